@@ -125,7 +125,7 @@ void Do_div_cercle() {
   auto degres = [&](std::int32_t v) { return rec.degre == 0 ? Pour_mille_en_degres(v) : v; };
   const double ri = _10mm_to_log_pouce(double(rec.rayon));
   const std::int32_t n0 = c->count();
-  auto secteur = [&](std::int32_t a, std::int32_t b) {
+  auto ajouter_un_secteur = [&](std::int32_t a, std::int32_t b) {
     // Angles turn counter-clockwise on the screen, where y grows downward,
     // as the arc nodes do: a positive sine goes up.
     auto pt = [](double q, double t) {
@@ -149,8 +149,8 @@ void Do_div_cercle() {
     p->set_name("quartier");
     c->metalist::insert(p);
   };
-  secteur(0, degres(rec.position[0]));
-  for (std::int32_t k = 1; k < 8 && rec.position[k] != 0; ++k) secteur(degres(rec.position[k - 1]), degres(rec.position[k]));
+  ajouter_un_secteur(0, degres(rec.position[0]));
+  for (std::int32_t k = 1; k < 8 && rec.position[k] != 0; ++k) ajouter_un_secteur(degres(rec.position[k - 1]), degres(rec.position[k]));
   if (rec.rayon != 0) {
     auto* p = new Tforme_dessin(cercle->x, cercle->y);
     p->elements->add_cercle(arrondi(ri));

@@ -393,6 +393,25 @@ void TDdialplume::Drawitem(DRAWITEMSTRUCT& item) {
   rozo_ligne_with_dash_style(&g, r.left + 5, milieu, r.right - 6, milieu, demi, twips_par_pixel, m, report, element);
 }
 
+// The pen-motif window (883): opened modeless for the drawing window, or
+// closed when it is open.
+void Definir_des_styles_lignes_supplementaires(TDisque_window&) {
+  if (dialogue_motifs_des_plumes != nullptr) {
+    TDdialplume* ouvert = dialogue_motifs_des_plumes;
+    Basculer_un_dialogue_d_attribut(ouvert, false, nullptr);
+    dialogue_motifs_des_plumes = nullptr;
+    return;
+  }
+  Basculer_un_dialogue_d_attribut(nullptr, false, [](TWinbase* owner) -> TAnc_Dialog* {
+    auto& objet = objet_du_dialogue();
+    objet = std::make_unique<TDdialplume>(owner);
+    dialogue_motifs_des_plumes = objet.get();
+    return objet.get();
+  });
+  if (dialogue_motifs_des_plumes != nullptr && dialogue_motifs_des_plumes->hwindow == nullptr)
+    dialogue_motifs_des_plumes = nullptr;
+}
+
 void Inscrire_le_dialogue_motifs_des_plumes() {
   const TRec_tansfert_Motif_plume& m = ppr.Rec_Motif_plume;
   if (m.Size_1 == 0 && m.Size_2 == 0 && m.Size_3 == 0 && m.Size_4 == 0) init_rec_motif_plume();
@@ -403,22 +422,7 @@ void Inscrire_le_dialogue_motifs_des_plumes() {
   d.section = "Attributs";
   d.cle = kCle;
   d.valeur_ouverte = "1";
-  d.basculer = [](TDisque_window&) {
-    if (dialogue_motifs_des_plumes != nullptr) {
-      TDdialplume* ouvert = dialogue_motifs_des_plumes;
-      Basculer_un_dialogue_d_attribut(ouvert, false, nullptr);
-      dialogue_motifs_des_plumes = nullptr;
-      return;
-    }
-    Basculer_un_dialogue_d_attribut(nullptr, false, [](TWinbase* owner) -> TAnc_Dialog* {
-      auto& objet = objet_du_dialogue();
-      objet = std::make_unique<TDdialplume>(owner);
-      dialogue_motifs_des_plumes = objet.get();
-      return objet.get();
-    });
-    if (dialogue_motifs_des_plumes != nullptr && dialogue_motifs_des_plumes->hwindow == nullptr)
-      dialogue_motifs_des_plumes = nullptr;
-  };
+  d.basculer = &Definir_des_styles_lignes_supplementaires;
   d.recharger = [] {
     if (dialogue_motifs_des_plumes != nullptr) dialogue_motifs_des_plumes->Actualisation();
   };

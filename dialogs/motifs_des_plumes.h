@@ -84,4 +84,7 @@ class TDdialplume : public Tancestor_of_owner_liste_dialog {
   bool chargement_ = false;
 };
 
+class TDisque_window;
+// Command 883: opens the pen-motif window for the drawing window, or closes it.
+void Definir_des_styles_lignes_supplementaires(TDisque_window& w);
 void Inscrire_le_dialogue_motifs_des_plumes();

@@ -94,7 +94,7 @@ TForme_bloc_de_true_type::TForme_bloc_de_true_type(std::int32_t left, std::int32
   posit_cursor = 0;
   brush1.lbColor = 0xFFFFFF;
   fond_transparent = false;
-  alignement = 0;
+  alignement = TAli_left;
   debogue = false;
   justification = 0;
   set_name("Bloc de texte");

@@ -405,6 +405,9 @@ inline constexpr std::int64_t kTailleMaximaleDUnFichierTexte = 1 << 20;
 // becomes "?"); anything else is taken as Windows-1252 already.
 std::string Texte_en_windows_1252(const std::string& octets);
 
+// The alignment of a text block's lines, the value of its `alignement`.
+enum TAlignement : std::uint8_t { TAli_left = 0, TAli_center = 1, TAli_right = 2, TAli_justify = 3 };
+
 class TForme_bloc_de_true_type : public TForme {
  public:
   // Create(left, top, right, bottom): empty, white background, left
@@ -417,7 +420,7 @@ class TForme_bloc_de_true_type : public TForme {
   std::int32_t posit_cursor = 0;             // caret position
   std::int32_t bottom_posit = 0;             // y reached by the last layout
   bool fond_transparent = false;             // no background fill
-  std::uint8_t alignement = 0;               // 0 "Gauche", 1 "Centre", 2 "Droite", 3 "Justifier"
+  std::uint8_t alignement = TAli_left;       // a TAlignement: "Gauche", "Centre", "Droite", "Justifier"
   bool debogue = false;                      // the GDI+ layout draws its measuring boxes
   std::int32_t justification = 0;            // extra width of every character ("Interlettrage")
 

@@ -286,16 +286,16 @@ void TDisque_window::Alignement_du_texte() {
     std::int32_t id;
     const char* texte;
     std::int32_t sans, avec;  // the pictures unchecked and checked
+    TAlignement valeur;
   };
-  static const Entree kEntrees[] = {{kCmdAlignerAGauche, "Gauche", 10029, 10030},
-                                    {kCmdAlignerAuCentre, "Centre", 10031, 10032},
-                                    {kCmdAlignerADroite, "Droite", 10033, 10034},
-                                    {kCmdJustifier, "Justifier", 10035, 10036}};
+  static const Entree kEntrees[] = {{kCmdAlignerAGauche, "Gauche", 10029, 10030, TAli_left},
+                                    {kCmdAlignerAuCentre, "Centre", 10031, 10032, TAli_center},
+                                    {kCmdAlignerADroite, "Droite", 10033, 10034, TAli_right},
+                                    {kCmdJustifier, "Justifier", 10035, 10036, TAli_justify}};
   const TForme_bloc_de_true_type* b = bloc_selectionne_en_dernier(calque_actif());
   HMENU m = CreatePopupMenu();
-  for (std::int32_t v = 0; v < 4; ++v) {
-    const Entree& e = kEntrees[v];
-    const bool coche = b != nullptr && b->alignement == v;
+  for (const Entree& e : kEntrees) {
+    const bool coche = b != nullptr && b->alignement == e.valeur;
     wutil::Appendmenu(m, MF_STRING | (coche ? MF_CHECKED : 0), UINT_PTR(e.id), e.texte);
     HBITMAP sans = LoadBitmapA(nullptr, MAKEINTRESOURCEA(e.sans));
     HBITMAP avec = LoadBitmapA(nullptr, MAKEINTRESOURCEA(e.avec));
@@ -315,10 +315,10 @@ void TDisque_window::Aligner_le_bloc(std::uint8_t alignement) {
   Redraw(kUndoAlignement);
 }
 
-void TDisque_window::Popup_alignement_a_gauche() { Aligner_le_bloc(0); }
-void TDisque_window::Popup_alignement_au_centre() { Aligner_le_bloc(1); }
-void TDisque_window::Popup_alignement_a_droite() { Aligner_le_bloc(2); }
-void TDisque_window::Popup_alignement_justifier() { Aligner_le_bloc(3); }
+void TDisque_window::Popup_alignement_a_gauche() { Aligner_le_bloc(TAli_left); }
+void TDisque_window::Popup_alignement_au_centre() { Aligner_le_bloc(TAli_center); }
+void TDisque_window::Popup_alignement_a_droite() { Aligner_le_bloc(TAli_right); }
+void TDisque_window::Popup_alignement_justifier() { Aligner_le_bloc(TAli_justify); }
 
 void TDisque_window::Fond_du_bloc(bool transparent) {
   if (is_aide_context(kAideTypographie)) return;
