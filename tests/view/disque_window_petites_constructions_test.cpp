@@ -13,6 +13,7 @@
 #include "model/font_ob2.h"  // ligneNode
 #include "model/noeuds_chemin.h"
 #include "model/tforme_dessin.h"
+#include "platform/system/process.h"  // launch_log
 #include "platform/win/dialogs.h"  // set_message_box_sink
 #include "view/disque_window_fixture.h"
 
@@ -90,6 +91,24 @@ TEST_F(PetitesConstructions, MidpointPolygonOfAClosedAndAnOpenPath) {
   EXPECT_EQ(points(p), (Points{{1000, 0}, {2000, 1000}}));
   EXPECT_EQ(p->brush1.lbColor, RGB(1, 2, 3));
   EXPECT_FALSE(p->is_fermer());
+}
+
+// In help mode the midpoint polygon opens its help page and does nothing else.
+TEST_F(PetitesConstructions, HelpModeOpensTheEffectsPageOnly) {
+  Tforme_dessin* t = chemin({{0, 0}, {4000, 0}, {0, 2000}}, true, RGB(10, 200, 30));
+  selectionner({t});
+  const std::int32_t avant = pas(), n = calque().count();
+  platform::clear_launch_log();
+  fenetre->Set_aide(true);
+  commande(10229);
+  EXPECT_FALSE(fenetre->Aide());
+  EXPECT_EQ(calque().count(), n);
+  EXPECT_EQ(pas(), avant);
+  const auto log = platform::launch_log();
+  ASSERT_FALSE(log.empty());
+  const std::string& p = log.back().parameters;
+  const std::string fin = "orveldraw.chm::me_effets.htm";
+  EXPECT_TRUE(p.size() >= fin.size() && p.compare(p.size() - fin.size(), fin.size(), fin) == 0) << p;
 }
 
 TEST_F(PetitesConstructions, CentreOfThreePointsAndItsCircles) {
