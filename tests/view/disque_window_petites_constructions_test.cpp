@@ -91,6 +91,20 @@ TEST_F(PetitesConstructions, MidpointPolygonOfAClosedAndAnOpenPath) {
   EXPECT_EQ(points(p), (Points{{1000, 0}, {2000, 1000}}));
   EXPECT_EQ(p->brush1.lbColor, RGB(1, 2, 3));
   EXPECT_FALSE(p->is_fermer());
+
+  // A circle: its own inscribed equilateral triangle, without the
+  // midpoints' step.
+  calque().Ds_Start_path(5000, 5000);
+  calque().Ds_Add_cercle_elem(1000);
+  calque().Ds_Add_ce_chemin();
+  Tforme_dessin* cercle = dernier();
+  ASSERT_TRUE(cercle->is_un_cercle());
+  selectionner({cercle});
+  const std::int32_t pas_avant = pas(), elements = calque().count();
+  commande(10229);
+  EXPECT_GT(calque().count(), elements);
+  ASSERT_GT(pas(), pas_avant);
+  EXPECT_EQ(dernier_libelle().find("Le triangle inscrit"), std::string::npos) << dernier_libelle();
 }
 
 // In help mode the midpoint polygon opens its help page and does nothing else.
