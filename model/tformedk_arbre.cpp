@@ -121,19 +121,26 @@ void tformedb_arbo::Pousser(const std::function<void(const Trace&)>& f) const {
 
 // ---- tree: drawings --------------------------------------------------------------------------
 
+namespace {
+
+// The trunk, the same in both GDI renderers: a disc of the fill colour
+// without outline, in logical units.
+void peindre_le_tronc(HDC dc, const tformedb_arbo::Trace& t) {
+  HBRUSH b = CreateSolidBrush(t.couleur & 0xFFFFFF);
+  HGDIOBJ ab = SelectObject(dc, b), ap = SelectObject(dc, GetStockObject(NULL_PEN));
+  Ellipse(dc, t.p.x - t.largeur, t.p.y - t.largeur, t.p.x + t.largeur, t.p.y + t.largeur);
+  SelectObject(dc, ap);
+  SelectObject(dc, ab);
+  DeleteObject(b);
+}
+
+}  // namespace
+
 void tformedb_arbo::paint(HDC dc, TRect*) {
   if (dc == nullptr) return;
   Pousser([&](const Trace& t) {
     switch (t.genre) {
-      case Trace::tronc: {
-        HBRUSH b = CreateSolidBrush(t.couleur & 0xFFFFFF);
-        HGDIOBJ ab = SelectObject(dc, b), ap = SelectObject(dc, GetStockObject(NULL_PEN));
-        Ellipse(dc, t.p.x - t.largeur, t.p.y - t.largeur, t.p.x + t.largeur, t.p.y + t.largeur);
-        SelectObject(dc, ap);
-        SelectObject(dc, ab);
-        DeleteObject(b);
-        break;
-      }
+      case Trace::tronc: peindre_le_tronc(dc, t); break;
       case Trace::branche: {
         HPEN p = CreatePen(PS_SOLID, t.largeur / 2, t.couleur & 0xFFFFFF);
         HGDIOBJ ap = SelectObject(dc, p);
@@ -158,21 +165,21 @@ void tformedb_arbo::paint(HDC dc, TRect*) {
   });
 }
 
-// The trunk is opaque in the fill colour as the GDI painting makes it;
-// branches and leaves take the shape's transparency.
-void tformedb_arbo::rozo(void*, HDC, Gdiplus::Graphics* g, TRect*, float scale, bool, std::uint32_t) {
+// The trunk is the GDI painting's, on the graphics' device context, opaque
+// and without smoothing; branches and leaves take the shape's transparency.
+void tformedb_arbo::rozo(void*, HDC dc, Gdiplus::Graphics* g, TRect*, float scale, bool, std::uint32_t) {
   if (g == nullptr || scale <= 0) return;
   auto couleur = [](std::uint32_t c, std::uint8_t a) {
     return Gdiplus::Color(a, BYTE(c & 0xFF), BYTE((c >> 8) & 0xFF), BYTE((c >> 16) & 0xFF));
   };
   Pousser([&](const Trace& t) {
     switch (t.genre) {
-      case Trace::tronc: {
-        Gdiplus::SolidBrush b(couleur(t.couleur, 255));
-        g->FillEllipse(&b, Gdiplus::REAL((t.p.x - t.largeur) / scale), Gdiplus::REAL((t.p.y - t.largeur) / scale),
-                       Gdiplus::REAL(2.0 * t.largeur / scale), Gdiplus::REAL(2.0 * t.largeur / scale));
+      case Trace::tronc:
+        if (dc != nullptr) {
+          Tvue_gdi_du_graphique vue(dc, g, scale);
+          peindre_le_tronc(dc, t);
+        }
         break;
-      }
       case Trace::branche: {
         Gdiplus::Pen p(couleur(t.couleur, transparent), Gdiplus::REAL((t.largeur / 2) / scale));
         p.SetStartCap(Gdiplus::LineCapRound);

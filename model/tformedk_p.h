@@ -122,4 +122,19 @@ void peindre_zorid(Tdbbitmap& b, const TRect* clip, std::int64_t x1, std::int64_
 // The own renderer: opaque when 255, else blended with opacity t / 255.
 void zorid_plot(Tdbbitmap& b, std::int32_t x, std::int32_t y, std::uint32_t colour, std::int32_t transparence);
 
+// A GDI painting inside a GDI+ one: the graphics' pending work flushed and
+// a view mapping on its device context that puts the twips where the
+// graphics puts its pixels. The context is restored at the end.
+class Tvue_gdi_du_graphique {
+ public:
+  Tvue_gdi_du_graphique(HDC dc, Gdiplus::Graphics* g, float scale);
+  ~Tvue_gdi_du_graphique();
+  Tvue_gdi_du_graphique(const Tvue_gdi_du_graphique&) = delete;
+  Tvue_gdi_du_graphique& operator=(const Tvue_gdi_du_graphique&) = delete;
+
+ private:
+  HDC dc_;
+  int sauve_;
+};
+
 }  // namespace tformedk_detail

@@ -12,6 +12,7 @@
 #include "foundation/interpolation.h"  // IN_Between_longint_RGB
 #include "foundation/utile.h"          // angle_radian, angle_degree, idistance
 #include "model/index_color.h"         // T_Col_point_couleur
+#include "model/tforme_color.h"  // Export_Ato_rgb
 #include "model/tformedk_p.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/vcl/encoding.h"  // utf8_to_cp1252
@@ -245,9 +246,7 @@ void tformedk_raycircle::Export_ato(TStream* s, bool&, HWND) {
       const T_index_color* a = col_degra->stop(i);
       if (a == nullptr) continue;
       write_crlf_line(s, "indice_" + Texte_des_formes_digitales(693) + std::to_string(a->pos));
-      const std::uint32_t c = a->color;
-      write_crlf_line(s, "indice_RGB=" + std::to_string(c & 0xFF) + "," + std::to_string((c >> 8) & 0xFF) + "," +
-                             std::to_string((c >> 16) & 0xFF));
+      tforme_color::Export_Ato_rgb(s, a->color, "indice_RGB=");
     }
   close_dkato(s);
 }

@@ -246,10 +246,7 @@ void tformedk::rozo(void*, HDC dc, Gdiplus::Graphics* g, TRect* clip, float scal
   image.dessiner(g);
 }
 
-// The GDI painting on the graphics' own device context, with a view mapping
-// that puts the twips where the graphics puts its pixels.
-void tformedk::_rozo(HDC dc, Gdiplus::Graphics* g, TRect* clip, float scale, bool, std::uint32_t) {
-  if (dc == nullptr || scale <= 0) return;
+Tvue_gdi_du_graphique::Tvue_gdi_du_graphique(HDC dc, Gdiplus::Graphics* g, float scale) : dc_(dc) {
   float dx = 0, dy = 0;
   if (g != nullptr) {
     Gdiplus::Matrix m;
@@ -257,7 +254,7 @@ void tformedk::_rozo(HDC dc, Gdiplus::Graphics* g, TRect* clip, float scale, boo
     dx = m.OffsetX(), dy = m.OffsetY();
     g->Flush();
   }
-  const int sauve = SaveDC(dc);
+  sauve_ = SaveDC(dc);
   constexpr int kEtendue = 100000;
   SetMapMode(dc, MM_ANISOTROPIC);
   SetWindowOrgEx(dc, 0, 0, nullptr);
@@ -265,8 +262,15 @@ void tformedk::_rozo(HDC dc, Gdiplus::Graphics* g, TRect* clip, float scale, boo
                  nullptr);
   SetViewportExtEx(dc, kEtendue, kEtendue, nullptr);
   SetViewportOrgEx(dc, rnd(dx), rnd(dy), nullptr);
+}
+
+Tvue_gdi_du_graphique::~Tvue_gdi_du_graphique() { RestoreDC(dc_, sauve_); }
+
+// The GDI painting on the graphics' own device context.
+void tformedk::_rozo(HDC dc, Gdiplus::Graphics* g, TRect* clip, float scale, bool, std::uint32_t) {
+  if (dc == nullptr || scale <= 0) return;
+  Tvue_gdi_du_graphique vue(dc, g, scale);
   paint(dc, clip);
-  RestoreDC(dc, sauve);
 }
 
 // ---- outlines --------------------------------------------------------------------------------

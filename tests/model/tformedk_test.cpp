@@ -1592,6 +1592,23 @@ TEST_F(Figures, RayCircleRaysStandEveryPeriod) {
   }
 }
 
+// A ray circle whose centre lies left of the view paints the part of it
+// that shows, pixel for pixel as the same circle seen whole.
+TEST_F(Figures, RayCircleLeftOfTheViewPaintsItsVisiblePart) {
+  tformedk_raycircle entier(24, 24, 12), coupe(-10, 24, 12);
+  const COLORREF vert = RGB(0, 128, 0);
+  Rendus a = rendre(entier, 48, 48, vert), b = rendre(coupe, 48, 48, vert);
+  int encre = 0;
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 48; ++x) {
+      const std::uint32_t p = b.gdi->surface().get(x, y);
+      if (x + 34 < 48) ASSERT_EQ(p, a.gdi->surface().get(x + 34, y)) << x << "," << y;
+      else ASSERT_EQ(p, 0x008000u) << x << "," << y;
+      encre += p != 0x008000u;
+    }
+  EXPECT_GT(encre, 20);
+}
+
 TEST_F(Figures, RayCirclePatternsAndRecords) {
   // Each GDI+ pattern on its own; the default draws GDI rays, GDI+ corners.
   tformedk_raycircle d(24, 24, 12);
