@@ -224,7 +224,7 @@ void ExportAttributs::les_exports_ne_changent_pas(const std::function<void()>& a
       f = f == std::string::npos ? t.size() : f + 1;
       const std::string ligne = t.substr(d, f - d);
       if (ligne.find("#declare __") == std::string::npos && ligne.find("<COLOR NAME") == std::string::npos &&
-          ligne.find("Number of element") == std::string::npos && ligne.find("Milliseconde #") == std::string::npos && ligne.find("Time ellapse") == std::string::npos &&
+          ligne.find("Number of element") == std::string::npos && ligne.find("Milliseconde #") == std::string::npos && ligne.find("Time ellapse") == std::string::npos && ligne.find(" Millisecondes") == std::string::npos &&
           ligne.find("viewBox") == std::string::npos)
         r += ligne;
       d = f;
