@@ -131,9 +131,16 @@ node* tforme_text::Clone() {
   c->couleur_pinceau = couleur_pinceau;
   c->degrader = degrader;
   c->rec_hachure = rec_hachure;
+  // The shadow and relief records hold stop lists that the shape frees: the
+  // copy gets its own, or freeing one of the two texts left the other's
+  // pointing at freed stops.
+  delete c->rec_ombre.col_ombre;
   c->rec_ombre = rec_ombre;
+  c->rec_ombre.col_ombre = rec_ombre.col_ombre ? rec_ombre.col_ombre->recopie_cette_collection() : nullptr;
   c->rec_mirroir = rec_mirroir;
+  delete c->rec_relief.col_relief;
   c->rec_relief = rec_relief;
+  c->rec_relief.col_relief = rec_relief.col_relief ? rec_relief.col_relief->recopie_cette_collection() : nullptr;
   c->rec_lumiere = rec_lumiere;
   c->rec_gradian = rec_gradian;
   c->rec_outline = rec_outline;
@@ -141,6 +148,16 @@ node* tforme_text::Clone() {
   c->rec_point_de_fuite = rec_point_de_fuite;
   if (col_degra) c->col_degra.reset(col_degra->recopie_cette_collection());
   if (cocarde_liste) c->cocarde_liste.reset(cocarde_liste->recopie_cette_collection());
+  // The multi-colour stroke, with its own copy of the colour curve.
+  delete c->is_a_color_list;
+  c->is_a_color_list = is_a_color_list ? static_cast<elementlist*>(is_a_color_list->Clone()) : nullptr;
+  c->Colorimetrie = Colorimetrie;
+  c->Luminosite = Luminosite;
+  c->Contraste = Contraste;
+  c->Succession_progressive = Succession_progressive;
+  c->revenir_au_millieu = revenir_au_millieu;
+  c->temporisation_went = temporisation_went;
+  c->temporisation_active = temporisation_active;
   c->calcul();
   return c;
 }

@@ -20,6 +20,8 @@
 #include "dialogs/dialplume.h"         // dialogue_plume
 #include "model/col_plan_fixture.h"    // carre
 #include "model/tforme_tab.h"
+#include "model/index_color.h"  // T_Col_point_couleur
+#include "model/tforme_textes.h"  // tforme_text
 #include "platform/vcl/graphics.h"  // TBitmap
 #include "foundation/trec_pref.h"   // bool_check_afficher_les_angles
 #include "foundation/k_derodez.h"  // unite_affichage
@@ -289,6 +291,29 @@ TEST_F(OutilFlecheGlisser, ACtrlDragCopyKeepsItsOwnColourCurve) {
     SendMessageA(hwnd(), WM_COMMAND, 9175, 0);  // closed again
     pomper();
   }
+}
+
+// A text's copy (what a Ctrl-drag, a duplicate or a paste makes) owns its
+// shadow and relief stops: freeing the original and then the copy (a
+// deletion, a closed drawing) freed the same stops twice.
+TEST_F(OutilFlecheGlisser, ACopyOfATextOwnsItsShadowAndReliefStops) {
+  calque()->vide_selection();
+  calque()->FreeAll();
+  auto* texte = new tforme_text(1500, 1500);
+  texte->af.raf.texte = "Ombre portée";
+  texte->rec_ombre.col_ombre = new T_Col_point_couleur();
+  texte->rec_relief.col_relief = new T_Col_point_couleur();
+  texte->calcul();
+  Inserer_dans_le_dessin(dessin(), texte);
+  auto* copie = dynamic_cast<tforme_text*>(texte->Clone());
+  ASSERT_NE(copie, nullptr);
+  Inserer_dans_le_dessin(dessin(), copie);
+  ASSERT_NE(copie->rec_ombre.col_ombre, nullptr) << "the copy keeps the shadow's stops";
+  EXPECT_NE(copie->rec_ombre.col_ombre, texte->rec_ombre.col_ombre);
+  ASSERT_NE(copie->rec_relief.col_relief, nullptr) << "the copy keeps the relief's stops";
+  EXPECT_NE(copie->rec_relief.col_relief, texte->rec_relief.col_relief);
+  calque()->vide_selection();
+  calque()->FreeAll();  // each frees its own
 }
 
 TEST_F(OutilFlecheGlisser, CornerHandlesResizeFreelyOrProportionally) {
