@@ -304,7 +304,6 @@ void T_dialogue_coller_special::Drawitem(DRAWITEMSTRUCT& item) {
   SetBkColor(dc, fond);
   SelectObject(dc, ancienne);
   DeleteObject(police);
-  Rozo_focus(dc, item);
   if (icone) {
     DrawIconEx(dc, r.left + 2, r.top + 2, icone, 32, 32, 0, nullptr, DI_NORMAL);
     if (!partage) DestroyIcon(icone);
@@ -316,9 +315,13 @@ void T_dialogue_coller_special::Set_text_color(HDC dc, bool choisi, COLORREF& en
   fond = SetBkColor(dc, GetSysColor(choisi ? COLOR_HIGHLIGHT : COLOR_WINDOW));
 }
 
+// The rectangle inverts pixels: it is drawn once after the item was painted
+// (the owner-list sequence calls rozo_focus after Drawitem), never from
+// Drawitem as well, or the two would cancel out.
+void T_dialogue_coller_special::rozo_focus(DRAWITEMSTRUCT& item) { Rozo_focus(item.hDC, item); }
+
 void T_dialogue_coller_special::Rozo_focus(HDC dc, const DRAWITEMSTRUCT& item) {
-  if ((item.itemState & ODS_FOCUS) == 0) return;
-  RECT focus = item.rcItem;
-  InflateRect(&focus, -1, -1);
-  DrawFocusRect(dc, &focus);
+  DRAWITEMSTRUCT ligne = item;
+  ligne.hDC = dc;
+  Focus_d_une_ligne_de_liste(ligne);
 }

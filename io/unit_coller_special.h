@@ -50,7 +50,9 @@ class T_dialogue_coller_special : public Tdialog_with_owner_liste_dialog {
   // The item's colours: the system's highlight for the chosen one, the
   // window's otherwise; the previous ink and ground go to `encre`/`fond`.
   static void Set_text_color(HDC dc, bool choisi, COLORREF& encre, COLORREF& fond);
-  // The focus rectangle, inset by one pixel, of the item holding the focus.
+  // The focus rectangle, inset by one pixel, of the item holding the focus
+  // (Focus_d_une_ligne_de_liste), drawn after the item.
+  void rozo_focus(DRAWITEMSTRUCT& item) override;
   static void Rozo_focus(HDC dc, const DRAWITEMSTRUCT& item);
 
   // The duration text of one file: its length ("1:05", hours first when

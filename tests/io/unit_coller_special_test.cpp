@@ -318,6 +318,33 @@ TEST_F(CollerSpecial, TheChosenFormatIsDrawnAsASelection) {
   });
 }
 
+// The list draws the focus rectangle by inverting pixels: the focused
+// format, painted afresh, shows one, and none is left once the focus went.
+TEST_F(CollerSpecial, TheFocusedFormatShowsOneFocusRectangle) {
+  mettre_du_texte("du texte");
+  ouvrir([&](HWND d) {
+    const HWND liste = GetDlgItem(d, 101);
+    SetFocus(liste);
+    InvalidateRect(liste, nullptr, TRUE);
+    platform::run_until_idle();
+    RECT r{};
+    SendMessageA(liste, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&r));
+    auto cadre = [&] {
+      platform::Surface s;
+      EXPECT_TRUE(platform::read_window_pixels(liste, s));
+      const auto fond = s.get(r.right - 6, r.top + 4);
+      int points = 0;
+      for (int x = r.right - 60; x < r.right - 4; ++x)
+        if (s.get(x, r.top + 1) != fond) ++points;
+      return points > 5;
+    };
+    EXPECT_TRUE(cadre()) << "focused, painted afresh";
+    SetFocus(GetDlgItem(d, IDCANCEL));
+    platform::run_until_idle();
+    EXPECT_FALSE(cadre()) << "the focus went";
+  });
+}
+
 TEST_F(CollerSpecial, TextIconOfTheRegisteredEditor) {
   mettre_du_texte("du texte");
   auto pixels_de_l_icone = [&]() {
