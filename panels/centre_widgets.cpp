@@ -326,7 +326,7 @@ void Tmetalist_control::Disposer_par_largeur(HDC dc, const TRect& client, std::i
       Texte* t = (*colonne)[n];
       const std::vector<Texte*> seul{t};
       if (couvre(seul, places, 0) == 0) {
-        placer(t, 0);
+        places.push_back(t->r);  // stays where its builder put it, as in a column that fits
         continue;
       }
       std::vector<TRect> autour_du_texte = places;
