@@ -215,14 +215,7 @@ node* Tforme_dessin::Clone() {
   if (cocarde_liste) c->cocarde_liste = copie_des_stops(cocarde_liste);
   if (col_degra) c->col_degra = copie_des_stops(col_degra);
   // The multi-colour stroke: the copy owns a copy of the colour curve.
-  c->is_a_color_list = is_a_color_list ? static_cast<elementlist*>(is_a_color_list->Clone()) : nullptr;
-  c->Colorimetrie = Colorimetrie;
-  c->Luminosite = Luminosite;
-  c->Contraste = Contraste;
-  c->Succession_progressive = Succession_progressive;
-  c->revenir_au_millieu = revenir_au_millieu;
-  c->temporisation_went = temporisation_went;
-  c->temporisation_active = temporisation_active;
+  c->Recopier_le_trait_multicolore(*this);
   c->cotation = cotation;
   c->valeur_mesuree = valeur_mesuree;
   c->prefixe_de_la_cote = prefixe_de_la_cote;

@@ -56,6 +56,18 @@ tforme_tab::tforme_tab(const tforme_tab& other)
   if (rec_hachure.activer_uno) calcul();
 }
 
+void tforme_tab::Recopier_le_trait_multicolore(const tforme_tab& o) {
+  delete is_a_color_list;
+  is_a_color_list = o.is_a_color_list ? static_cast<elementlist*>(o.is_a_color_list->Clone()) : nullptr;
+  Colorimetrie = o.Colorimetrie;
+  Luminosite = o.Luminosite;
+  Contraste = o.Contraste;
+  Succession_progressive = o.Succession_progressive;
+  revenir_au_millieu = o.revenir_au_millieu;
+  temporisation_went = o.temporisation_went;
+  temporisation_active = o.temporisation_active;
+}
+
 tforme_tab::~tforme_tab() {
   listtabpt.reset();
   delete is_a_color_list;

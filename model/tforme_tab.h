@@ -49,6 +49,10 @@ class tforme_tab : public TForme {
   LongBool temporisation_active = 0;
 
   node* Clone() override { return new tforme_tab(*this); }
+  // Gives this shape a copy of `o`'s multi-colour stroke: its own copy of
+  // the colour curve and the stroke's other fields (for the kinds whose
+  // Clone builds a new shape rather than copying this one).
+  void Recopier_le_trait_multicolore(const tforme_tab& o);
 
   // The style reports several colours: its colour curve exists and holds
   // at least one node.

@@ -149,15 +149,7 @@ node* tforme_text::Clone() {
   if (col_degra) c->col_degra.reset(col_degra->recopie_cette_collection());
   if (cocarde_liste) c->cocarde_liste.reset(cocarde_liste->recopie_cette_collection());
   // The multi-colour stroke, with its own copy of the colour curve.
-  delete c->is_a_color_list;
-  c->is_a_color_list = is_a_color_list ? static_cast<elementlist*>(is_a_color_list->Clone()) : nullptr;
-  c->Colorimetrie = Colorimetrie;
-  c->Luminosite = Luminosite;
-  c->Contraste = Contraste;
-  c->Succession_progressive = Succession_progressive;
-  c->revenir_au_millieu = revenir_au_millieu;
-  c->temporisation_went = temporisation_went;
-  c->temporisation_active = temporisation_active;
+  c->Recopier_le_trait_multicolore(*this);
   c->calcul();
   return c;
 }
