@@ -628,8 +628,9 @@ void Colorimetrie_des_trames(TDisque_window& w) {
     SendMessageA(Colorimetrie_dialogue->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
   TCalque* c = w.calque_actif();
   if (c == nullptr || c->count_sel() == 0) return;
-  // The first selected element decides the flavour.
-  TForme* f = c->first_selection();
+  // The last selected element decides the flavour, as for every attribute
+  // command of the window (the screen kind, a new screen, a colour replaced).
+  TForme* f = c->last_selection();
   TColorimetrie_Dialog_Ancetre* d = nullptr;
   if (auto* b = dynamic_cast<tforme_buffer*>(f))
     d = new TColorimetrie_Dialog_Trame(&w, b);

@@ -43,21 +43,22 @@ class CourbesDeTons : public attributs::DialoguesAttributs {
   }
 };
 
-TEST_F(CourbesDeTons, TheFirstSelectedElementDecidesTheFlavour) {
+TEST_F(CourbesDeTons, TheLastSelectedElementDecidesTheFlavour) {
   // The selection runs from the top-most element down: squares 0 to 2,
   // the picture, one more square on top.
   const std::int32_t image = poser_une_image();
   actif().metalist::insert(document::carre(20000, 1000, 2000));
   const std::int32_t carre_dessus = actif().count() - 1;
   TColorimetrie_Dialog_Ancetre* avant = Colorimetrie_dialogue;
-  selectionner({image, carre_dessus});  // a square first, the picture last: nothing opens
-  ASSERT_EQ(actif().last_selection(), actif().forme(image));
+  selectionner({0, image});  // the picture first, a square last: nothing opens
+  ASSERT_EQ(actif().first_selection(), actif().forme(image));
+  ASSERT_NE(actif().last_selection(), actif().forme(image));
   commande(729);
   pomper();
   EXPECT_EQ(Colorimetrie_dialogue, avant);
 
-  selectionner({0, image});  // the picture first, a square last
-  ASSERT_EQ(actif().first_selection(), actif().forme(image));
+  selectionner({image, carre_dessus});  // a square first, the picture last
+  ASSERT_EQ(actif().last_selection(), actif().forme(image));
   commande(729);
   pomper();
   ASSERT_NE(Colorimetrie_dialogue, nullptr);
