@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "foundation/my_math.h"       // Chercher_equation_coef_axplusb
+#include "foundation/pascal_math.h"   // rnd
 #include "foundation/utile.h"         // idistance, point_egal
 #include "foundation/wutil_system.h"  // bip
 #include "model/calque.h"
@@ -145,14 +146,14 @@ void TDisque_window::Intersection_polygon() {
         bool calcule = false, par_intervalle = false;
         double X = 0, Y = 0;
         if (a1 == 0) {
-          if (E.x < C.x && C.x < F.x) X = C.x, Y = std::lround(a2 * X + b2), calcule = par_intervalle = true;
+          if (E.x < C.x && C.x < F.x) X = C.x, Y = rnd(a2 * X + b2), calcule = par_intervalle = true;
         } else if (a2 != 0) {
           if (a1 - a2 != 0) X = (b2 - b1) / (a1 - a2), Y = b1 + a1 * X, calcule = true;
         } else if (E.y < C.y && C.y < F.y) {
-          Y = C.y, X = std::lround((Y - b1) / a1), calcule = par_intervalle = true;
+          Y = C.y, X = rnd((Y - b1) / a1), calcule = par_intervalle = true;
         }
         if (!calcule) continue;
-        const T2DPOINT I{std::int32_t(std::lround(X)), std::int32_t(std::lround(Y))};
+        const T2DPOINT I{rnd(X), rnd(Y)};
         const bool dedans = dans_la_boite(I, P, C) && dans_la_boite(I, E, F);
         if (dedans) {
           trace.ajouter(I);

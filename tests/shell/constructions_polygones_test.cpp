@@ -51,14 +51,30 @@ class ConstructionsPolygones : public figures::FiguresTest {
 using Pts = std::vector<TPoint>;
 
 TEST_F(ConstructionsPolygones, LaCombinaisonDeDeuxLosanges) {
-  polygone({{0, 1000}, {1000, 0}, {2000, 1000}, {1000, 2000}});
-  polygone({{1000, 1000}, {2000, 0}, {3000, 1000}, {2000, 2000}});
-  commande(9114);
-  ASSERT_EQ(calque().count(), 3);
-  EXPECT_EQ(absolus(2), (Pts{{0, 1000}, {1000, 0}, {1500, 500}, {2000, 0}, {3000, 1000}, {2000, 2000}, {1500, 1500},
-                             {1000, 2000}, {0, 1000}}));
-  EXPECT_EQ(selection(), std::vector<std::int32_t>{2});
-  EXPECT_EQ(sans_le_temps(dernier_pas()), "Intersection");
+  struct Cas {
+    std::int32_t decalage;  // of the second diamond, to the right
+    Pts attendu;
+  };
+  const Cas cas[] = {
+      {1000, {{0, 1000}, {1000, 0}, {1500, 500}, {2000, 0}, {3000, 1000}, {2000, 2000}, {1500, 1500}, {1000, 2000},
+              {0, 1000}}},
+      // The crossings fall on (1500.5, 500.5) and (1500.5, 1499.5): halves go to the even neighbour.
+      {1001, {{0, 1000}, {1000, 0}, {1500, 500}, {2001, 0}, {3001, 1000}, {2001, 2000}, {1500, 1500}, {1000, 2000},
+              {0, 1000}}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.decalage);
+    calque().vide_selection();
+    calque().FreeAll();
+    const std::int32_t d = c.decalage;
+    polygone({{0, 1000}, {1000, 0}, {2000, 1000}, {1000, 2000}});
+    polygone({{d, 1000}, {d + 1000, 0}, {d + 2000, 1000}, {d + 1000, 2000}});
+    commande(9114);
+    ASSERT_EQ(calque().count(), 3);
+    EXPECT_EQ(absolus(2), c.attendu);
+    EXPECT_EQ(selection(), std::vector<std::int32_t>{2});
+    EXPECT_EQ(sans_le_temps(dernier_pas()), "Intersection");
+  }
 }
 
 TEST_F(ConstructionsPolygones, LInclusionDUnCheminDansUnCarre) {
