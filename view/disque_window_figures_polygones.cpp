@@ -25,7 +25,7 @@ namespace {
 
 constexpr std::int32_t kUndoInclusion = 1790;
 constexpr std::int32_t kUndoIntersection = 1464;
-// A traced outline never holds more nodes than this: the walks stop there.
+// A combined outline never holds more nodes than this: its walk stops there.
 constexpr std::int32_t kNoeudsAuPlus = 1000;
 
 o_tabpt* premiere_table(Tforme_dessin* d) {
@@ -97,12 +97,12 @@ void TDisque_window::Inclusion_polygon() {
   const T2DPOINT S = PB->tab[premier];
   Ttrace trace(S);
   std::int32_t j = le_plus_proche(PB, S);
-  while (j < PB->Npt - 1 && dans(PA, PB->tab[j]) && trace.noeuds() < kNoeudsAuPlus) trace.ajouter(PB->tab[j++]);
+  while (j < PB->Npt - 1 && dans(PA, PB->tab[j])) trace.ajouter(PB->tab[j++]);
   const T2DPOINT Q = PB->tab[std::min(j, PB->Npt - 2)];
   // Along A while it stays inside B: at most one full turn, so that an A
   // lying wholly inside B ends too.
   std::int32_t k = le_plus_proche(PA, Q);
-  for (std::int32_t pas = 0; pas < PA->Npt - 1 && dans(PB, PA->tab[k]) && trace.noeuds() < kNoeudsAuPlus; ++pas) {
+  for (std::int32_t pas = 0; pas < PA->Npt - 1 && dans(PB, PA->tab[k]); ++pas) {
     trace.ajouter(PA->tab[k]);
     k = k + 1 == PA->Npt - 1 ? 0 : k + 1;
   }
