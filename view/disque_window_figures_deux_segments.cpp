@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "foundation/my_math.h"       // Lines_Intersect, Single_Chercher_equation_coef_axplusb, projette_droite
+#include "foundation/pascal_math.h"   // rnd
 #include "foundation/utile.h"         // angle_degree
 #include "foundation/wutil_system.h"  // bip
 #include "framework/message_box.h"
@@ -49,7 +50,7 @@ Tdroite droite(TPoint p, TPoint q) {
 TPoint croisement(Tdroite d1, Tdroite d2) {
   const double X = (double(d2.b) - d1.b) / (double(d1.a) - d2.a);
   const double Y = d2.b + double(d2.a) * X;
-  return {std::int32_t(std::lround(X)), std::int32_t(std::lround(Y))};
+  return {rnd(X), rnd(Y)};
 }
 
 bool vertical(TPoint p, TPoint q) {
@@ -117,7 +118,7 @@ void TDisque_window::Menu_Boite_magique_prolonger_deux_droites() {
       return;  // two horizontal segments never meet
     }
     if (!projette_droite(P, A, B, J)) return;
-    I = {std::int32_t(std::lround(J.x)), std::int32_t(std::lround(J.y))};
+    I = {rnd(J.x), rnd(J.y)};
   } else if (dq.a == dr.a) {
     MessageBox(hwindow, kChaineParalleles, kBoiteErreur);
     return;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "foundation/my_math.h"       // Chercher_equation_coef_axplusb
+#include "foundation/pascal_math.h"   // rnd
 #include "foundation/utile.h"         // idistance, point_egal
 #include "foundation/wutil_system.h"  // bip
 #include "model/calque.h"
@@ -24,7 +25,7 @@ namespace {
 
 constexpr std::int32_t kUndoInclusion = 1790;
 constexpr std::int32_t kUndoIntersection = 1464;
-// A traced outline never holds more nodes than this: the walks stop there.
+// A combined outline never holds more nodes than this: its walk stops there.
 constexpr std::int32_t kNoeudsAuPlus = 1000;
 
 o_tabpt* premiere_table(Tforme_dessin* d) {
@@ -96,12 +97,12 @@ void TDisque_window::Inclusion_polygon() {
   const T2DPOINT S = PB->tab[premier];
   Ttrace trace(S);
   std::int32_t j = le_plus_proche(PB, S);
-  while (j < PB->Npt - 1 && dans(PA, PB->tab[j]) && trace.noeuds() < kNoeudsAuPlus) trace.ajouter(PB->tab[j++]);
+  while (j < PB->Npt - 1 && dans(PA, PB->tab[j])) trace.ajouter(PB->tab[j++]);
   const T2DPOINT Q = PB->tab[std::min(j, PB->Npt - 2)];
   // Along A while it stays inside B: at most one full turn, so that an A
   // lying wholly inside B ends too.
   std::int32_t k = le_plus_proche(PA, Q);
-  for (std::int32_t pas = 0; pas < PA->Npt - 1 && dans(PB, PA->tab[k]) && trace.noeuds() < kNoeudsAuPlus; ++pas) {
+  for (std::int32_t pas = 0; pas < PA->Npt - 1 && dans(PB, PA->tab[k]); ++pas) {
     trace.ajouter(PA->tab[k]);
     k = k + 1 == PA->Npt - 1 ? 0 : k + 1;
   }
@@ -145,14 +146,14 @@ void TDisque_window::Intersection_polygon() {
         bool calcule = false, par_intervalle = false;
         double X = 0, Y = 0;
         if (a1 == 0) {
-          if (E.x < C.x && C.x < F.x) X = C.x, Y = std::lround(a2 * X + b2), calcule = par_intervalle = true;
+          if (E.x < C.x && C.x < F.x) X = C.x, Y = rnd(a2 * X + b2), calcule = par_intervalle = true;
         } else if (a2 != 0) {
           if (a1 - a2 != 0) X = (b2 - b1) / (a1 - a2), Y = b1 + a1 * X, calcule = true;
         } else if (E.y < C.y && C.y < F.y) {
-          Y = C.y, X = std::lround((Y - b1) / a1), calcule = par_intervalle = true;
+          Y = C.y, X = rnd((Y - b1) / a1), calcule = par_intervalle = true;
         }
         if (!calcule) continue;
-        const T2DPOINT I{std::int32_t(std::lround(X)), std::int32_t(std::lround(Y))};
+        const T2DPOINT I{rnd(X), rnd(Y)};
         const bool dedans = dans_la_boite(I, P, C) && dans_la_boite(I, E, F);
         if (dedans) {
           trace.ajouter(I);

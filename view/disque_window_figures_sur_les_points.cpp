@@ -7,6 +7,7 @@
 #include <vector>
 #include <numbers>  // std::numbers::pi
 
+#include "foundation/pascal_math.h"   // rnd
 #include "foundation/relation.h"      // _10mm_to_log_pouce
 #include "foundation/wutil_system.h"  // bip
 #include "framework/message_box.h"
@@ -35,8 +36,6 @@ constexpr std::int32_t kQuestionLigneOuSpline = 8374;
 constexpr std::int32_t kQuestionSelection = 8945;
 constexpr std::int32_t kQuestionColorier = 8317;
 constexpr std::uint32_t kBleu = 0xFF0000, kJaune = 0x00FFFF, kNoir = 0;
-
-std::int32_t arrondi_demis_au_loin(double v) { return std::int32_t(std::lround(v)); }
 
 TCalque* calque_ou_bip(TDisque_window& w) {
   TCalque* c = w.calque_actif();
@@ -88,9 +87,9 @@ void TDisque_window::Menu_Boite_magique_Ajouter_des_etoiles_sur_les_points() {
     for (int j = 0; j <= 12; ++j) {
       const double t = j / 12.0 * 2 * std::numbers::pi, r = j % 2 == 0 ? 2 * rayon : rayon;
       if (lignes)
-        c->Ds_Add_ligne(arrondi_demis_au_loin(r * std::cos(t)), -arrondi_demis_au_loin(r * std::sin(t)));
+        c->Ds_Add_ligne(rnd(r * std::cos(t)), -rnd(r * std::sin(t)));
       else
-        c->Ds_Add_Spline(arrondi_demis_au_loin(r * std::cos(t)), -arrondi_demis_au_loin(r * std::sin(t)));
+        c->Ds_Add_Spline(rnd(r * std::cos(t)), -rnd(r * std::sin(t)));
     }
     c->Ds_Add_ce_chemin();
     if (Tforme_dessin* e = c->Ds_chemin()) {
@@ -214,7 +213,7 @@ void TDisque_window::Menu_Boite_magique_dessiner_un_carre_inside_de_ce_cercle() 
   Tforme_dessin* s = nullptr;
   double R = 0;
   if (cercle(*c, s, R)) {
-    auto coin = [&](double t) { return TPoint{arrondi_demis_au_loin(s->x + R * std::cos(t)), arrondi_demis_au_loin(s->y - R * std::sin(t))}; };
+    auto coin = [&](double t) { return TPoint{rnd(s->x + R * std::cos(t)), rnd(s->y - R * std::sin(t))}; };
     const TPoint a = coin(std::numbers::pi / 4);
     c->Ds_Start_path(a.x, a.y);
     for (double t : {3 * std::numbers::pi / 4, 5 * std::numbers::pi / 4, 7 * std::numbers::pi / 4}) {
@@ -235,7 +234,7 @@ void TDisque_window::Menu_Boite_magique_ajouter_un_carre_autour_de_ce_cercle() {
   Tforme_dessin* s = nullptr;
   double R = 0;
   if (!cercle(*c, s, R)) return;
-  const std::int32_t r = arrondi_demis_au_loin(R);
+  const std::int32_t r = rnd(R);
   c->Ds_Start_path(s->x - r, s->y - r);
   c->Ds_Add_ligne(2 * r, 0);
   c->Ds_Add_ligne(2 * r, 2 * r);
@@ -253,7 +252,7 @@ void TDisque_window::Menu_Boite_magique_ajouter_les_meridiens() {
   Tforme_dessin* s = nullptr;
   double R = 0;
   if (!cercle(*c, s, R)) return;
-  const std::int32_t top = arrondi_demis_au_loin(s->y - R);
+  const std::int32_t top = rnd(s->y - R);
   for (int i = 1; i <= 6; ++i) {
     c->Ds_Start_path(s->x, top);
     c->Ds_Add_Quart(R * i / 6, R);

@@ -6,6 +6,7 @@
 #include <numbers>  // std::numbers::pi
 
 #include "foundation/k_derodez.h"     // unite_affichage
+#include "foundation/pascal_math.h"   // rnd
 #include "foundation/relation.h"      // log_pouce_to_10mm, _10mm_to_log_pouce
 #include "foundation/utile.h"         // angle_radian
 #include "foundation/wutil_system.h"  // bip
@@ -30,8 +31,6 @@ constexpr std::int32_t kQuestionCarre = 8947;
 constexpr std::int32_t kQuestionSelection = 8945;
 constexpr std::int32_t kQuestionCercle = 8946;
 constexpr std::uint32_t kBleu = 0xFF0000, kRouge = 0x0000FF, kVert = 0x00FF00, kJaune = 0x00FFFF;
-
-std::int32_t arrondi_demis_au_loin(double v) { return std::int32_t(std::lround(v)); }
 
 // Exactly one element selected, a path that is a straight line. `mauvais`
 // tells a path that is not a line (the arrow and the diagonal say so).
@@ -84,8 +83,8 @@ void TDisque_window::Menu_Boite_magique_ajouter_une_fleche() {
   TestNode* n1 = s->elements->noeud(1);
   const double a = angle_radian(n0->x, n0->y, n1->x, n1->y);
   const double d = std::hypot(double(n1->x - n0->x), double(n1->y - n0->y)) / 8;
-  s->elements->atinsert(1, new ligneNode(arrondi_demis_au_loin(d * std::cos(a + std::numbers::pi / 2)), arrondi_demis_au_loin(-d * std::sin(a + std::numbers::pi / 2))));
-  s->elements->add_ligne(arrondi_demis_au_loin(d * std::cos(a - std::numbers::pi / 2)), arrondi_demis_au_loin(-d * std::sin(a - std::numbers::pi / 2)));
+  s->elements->atinsert(1, new ligneNode(rnd(d * std::cos(a + std::numbers::pi / 2)), rnd(-d * std::sin(a + std::numbers::pi / 2))));
+  s->elements->add_ligne(rnd(d * std::cos(a - std::numbers::pi / 2)), rnd(-d * std::sin(a - std::numbers::pi / 2)));
   s->Add_poly();
   s->calcul();
   s->couleur_pinceau = kBleu;
@@ -108,8 +107,8 @@ void TDisque_window::Menu_Boite_magique_ajouter_une_diagonale() {
   const double a = angle_radian(P0.x, P0.y, P1.x, P1.y) + std::numbers::pi / 2;
   const double f = std::hypot(double(P1.x - P0.x), double(P1.y - P0.y));
   const TPoint M{(P0.x + P1.x) / 2, (P0.y + P1.y) / 2};
-  const TPoint A{arrondi_demis_au_loin(M.x + f / 2 * std::cos(a)), arrondi_demis_au_loin(M.y - f / 2 * std::sin(a))};
-  const TPoint B{arrondi_demis_au_loin(M.x + f / 2 * std::cos(a + std::numbers::pi)), arrondi_demis_au_loin(M.y - f / 2 * std::sin(a + std::numbers::pi))};
+  const TPoint A{rnd(M.x + f / 2 * std::cos(a)), rnd(M.y - f / 2 * std::sin(a))};
+  const TPoint B{rnd(M.x + f / 2 * std::cos(a + std::numbers::pi)), rnd(M.y - f / 2 * std::sin(a + std::numbers::pi))};
   const std::int32_t avant = c->count();
   c->Ds_Start_path(A.x, A.y);
   c->Ds_Add_ligne(B.x - A.x, B.y - A.y);
@@ -139,7 +138,7 @@ void TDisque_window::Menu_Boite_magique_ajouter_un_triangle_isocelle() {
   TestNode* n1 = s->elements->noeud(1);
   const double L = std::hypot(double(n1->x), double(n1->y));
   const double b = angle_radian(0, 0, n1->x, n1->y) + std::numbers::pi / 3;
-  s->elements->add_ligne(arrondi_demis_au_loin(L * std::cos(b)), -arrondi_demis_au_loin(L * std::sin(b)));
+  s->elements->add_ligne(rnd(L * std::cos(b)), -rnd(L * std::sin(b)));
   s->elements->add_ligne(0, 0);
   s->calcul();
   if (MessageBox(hwindow, kQuestionCercle, kBoiteQuestion) == kReponseOui) {
@@ -148,7 +147,7 @@ void TDisque_window::Menu_Boite_magique_ajouter_un_triangle_isocelle() {
     TestNode* n1b = s->elements->noeud(1);
     if (n2 != nullptr && n3 != nullptr) {
       const TPoint C{(n1b->x + n2->x + n3->x + 3 * s->x) / 3, (n1b->y + n2->y + n3->y + 3 * s->y) / 3};
-      const std::int32_t r = arrondi_demis_au_loin(std::hypot(double(s->x + n2->x - C.x), double(s->y + n2->y - C.y)));
+      const std::int32_t r = rnd(std::hypot(double(s->x + n2->x - C.x), double(s->y + n2->y - C.y)));
       c->Ds_Start_path(C.x, C.y);
       c->Ds_Add_cercle_elem(r);
       c->Ds_Add_ce_chemin();
@@ -180,7 +179,7 @@ void TDisque_window::Menu_Boite_magique_dessiner_une_regle_a_partir_dune_droite(
     c->Ds_Add_ce_chemin();
   };
   if (unite_affichage == TCorrd_Pouce) {
-    for (std::int32_t t = 0; t <= arrondi_demis_au_loin(L); ++t) {
+    for (std::int32_t t = 0; t <= rnd(L); ++t) {
       if (t % 1440 == 0) trait(t, 480, &kBleu);
       else if (t % 360 == 0) trait(t, 120, &kRouge);
       else if (t % 180 == 0) trait(t, 80, &kVert);
@@ -194,8 +193,8 @@ void TDisque_window::Menu_Boite_magique_dessiner_une_regle_a_partir_dune_droite(
     }
   }
   c->Ds_Oublier_le_chemin();
-  s->elements->add_ligne(arrondi_demis_au_loin(L * std::cos(a) + 480 * std::cos(b)), -arrondi_demis_au_loin(L * std::sin(a) + 480 * std::sin(b)));
-  s->elements->add_ligne(arrondi_demis_au_loin(480 * std::cos(b)), -arrondi_demis_au_loin(480 * std::sin(b)));
+  s->elements->add_ligne(rnd(L * std::cos(a) + 480 * std::cos(b)), -rnd(L * std::sin(a) + 480 * std::sin(b)));
+  s->elements->add_ligne(rnd(480 * std::cos(b)), -rnd(480 * std::sin(b)));
   s->elements->add_ligne(0, 0);
   s->calcul();
   Invalidate();

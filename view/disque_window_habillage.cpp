@@ -389,7 +389,7 @@ void Menu_Affichage_du_chemin_avec_une_image(W& w, std::int32_t) {
 
 // ---- the image map (842) --------------------------------------------------------------------
 
-void carte_des_zones(W& w, std::int32_t) {
+void Menu_boite_magique_export_area_map(W& w, std::int32_t) {
   if (w.is_aide_context(kAideCarte)) return;
   TCalque* c = w.calque_actif();
   if (c == nullptr) {
@@ -479,7 +479,7 @@ const Tcommande_du_second_etage kHabillage[] = {
     {838, 838, Menu_Clipping_une_image_avec_un_chemin},
     {9025, 9025, Menu_Clipping_une_image_avec_deux_chemins},
     {47, 47, Menu_Affichage_du_chemin_avec_une_image},
-    {842, 842, carte_des_zones},
+    {842, 842, Menu_boite_magique_export_area_map},
 };
 
 }  // namespace

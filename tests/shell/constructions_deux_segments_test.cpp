@@ -63,6 +63,8 @@ TEST_F(ConstructionsSegments, DeuxSegmentsProlongesJusquaSeRencontrer) {
   const Cas cas[] = {
       {{3000, 0}, {2000, 500}, {0, 0}, {1000, 500}, {1500, 750}},
       {{2000, 0}, {2000, 400}, {0, 1000}, {500, 1000}, {2000, 1000}},
+      // The lines meet at (1500.5, 750.25): the half goes to the even neighbour.
+      {{3001, 0}, {2001, 500}, {0, 0}, {1000, 500}, {1500, 750}},
   };
   for (const Cas& c : cas) {
     calque().vide_selection();
@@ -140,6 +142,24 @@ TEST_F(ConstructionsSegments, SurUnSegmentDe800Twips) {
   EXPECT_EQ(absolus(1), (Pts{{1400, 600}, {1400, 1400}}));
   EXPECT_EQ(absolus(2), (Pts{{1000, 1000}, {1400, 600}, {1800, 1000}, {1400, 1400}, {1000, 1000}}));
   EXPECT_EQ(selection(), std::vector<std::int32_t>{0});
+}
+
+// Halves go to the even neighbour: an arrow of 804 twips has its corners
+// 100.5 twips off the segment, a diagonal of 801 twips ends 400.5 twips
+// from the middle.
+TEST_F(ConstructionsSegments, LesDemisVontAuVoisinPair) {
+  segment({1000, 1000}, {1804, 1000});
+  commande(9908);
+  EXPECT_EQ(absolus(0), (Pts{{1000, 1000}, {1000, 900}, {1804, 1000}, {1000, 1100}}));
+
+  calque().vide_selection();
+  calque().FreeAll();
+  segment({1000, 1000}, {1801, 1000});
+  platform::script_answer(ScriptedAnswer::button(IDNO));  // no square
+  platform::script_answer(ScriptedAnswer::button(IDNO));  // not selected
+  commande(9906);
+  ASSERT_EQ(calque().count(), 2);
+  EXPECT_EQ(absolus(1), (Pts{{1400, 600}, {1400, 1400}}));
 }
 
 TEST_F(ConstructionsSegments, LaRegleEnPoucesEtEnCentimetres) {

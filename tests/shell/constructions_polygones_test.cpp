@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
+#include "foundation/pascal_math.h"  // rnd
 #include "platform/win/dialogs.h"
 #include "view/disque_window_figures_fixture.h"
 #include "view/outils_fixture.h"  // operator== and PrintTo of TPoint
@@ -51,14 +54,30 @@ class ConstructionsPolygones : public figures::FiguresTest {
 using Pts = std::vector<TPoint>;
 
 TEST_F(ConstructionsPolygones, LaCombinaisonDeDeuxLosanges) {
-  polygone({{0, 1000}, {1000, 0}, {2000, 1000}, {1000, 2000}});
-  polygone({{1000, 1000}, {2000, 0}, {3000, 1000}, {2000, 2000}});
-  commande(9114);
-  ASSERT_EQ(calque().count(), 3);
-  EXPECT_EQ(absolus(2), (Pts{{0, 1000}, {1000, 0}, {1500, 500}, {2000, 0}, {3000, 1000}, {2000, 2000}, {1500, 1500},
-                             {1000, 2000}, {0, 1000}}));
-  EXPECT_EQ(selection(), std::vector<std::int32_t>{2});
-  EXPECT_EQ(sans_le_temps(dernier_pas()), "Intersection");
+  struct Cas {
+    std::int32_t decalage;  // of the second diamond, to the right
+    Pts attendu;
+  };
+  const Cas cas[] = {
+      {1000, {{0, 1000}, {1000, 0}, {1500, 500}, {2000, 0}, {3000, 1000}, {2000, 2000}, {1500, 1500}, {1000, 2000},
+              {0, 1000}}},
+      // The crossings fall on (1500.5, 500.5) and (1500.5, 1499.5): halves go to the even neighbour.
+      {1001, {{0, 1000}, {1000, 0}, {1500, 500}, {2001, 0}, {3001, 1000}, {2001, 2000}, {1500, 1500}, {1000, 2000},
+              {0, 1000}}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.decalage);
+    calque().vide_selection();
+    calque().FreeAll();
+    const std::int32_t d = c.decalage;
+    polygone({{0, 1000}, {1000, 0}, {2000, 1000}, {1000, 2000}});
+    polygone({{d, 1000}, {d + 1000, 0}, {d + 2000, 1000}, {d + 1000, 2000}});
+    commande(9114);
+    ASSERT_EQ(calque().count(), 3);
+    EXPECT_EQ(absolus(2), c.attendu);
+    EXPECT_EQ(selection(), std::vector<std::int32_t>{2});
+    EXPECT_EQ(sans_le_temps(dernier_pas()), "Intersection");
+  }
 }
 
 TEST_F(ConstructionsPolygones, LInclusionDUnCheminDansUnCarre) {
@@ -69,6 +88,23 @@ TEST_F(ConstructionsPolygones, LInclusionDUnCheminDansUnCarre) {
   ASSERT_EQ(calque().count(), 3);
   EXPECT_EQ(absolus(2), (Pts{{2000, 2000}, {2000, 2000}, {3500, 3000}, {4000, 4000}}));
   EXPECT_EQ(sans_le_temps(dernier_pas()), "L'inclusion");
+}
+
+// A long overlap is traced whole: B, of 1200 corners, lies inside A, and
+// the walk along B keeps every one of them.
+TEST_F(ConstructionsPolygones, LInclusionGardeUnLongContourEntier) {
+  std::vector<TPoint> b;
+  for (int k = 0; k < 1200; ++k) {
+    const double t = k * 2 * std::numbers::pi / 1200;
+    b.push_back({5000 + rnd(2000 * std::cos(t)), 5000 - rnd(2000 * std::sin(t))});
+  }
+  polygone(b);
+  polygone({{0, 0}, {10000, 0}, {10000, 10000}, {0, 10000}});
+  commande(9155);
+  ASSERT_EQ(calque().count(), 3);
+  const Pts d = absolus(2);
+  ASSERT_EQ(d.size(), 1201u);  // the start, then every corner of B
+  EXPECT_EQ(std::vector<TPoint>(d.begin() + 1, d.end()), b);
 }
 
 // The walks that would never end by themselves end.

@@ -21,6 +21,8 @@
 #include "framework/lec_color.h"           // set_colour_names_folder
 #include "framework/wdialog.h"             // TDialup
 #include "io/imporato.h"                   // Lire_ato_depuis_la_memoire
+#include "model/deformations.h"          // sphere
+#include "model/fitting_deformations.h"  // the projections' deformations
 #include "model/noeuds_chemin.h"
 #include "model/tformedk.h"
 #include "model/tool_defaults.h"  // ppr
@@ -584,6 +586,61 @@ TEST_F(FiguresInserees, LesFiguresSansLibelleSAnnulent) {
     EXPECT_EQ(pas(), avant + 1) << id;
   }
   EXPECT_EQ(dernier_pas(), "Ajouter une moire");
+}
+
+// The projection commands of the menu, by the ids the menu sends: each
+// gives the selection its own deformation, "Supprimer la Projection" takes
+// it away, and with nothing selected none of them does anything.
+TEST_F(FiguresInserees, LesProjectionsDuMenuDonnentLeurDeformation) {
+  struct Cas {
+    std::int32_t id;
+    const std::type_info& sorte;
+    int signe;  // of the sphere's radius; 0 for the other kinds
+  };
+  const Cas cas[] = {
+      {kCmdProjectionDecalee + 601, typeid(TCircum_demi_haut), 0},
+      {kCmdProjectionDecalee + 602, typeid(TCircum_demi_bas), 0},
+      {kCmdProjectionDecalee + 603, typeid(TDisque_demi_haut), 0},
+      {kCmdProjectionDecalee + 604, typeid(TDisque_demi_infe), 0},
+      {kCmdProjectionDecalee + 605, typeid(TDisque_complet), 0},
+      {kCmdProjectionDecalee + 607, typeid(TCadran_superieur), 0},
+      {kCmdProjectionDecalee + 608, typeid(Tcadran_entier), 0},
+      {kCmdProjectionDecalee + 609, typeid(TCadran_inferieur), 0},
+      {kCmdProjectionDecalee + 610, typeid(Tcylindrique_horizontale), 0},
+      {611, typeid(Tcylindrique_vertical), 0},
+      {612, typeid(sphere), 1},
+      {613, typeid(sphere), -1},
+      {9015, typeid(Tsinusoide_basse), 0},
+      {9016, typeid(Tsinusoide_haute), 0},
+      {9017, typeid(Tsinusoide_double), 0},
+      {9018, typeid(TArrondis_cotes), 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.id);
+    calque().vide_selection();
+    calque().DeleteAll();
+    Tforme_dessin* s = chemin(1000, 1000, {{2000, 0}, {2000, 2000}});
+    const std::int32_t avant = pas();
+    commande(c.id);
+    ASSERT_EQ(s->deforme->count(), 1);
+    Tdeform* d = s->deforme->at_deform(0);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(typeid(*d), c.sorte);
+    if (c.signe != 0) EXPECT_EQ(d->valeur > 0 ? 1 : -1, c.signe);
+    EXPECT_EQ(pas(), avant + 1);
+    EXPECT_EQ(dernier_pas(), "La déformation");
+
+    commande(619);
+    EXPECT_EQ(s->deforme->count(), 0);
+    EXPECT_EQ(pas(), avant + 2);
+    EXPECT_EQ(dernier_pas(), "La sinusoïde");
+
+    calque().vide_selection();
+    commande(c.id);
+    commande(619);
+    EXPECT_EQ(s->deforme->count(), 0);
+    EXPECT_EQ(pas(), avant + 2);
+  }
 }
 
 // The adjustable disc: OK records a step, Annuler none.
