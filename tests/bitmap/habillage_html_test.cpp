@@ -70,7 +70,10 @@ TEST(HabillageHtml, Names) {
                        Cas{"c:\\site", "c:\\site\\", "c:\\site\\Detourer.htm"},
                        Cas{"c:\\site\\", "c:\\site\\", "c:\\site\\Detourer.htm"},
                        Cas{"/tmp/a/b.html", "/tmp/a/", "/tmp/a/b.html"},
-                       Cas{"/tmp/site", "/tmp/site/", "/tmp/site/Detourer.htm"}}) {
+                       Cas{"/tmp/site", "/tmp/site/", "/tmp/site/Detourer.htm"},
+                       // A page by its extension, in any case; ".htm" inside a folder's name is no page.
+                       Cas{"/tmp/a/PAGE.HTM", "/tmp/a/", "/tmp/a/PAGE.HTM"},
+                       Cas{"/tmp/site.htm/pages", "/tmp/site.htm/pages/", "/tmp/site.htm/pages/Detourer.htm"}}) {
     const std::string dossier = Dossier_de_sortie(c.F);
     EXPECT_EQ(dossier, c.dossier) << c.F;
     EXPECT_EQ(Page_de_sortie(c.F, dossier, "Detourer"), c.page) << c.F;

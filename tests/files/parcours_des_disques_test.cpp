@@ -508,4 +508,81 @@ TEST_F(CleUsb, TheKeysScanStartsFromAnEmptyPictureList) {
   EXPECT_EQ(liste_de_jpeg->count, 0);
 }
 
+// The slow commands ask before they start. "Afficher l'utilisation du
+// disque" asks only once a drive is chosen, and draws only on Yes; the two
+// searches open no dialog on No.
+class LanceursLents : public CleUsb {
+ protected:
+  // The commands reach the drawing window through the program's global;
+  // the dialogs find their objects in the window list.
+  void SetUp() override {
+    CleUsb::SetUp();
+    if (Window_list == nullptr) fenetres_ = std::make_unique<TListe_des_fenetres>();
+    Disque_window = fenetre.get();
+    lettre_du_disque_choisi = 'A';
+  }
+  void TearDown() override {
+    Disque_window = nullptr;
+    CleUsb::TearDown();
+    fenetres_.reset();
+  }
+  std::unique_ptr<TListe_des_fenetres> fenetres_;
+  std::string dernier_pas() const {
+    auto* l = fenetre->wmsg.col_dessin->annuler_liste.get();
+    return l != nullptr && l->count() > 0 ? l->at(l->count() - 1)->ce_nom_de_l_element_annuler : "";
+  }
+};
+
+TEST_F(LanceursLents, TheDiskUsageAsksAfterTheDriveAndDrawsOnlyOnYes) {
+  test_support::TempFolder c("disque-c");
+  fs::create_directories(c / "grand");
+  std::ofstream(c / "grand/x.bin").close();
+  fs::resize_file(c / "grand/x.bin", 1024 * 1024);
+  platform::set_drive('C', DRIVE_FIXED, c.path());
+  TCalque* calque = fenetre->wmsg.col_dessin->Get_calque_actif();
+  // Line C of the drive list, then OK.
+  auto choisir_c = [] {
+    platform::script_answer(platform::ScriptedAnswer::run([](HWND dlg) {
+      SendDlgItemMessageA(dlg, 1000, LB_SETCURSEL, 0, 0);
+      SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(1000, LBN_SELCHANGE), LPARAM(GetDlgItem(dlg, 1000)));
+      SendMessageA(dlg, WM_COMMAND, IDOK, LPARAM(GetDlgItem(dlg, IDOK)));
+    }));
+  };
+  struct Cas {
+    const char* quoi;
+    bool drive, oui;
+  };
+  for (const Cas& k : {Cas{"drive list cancelled", false, false}, Cas{"No", true, false}, Cas{"Yes", true, true}}) {
+    platform::clear_modal_failures();
+    if (k.drive) {
+      choisir_c();
+      platform::script_answer(platform::ScriptedAnswer::button(k.oui ? IDYES : IDNO));
+    } else {
+      platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+    }
+    commande(kCmdEspaceDisque);
+    platform::run_until_idle();
+    // No question left unasked, none asked beyond: every answer used, no box without one.
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u) << k.quoi;
+    EXPECT_TRUE(platform::modal_failures().empty()) << k.quoi;
+    if (!k.oui) EXPECT_EQ(calque->count(), 0) << k.quoi;
+  }
+  // Drive C chosen in the list: one bar, its line and the two totals; one step.
+  EXPECT_EQ(lettre_du_disque_choisi, 'C');
+  EXPECT_EQ(calque->count(), 4);
+  EXPECT_NE(dernier_pas().find("L'espace disque"), std::string::npos) << dernier_pas();
+  platform::reset_drives();
+}
+
+TEST_F(LanceursLents, TheSearchesOpenNoDialogOnNo) {
+  for (const std::int32_t id : {kCmdRechercherMesDessins, kCmdRechercherDesImages}) {
+    platform::clear_modal_failures();
+    platform::script_answer(platform::ScriptedAnswer::button(IDNO));
+    commande(id);
+    platform::run_until_idle();
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u) << id;
+    EXPECT_TRUE(platform::modal_failures().empty()) << id;
+  }
+}
+
 }  // namespace

@@ -712,4 +712,33 @@ TEST_F(Droit, TheAssignmentDialogsHelpGlyphOpensItsPage) {
   DestroyWindow(d.hwindow);
 }
 
+// "< Pred" and "Next >" of the context menu with Ctrl held end by zooming
+// on the element they reached (9603, passed on as 304): the view frames
+// that small square; without Ctrl the view stays.
+TEST_F(Droit, SteppingWithCtrlHeldZoomsOnTheNewSelection) {
+  vue::FocusDesTouches focus;
+  for (int i = 0; i < 4; ++i) calque()->metalist::insert(document::carre(1000 + i * 2000, 1000, 300, 0));
+  struct Cas {
+    UINT id;
+    bool ctrl;
+    std::int32_t apres;
+  };
+  for (const Cas c : {Cas{9066, true, 2}, Cas{9189, true, 0}, Cas{9066, false, 2}}) {
+    calque()->vide_selection();
+    calque()->Ajoute_un_index(1);
+    fenetre->wmsg.zoom_coef = 1.0;
+    if (c.ctrl) platform::key_down(VK_CONTROL);
+    platform::run_until_idle();
+    SendMessageA(fenetre->hwindow, WM_COMMAND, c.id, 0);
+    if (c.ctrl) platform::key_up(VK_CONTROL);
+    platform::run_until_idle();
+    ASSERT_EQ(calque()->count_sel(), 1) << c.id;
+    EXPECT_EQ(calque()->col_select->At(0)->pos, c.apres) << c.id;
+    if (c.ctrl)
+      EXPECT_GT(fenetre->wmsg.zoom_coef, 1.5) << c.id;
+    else
+      EXPECT_EQ(fenetre->wmsg.zoom_coef, 1.0) << c.id;
+  }
+}
+
 }  // namespace

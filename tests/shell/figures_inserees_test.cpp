@@ -1059,22 +1059,77 @@ TEST_F(FiguresInserees, DesCarreauxSOuvrentPuisSeFermentSansCoche) {
   DestroyMenu(menu);
 }
 
-TEST_F(FiguresInserees, PhotographieDIdentite) {
+// The template is grouped by the grouping command it sends, which the
+// window passes on inside a frame: the layer holds one group of the six
+// paths, or of eight with the two dimension lines of the frame.
+TEST_F(FiguresInserees, PhotographieDIdentiteGroupeeAvecOuSansCotations) {
+  Tcadre_Window cadre;
+  cadre_Window = &cadre;
+  HWND frame = Creer_dans_un_cadre(cadre, 0, 0, 800, 600);
+  ASSERT_NE(frame, nullptr);
+  auto T = [](double dixiemes) { return _10mm_to_log_pouce(dixiemes); };
   struct Cas {
     bool cotations;
-    std::int32_t selection;
+    std::int32_t membres;
   };
   for (const Cas c : {Cas{false, 6}, Cas{true, 8}}) {
     calque().DeleteAll();
+    calque().vide_selection();
     c.cotations ? oui() : non();
+    const std::int32_t avant = pas();
     commande(9536);
-    ASSERT_EQ(calque().count(), c.selection);
-    EXPECT_EQ(calque().count_sel(), c.selection);
-    EXPECT_EQ(noeud_absolu(0, 2), TPoint({1984, 2551}));  // 35 x 45 mm
-    EXPECT_EQ(dernier_pas(), "Une photographie");
+    platform::run_until_idle();
+    ASSERT_EQ(calque().count(), 1) << c.cotations;
+    auto* g = dynamic_cast<tforme_groupe*>(calque().forme(0));
+    ASSERT_TRUE(Est_exactement<tforme_groupe>(g));
+    ASSERT_EQ(g->nombre_de_membres(), c.membres);
+    // "Une photographie", then the group's own "Grouper".
+    ASSERT_EQ(pas(), avant + 2);
+    EXPECT_NE(dessin().annuler_liste->at(avant)->ce_nom_de_l_element_annuler.find("Une photographie"), std::string::npos);
+    EXPECT_NE(dernier_pas().find("Grouper"), std::string::npos) << dernier_pas();
+    auto* cadre_photo = dynamic_cast<Tforme_dessin*>(g->membre(0));
+    auto* tete = dynamic_cast<Tforme_dessin*>(g->membre(1));
+    ASSERT_NE(cadre_photo, nullptr);
+    ASSERT_NE(tete, nullptr);
+    EXPECT_EQ(cadre_photo->elements->noeud(2)->x, T(350));  // 35 x 45 mm
+    EXPECT_EQ(cadre_photo->elements->noeud(2)->y, T(450));
+    // The head's top: 213.5 - 166 tenths below the frame's top, halved after conversion.
+    EXPECT_EQ(tete->y - cadre_photo->y, T(427) / 2 - T(166));
+    EXPECT_EQ(tete->x - cadre_photo->x, T(350) / 2);
   }
-  EXPECT_EQ(d(6)->cotation.debut, 1);
-  EXPECT_EQ(noeud_absolu(7, 1), TPoint({2324, 2551}));
+  auto* g = dynamic_cast<tforme_groupe*>(calque().forme(0));
+  for (std::int32_t i : {6, 7}) {
+    auto* cote = dynamic_cast<Tforme_dessin*>(g->membre(i));
+    ASSERT_NE(cote, nullptr) << i;
+    EXPECT_EQ(cote->cotation.debut, 1) << i;
+    EXPECT_EQ(cote->cotation.fin, 1) << i;
+    EXPECT_NE(cote->cotation.bool_check_cote, 0) << i;
+    EXPECT_EQ(cote->cotation.cota_taille, T(32)) << i;
+    EXPECT_EQ(cote->cotation.cota_cote_position, -T(10)) << i;
+  }
+  // Under the frame its width, right of it its height.
+  auto* largeur = dynamic_cast<Tforme_dessin*>(g->membre(6));
+  auto* hauteur = dynamic_cast<Tforme_dessin*>(g->membre(7));
+  EXPECT_EQ(TPoint({largeur->elements->noeud(1)->x, largeur->elements->noeud(1)->y}), TPoint({T(350), 0}));
+  EXPECT_EQ(largeur->y, T(510));
+  EXPECT_EQ(TPoint({hauteur->elements->noeud(1)->x, hauteur->elements->noeud(1)->y}), TPoint({0, T(450)}));
+  EXPECT_EQ(hauteur->x, T(410));
+  DestroyWindow(frame);
+  fenetre.release();
+  cadre.hwindow = nullptr;
+  cadre_Window = nullptr;
+}
+
+TEST_F(FiguresInserees, UnRepereOrthonormeA100mmDeLOrigine) {
+  calque().DeleteAll();
+  const std::int32_t avant = pas();
+  commande(9507);
+  ASSERT_EQ(calque().count(), 1);
+  auto* axes = dynamic_cast<tforme_axe_repere*>(calque().forme(0));
+  ASSERT_TRUE(Est_exactement<tforme_axe_repere>(axes));
+  EXPECT_EQ(TPoint({axes->x, axes->y}), TPoint({_10mm_to_log_pouce(1000), _10mm_to_log_pouce(1000)}));
+  EXPECT_EQ(pas(), avant + 1);
+  EXPECT_EQ(dernier_pas(), "Un repère");
 }
 
 // ---- commands waiting for their dialog -----------------------------------------------------

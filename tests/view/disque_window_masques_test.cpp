@@ -132,7 +132,8 @@ class MasquesEtPages : public vue::FenetreTest {
   }
   // The settings dialog filled and confirmed: page or folder, side, format
   // (301 BMP, 302 JPEG, 303 GIF, 304 PNG).
-  static void regler(const std::string& fichier, bool gauche, int format) {
+  // `case_a_cocher`: a box of the dialog checked as well (0: none).
+  static void regler(const std::string& fichier, bool gauche, int format, int case_a_cocher = 0) {
     platform::script_answer(platform::ScriptedAnswer::run([=](HWND d) {
       auto taper = [d](int id, const char* t) {
         SetDlgItemTextA(d, id, t);
@@ -144,6 +145,10 @@ class MasquesEtPages : public vue::FenetreTest {
       SendMessageA(d, WMP_NUM_EDIT_CHANGE, 104, 0);
       SendMessageA(d, WM_COMMAND, WPARAM(format), 0);
       SendMessageA(d, WM_COMMAND, WPARAM(gauche ? 201 : 202), 0);
+      if (case_a_cocher != 0) {
+        CheckDlgButton(d, case_a_cocher, BST_CHECKED);
+        SendMessageA(d, WM_COMMAND, WPARAM(case_a_cocher), 0);
+      }
     }));
     platform::script_answer(platform::ScriptedAnswer::button(IDOK));
   }
@@ -383,6 +388,29 @@ TEST_F(MasquesEtPages, OnePathPageStripsAndChecks) {
     for (int o = 0; o < 3; ++o)
       EXPECT_EQ(test_support::lancer({"pngcheck", "-q", dossier / ("Detourer_" + std::to_string(o) + ".png")}), 0) << o;
   }
+}
+
+// A path on the picture's right edge with the text on the left keeps
+// nothing right of the path: each strip is one pixel wide (a strip of no
+// width cannot be a picture file), in its file and in the page's blocks.
+TEST_F(MasquesEtPages, APathOnTheRightEdgeGivesStripsOfOnePixel) {
+  test_support::TempFolder dossier("habillage-bord");
+  Tforme_TBitMap* b = poser_image(200, 30, TRect{0, 0, 2000, 300});
+  // Steep enough that its flattened outline has no upright piece, at column 200 = W all along.
+  Tforme_dessin* p = trait(1990, -200, 2010, 500, true);
+  selectionner({p, b});
+  // Also "Placer l'image dans un <DIV> en BackGround": the page gives each block its width.
+  regler(dossier / "bord.htm", true, 301, 401);
+  commande(838);
+  ASSERT_TRUE(boites.empty()) << boites[0];
+  for (int o = 0; o < 3; ++o) {
+    TBitmap bande;
+    bande.LoadFromFile(dossier / ("Detourer_" + std::to_string(o) + ".bmp"));
+    EXPECT_EQ(bande.Width(), 1) << o;
+  }
+  const std::string texte = lire(dossier / "bord.htm");
+  EXPECT_NE(texte.find("style=\"width:1px; height:38px;"), std::string::npos) << texte;
+  EXPECT_EQ(texte.find("width:0px"), std::string::npos) << texte;
 }
 
 // A place that cannot be written (a folder that cannot be made, a page

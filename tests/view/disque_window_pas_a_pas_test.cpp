@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "bitmap/forme_bitmap.h"  // Tforme_TBitMap
 #include "model/calque.h"
+#include "platform/vcl/graphics.h"  // TBitmap
 #include "model/col_plan.h"
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"  // tforme_ligne
@@ -72,6 +74,45 @@ TEST_F(PasAPas, StepsForwardAndBack) {
     if (suivant)
       EXPECT_NE(fenetre->wmsg.col_dessin->annuler_liste->at(pas() - 1)->ce_nom_de_l_element_annuler.find(
                     "Sélection suivante"),
+                std::string::npos);
+  }
+}
+
+// "Sélectionner une image" selects the layer's only element when it is an
+// unselected picture; a selected picture, a path or a second element: nothing.
+TEST_F(PasAPas, TheOnlyPictureOfTheLayerIsSelected) {
+  auto image = [] {
+    auto* b = new TBitmap();
+    b->SetPixelFormat(pf24bit);
+    b->SetSize(4, 4);
+    return new Tforme_TBitMap(0, 0, 400, 400, b, 0, "", 12, "Arial", 0, "photo.bmp");
+  };
+  struct Cas {
+    const char* quoi;
+    bool une_image, deja_choisie, un_second;
+    bool choisie;
+  };
+  const Cas cas[] = {{"picture", true, false, false, true},
+                     {"already selected", true, true, false, true},
+                     {"a path", false, false, false, false},
+                     {"two elements", true, false, true, false}};
+  for (const Cas& c : cas) {
+    calque()->vide_selection();
+    calque()->DeleteAll();
+    if (c.une_image)
+      calque()->metalist::insert(image());
+    else
+      calque()->metalist::insert(document::carre(0, 0, 500, 0));
+    if (c.un_second) calque()->metalist::insert(document::carre(1000, 0, 500, 0));
+    if (c.deja_choisie) calque()->Ajoute_un_index(0);
+    const std::int32_t avant = pas();
+    commande(kCmdSelectionnerLImage);
+    EXPECT_EQ(calque()->count_sel(), c.choisie ? 1 : 0) << c.quoi;
+    const bool un_pas = c.choisie && !c.deja_choisie;
+    ASSERT_EQ(pas(), avant + (un_pas ? 1 : 0)) << c.quoi;
+    if (un_pas)
+      EXPECT_NE(fenetre->wmsg.col_dessin->annuler_liste->at(pas() - 1)->ce_nom_de_l_element_annuler.find(
+                    "Sélectionner l'image"),
                 std::string::npos);
   }
 }
