@@ -123,6 +123,7 @@ class TDisque_window : public TDisque_window_base {
   void positionner_le_rayon_selon_une_direction(std::int32_t id);      // 68 south, 69 east, 70 west, 71 north
   void Effets_cercle_ajouter_le_rayon();                               // 808
   void tracer_des_axes_sur_les_quartier();                             // 9689
+  void Ajouter_des_cercles_concentrique(std::int32_t a);               // 12600 + a
   void cercle_tracer_les_axes_du_cercle();                             // 825
   // Radiating figures (disque_window_figures_soleil.cpp).
   void boite_magique_tracer_son_soleil();                  // 9638

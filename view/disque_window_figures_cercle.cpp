@@ -20,6 +20,7 @@
 #include "model/noeuds_chemin.h"  // QuarteNode
 #include "model/tforme_dessin.h"
 #include "view/cadre_de_construction.h"
+#include "view/commandes_installees.h"  // cercles_concentriques_installes
 #include "view/disque_window.h"
 
 namespace {
@@ -296,6 +297,10 @@ void TDisque_window::Effets_cercle_ajouter_le_rayon() {
   c->Ds_Oublier_le_chemin();
   Selection_changer(true, T_afficher, T_Set_dirty);
   Invalidate();
+}
+
+void TDisque_window::Ajouter_des_cercles_concentrique(std::int32_t a) {
+  if (cercles_concentriques_installes) cercles_concentriques_installes(*this, a);
 }
 
 void TDisque_window::tracer_des_axes_sur_les_quartier() {
