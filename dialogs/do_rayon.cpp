@@ -216,6 +216,5 @@ void Inscrire_les_eventails() {
                    w.Redraw(kUndoArc);
                    w.Selection_changer(true, T_afficher, T_Set_dirty);
                  }});
-  if (Commande_installee(12600) == nullptr)
-    t.push_back({12600, 12620, [](TDisque_window& w, std::int32_t id) { Ck_ajouter_des_cercles_concentric(w, id - 12600); }});
+  cercles_concentriques_installes = Ck_ajouter_des_cercles_concentric;
 }

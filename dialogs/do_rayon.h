@@ -58,5 +58,5 @@ void Ck_ajouter_des_cercles_concentric(TDisque_window& w, std::int32_t nombre);
 std::int32_t Construire_les_cercles_concentriques(TCalque& calque, Tforme_dessin& chemin, std::int32_t nombre,
                                                  bool couleurs);
 
-// Installs commands 9490 and 12600..12620.
+// Installs command 9490 and the concentric circles of 12600..12620.
 void Inscrire_les_eventails();

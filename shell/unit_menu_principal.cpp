@@ -184,6 +184,10 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 9456, "Prolonger deux droites", "", kLigne},
       {TMP_Edition, 9537, "Dessiner un rectangle", "", kLigne},
       {TMP_Edition, 9529, "Prolonger une droite ou plusieurs segments...", "", kLigne},
+      // Also under "Effets sur les lignes", there with "Lignes " before them.
+      {TMP_Edition, 627, "Orthogonal", "", kLigne},
+      {TMP_Edition, 625, "Normaliser &Horizontal", "", kLigne},
+      {TMP_Edition, 626, "Normaliser &Vertical", "", kLigne},
 
       {TMP_Selection, 220, "Sélectionner &Tout", "Ctrl T"},
       {TMP_Selection, 221, "&Inverser la sélection", ""},

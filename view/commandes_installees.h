@@ -29,6 +29,10 @@ extern std::function<void(TDisque_window&, WPARAM)> commande_d_explorateur_insta
 // holding the item, the item's id as the message carries it (its low 16
 // bits) and the message's flags. Unset, nothing.
 extern std::function<void(TDisque_window&, HMENU, UINT, unsigned)> survol_de_l_explorateur_installe;
+// The concentric circles of a selected path (12600 + a): with a = 0 their
+// pop-up of 2 to 20 intermediate circles, else a circles added. Installed by
+// the dialogs' folder, which owns them; unset, nothing.
+extern std::function<void(TDisque_window&, std::int32_t a)> cercles_concentriques_installes;
 // How the special paste sets a text: the typography question's answer.
 enum class Typographie_du_collage { annulee, bloc, propre, systeme };
 // The special paste's typography question (text pasted into a drawing

@@ -123,6 +123,7 @@ class TDisque_window : public TDisque_window_base {
   void positionner_le_rayon_selon_une_direction(std::int32_t id);      // 68 south, 69 east, 70 west, 71 north
   void Effets_cercle_ajouter_le_rayon();                               // 808
   void tracer_des_axes_sur_les_quartier();                             // 9689
+  void Ajouter_des_cercles_concentrique(std::int32_t a);               // 12600 + a
   void cercle_tracer_les_axes_du_cercle();                             // 825
   // Radiating figures (disque_window_figures_soleil.cpp).
   void boite_magique_tracer_son_soleil();                  // 9638
@@ -543,6 +544,17 @@ class TDisque_window : public TDisque_window_base {
   // Line and spline effects (disque_window_chemins_effets.cpp).
   void Effet_spline_dessiner_des_crochets(TD_Transform mode);   // 836 hooks, 837 haloes
   void Effet_spline_dessiner_une_ligne_grow_small_curve();      // 806
+  void Effet_elements_continuer_symetrie_horizontale();          // 635
+  void Effet_elements_continuer_symetrie_verticale();            // 636
+  void Combiner_deux_formes();                                   // 9973
+  void Inclusion_deux_formes();                                  // 9974
+  void Effets_ligne_ajouter_des_graduations();                   // 9469
+  void ligne_Remplacer_ces_points_par_des_courbes();             // 628
+  void ligne_Remplacer_ces_arcs_par_des_lignes();                // 850
+  void ligne_remplacer_ces_points_par_des_arc();                 // 629
+  void transformer_en_flocon_de_van_koch();                      // 676
+  void transformer_en_flocon_vao_bird();                         // 677
+  // What the pairs above share.
   void Effet_elements_continuer_symetrie(bool horizontale);     // 635 true, 636 false
   void Combiner_ou_inclure_deux_formes(bool combiner);          // 9973 true, 9974 false
   void Convertir_les_noeuds(std::int32_t genre);                // 628, 850, 629

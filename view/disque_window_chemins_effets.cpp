@@ -82,6 +82,24 @@ void TDisque_window::Effet_spline_dessiner_une_ligne_grow_small_curve() {
   Redraw(kUndoSplines);
 }
 
+void TDisque_window::Effet_elements_continuer_symetrie_horizontale() { Effet_elements_continuer_symetrie(true); }
+void TDisque_window::Effet_elements_continuer_symetrie_verticale() { Effet_elements_continuer_symetrie(false); }
+void TDisque_window::Combiner_deux_formes() { Combiner_ou_inclure_deux_formes(true); }
+void TDisque_window::Inclusion_deux_formes() { Combiner_ou_inclure_deux_formes(false); }
+void TDisque_window::ligne_Remplacer_ces_points_par_des_courbes() { Convertir_les_noeuds(628); }
+void TDisque_window::ligne_Remplacer_ces_arcs_par_des_lignes() { Convertir_les_noeuds(850); }
+void TDisque_window::ligne_remplacer_ces_points_par_des_arc() { Convertir_les_noeuds(629); }
+void TDisque_window::transformer_en_flocon_de_van_koch() { transformer_en_flocon(false); }
+void TDisque_window::transformer_en_flocon_vao_bird() { transformer_en_flocon(true); }
+
+void TDisque_window::Effets_ligne_ajouter_des_graduations() {
+  // In help mode the graduations open the line effects' help page instead.
+  if (is_aide_context(std::uint16_t(kAideLignes))) return;
+  // The dialog (in the dialogs' folder, installed at start-up) says 8917
+  // when no path is selected, adds the graduations and records its steps.
+  if (fenetres_auxiliaires.ajouter_des_graduations) fenetres_auxiliaires.ajouter_des_graduations(this);
+}
+
 void TDisque_window::Effet_elements_continuer_symetrie(bool horizontale) {
   TCalque* c = Commencer_la_construction(*this, -1);
   if (c == nullptr) return;

@@ -12,6 +12,7 @@
 
 #include "bitmap/forme_bitmap.h"  // Tforme_TBitMap
 #include "foundation/hls_rvb.h"   // Get_HLS_RGB
+#include "foundation/pascal_math.h"  // rnd
 #include "foundation/utile.h"     // idistance, angle_radian
 #include "framework/message_box.h"
 #include "model/calque.h"
@@ -19,6 +20,7 @@
 #include "model/noeuds_chemin.h"  // QuarteNode
 #include "model/tforme_dessin.h"
 #include "view/cadre_de_construction.h"
+#include "view/commandes_installees.h"  // cercles_concentriques_installes
 #include "view/disque_window.h"
 
 namespace {
@@ -36,7 +38,6 @@ constexpr std::int32_t kUndoCreerDesAxes = 1412;
 constexpr std::uint32_t kVert = 0x00FF00;
 constexpr std::int32_t kStyleAxe = 4;
 
-std::int32_t arrondi_demis_au_loin(double v) { return std::int32_t(std::lround(v)); }
 
 // The circle: the last selected element when it is a path with a node 1.
 struct Tcercle {
@@ -120,7 +121,7 @@ void TDisque_window::boite_magique_dessiner_quatre_arc_de_cercle() {
   Tcercle r;
   TCalque* c = debut(*this, r, true);
   if (c == nullptr) return;
-  const std::int32_t R = arrondi_demis_au_loin(r.rd());
+  const std::int32_t R = rnd(r.rd());
   const std::int32_t v[4][2] = {{R, R}, {-R, -R}, {-R, R}, {R, -R}};
   for (const auto& p : v) {
     c->Ds_Start_path(r.x, r.y);
@@ -158,8 +159,8 @@ void TDisque_window::boite_magique_dessiner_des_carres_inscrit_dans_un_cercle() 
     const double a = i * std::numbers::pi / 12;
     std::int32_t px[4], py[4];
     for (int m = 0; m < 4; ++m) {
-      px[m] = arrondi_demis_au_loin(R * std::cos(a + m * std::numbers::pi / 2));
-      py[m] = arrondi_demis_au_loin(-R * std::sin(a + m * std::numbers::pi / 2));
+      px[m] = rnd(R * std::cos(a + m * std::numbers::pi / 2));
+      py[m] = rnd(-R * std::sin(a + m * std::numbers::pi / 2));
     }
     c->Ds_Start_path(r.x + px[0], r.y + py[0]);
     for (int m = 1; m < 4; ++m) c->Ds_Add_ligne(px[m] - px[0], py[m] - py[0]);
@@ -197,9 +198,9 @@ void TDisque_window::boite_magique_dessiner_un_triangle_inscrit_dans_un_cercle()
   if (c == nullptr) return;
   const double R = r.rd();
   const double a1 = 240 * std::numbers::pi / 180, a2 = 300 * std::numbers::pi / 180;
-  c->Ds_Start_path(r.x, arrondi_demis_au_loin(r.y - R));
-  c->Ds_Add_ligne(arrondi_demis_au_loin(1.732 * R * std::cos(a1)), arrondi_demis_au_loin(-1.732 * R * std::sin(a1)));
-  c->Ds_Add_ligne(arrondi_demis_au_loin(1.732 * R * std::cos(a2)), arrondi_demis_au_loin(-1.732 * R * std::sin(a2)));
+  c->Ds_Start_path(r.x, rnd(r.y - R));
+  c->Ds_Add_ligne(rnd(1.732 * R * std::cos(a1)), rnd(-1.732 * R * std::sin(a1)));
+  c->Ds_Add_ligne(rnd(1.732 * R * std::cos(a2)), rnd(-1.732 * R * std::sin(a2)));
   c->Ds_Add_ligne(0, 0);
   c->Ds_Add_ce_chemin();
   c->Ds_Oublier_le_chemin();
@@ -214,8 +215,8 @@ void TDisque_window::cercle_tracer_un_triangle_equilateral() {
   const double a = -30 * std::numbers::pi / 180, b = 210 * std::numbers::pi / 180;
   // Node offsets from the top point (x, y - R).
   c->Ds_Start_path(r.x, r.y - R);
-  c->Ds_Add_ligne(arrondi_demis_au_loin(R * std::cos(a)), R - arrondi_demis_au_loin(R * std::sin(a)));
-  c->Ds_Add_ligne(arrondi_demis_au_loin(R * std::cos(b)), R - arrondi_demis_au_loin(R * std::sin(b)));
+  c->Ds_Add_ligne(rnd(R * std::cos(a)), R - rnd(R * std::sin(a)));
+  c->Ds_Add_ligne(rnd(R * std::cos(b)), R - rnd(R * std::sin(b)));
   c->Ds_Add_ligne(0, 0);
   c->Ds_add_un_nom("équilatéral");
   c->Ds_Add_ce_chemin();
@@ -243,7 +244,7 @@ void TDisque_window::Positionner_quatre_rayons() {
   const double a = angle_radian(0, 0, r.dx, r.dy);
   for (int m = 0; m < 4; ++m) {
     const double t = a + m * std::numbers::pi / 2;
-    ligne(*c, r.x, r.y, arrondi_demis_au_loin(r.rd() * std::cos(t)), arrondi_demis_au_loin(-r.rd() * std::sin(t)));
+    ligne(*c, r.x, r.y, rnd(r.rd() * std::cos(t)), rnd(-r.rd() * std::sin(t)));
   }
   c->Ds_Oublier_le_chemin();
   Redraw(kUndoPointsCardinaux);
@@ -298,6 +299,10 @@ void TDisque_window::Effets_cercle_ajouter_le_rayon() {
   Invalidate();
 }
 
+void TDisque_window::Ajouter_des_cercles_concentrique(std::int32_t a) {
+  if (cercles_concentriques_installes) cercles_concentriques_installes(*this, a);
+}
+
 void TDisque_window::tracer_des_axes_sur_les_quartier() {
   TCalque* c = Commencer_la_construction(*this, kAideCercle);
   if (c == nullptr || c->count_sel() == 0) return;
@@ -339,15 +344,15 @@ void TDisque_window::cercle_tracer_les_axes_du_cercle() {
     TestNode* n = d->elements->noeud(1);
     if (n == nullptr) return;
     const std::int32_t R = idistance(0, 0, n->x, n->y);
-    const std::int32_t e = arrondi_demis_au_loin(R * 1.1);
-    const std::int32_t l = arrondi_demis_au_loin(2 * R * 1.1);
+    const std::int32_t e = rnd(R * 1.1);
+    const std::int32_t l = rnd(2 * R * 1.1);
     axe_vert(*c, d->x - e, d->y, l, 0, "Axe horizontal");
     axe_vert(*c, d->x, d->y - e, 0, l, "Axe vertical");
   } else {
     const std::int32_t cx = (f->left() + f->right()) / 2, cy = (f->top() + f->bottom()) / 2;
     const std::int32_t w = f->la_largeur(), h = f->la_hauteur();
-    axe_vert(*c, arrondi_demis_au_loin(cx - (w / 2) * 1.1), cy, arrondi_demis_au_loin(w * 1.1), 0, "Axe horizontal");
-    axe_vert(*c, cx, arrondi_demis_au_loin(cy - (h / 2) * 1.1), 0, arrondi_demis_au_loin(h * 1.1), "Axe vertical");
+    axe_vert(*c, rnd(cx - (w / 2) * 1.1), cy, rnd(w * 1.1), 0, "Axe horizontal");
+    axe_vert(*c, cx, rnd(cy - (h / 2) * 1.1), 0, rnd(h * 1.1), "Axe vertical");
   }
   c->Ds_Oublier_le_chemin();
   c->Ajoute_un_index(c->count() - 2);

@@ -9,6 +9,7 @@
 #include <numbers>  // std::numbers::pi
 
 #include "foundation/utile.h"  // angle_radian
+#include "foundation/pascal_math.h"  // rnd
 #include "framework/message_box.h"
 #include "model/calque.h"
 #include "model/font_ob2.h"       // elementlist, ligneNode
@@ -37,7 +38,6 @@ constexpr std::int32_t kQuestionDemiCercle = 8949;
 constexpr std::uint32_t kRouge = 0x0000FF;
 constexpr std::uint32_t kCyan = 0xFFFF00;
 
-std::int32_t arrondi_demis_au_loin(double v) { return std::int32_t(std::lround(v)); }
 double cx(double a, double l) { return l * std::cos(a); }
 double cy(double a, double l) { return -l * std::sin(a); }
 
@@ -73,8 +73,8 @@ void TDisque_window::ligne_ajouter_une_pointe() {
   if (s.d->elements->count() != 2) return;
   const double f = s.L / 8;
   s.d->elements->atfree(1);
-  s.d->elements->add_ligne(arrondi_demis_au_loin(cx(s.a, s.L) + cx(s.a + std::numbers::pi / 2, f)), arrondi_demis_au_loin(cy(s.a, s.L) + cy(s.a + std::numbers::pi / 2, f)));
-  s.d->elements->add_ligne(arrondi_demis_au_loin(cx(s.a, s.L) + cx(s.a - std::numbers::pi / 2, f)), arrondi_demis_au_loin(cy(s.a, s.L) + cy(s.a - std::numbers::pi / 2, f)));
+  s.d->elements->add_ligne(rnd(cx(s.a, s.L) + cx(s.a + std::numbers::pi / 2, f)), rnd(cy(s.a, s.L) + cy(s.a + std::numbers::pi / 2, f)));
+  s.d->elements->add_ligne(rnd(cx(s.a, s.L) + cx(s.a - std::numbers::pi / 2, f)), rnd(cy(s.a, s.L) + cy(s.a - std::numbers::pi / 2, f)));
   s.d->Add_poly();
   s.d->calcul();
   Redraw(kUndoFleche);
@@ -86,8 +86,8 @@ void TDisque_window::ligne_ajouter_une_aiguille_de_bousolle() {
   if (c == nullptr || s.d->elements->count() != 2) return;
   const std::int32_t mx = s.x + s.dx / 2, my = s.y + s.dy / 2;
   const double f = s.L / 8;
-  s.d->elements->atinsert(1, new ligneNode(mx + arrondi_demis_au_loin(cx(s.a + std::numbers::pi / 2, f)) - s.x, my + arrondi_demis_au_loin(cy(s.a + std::numbers::pi / 2, f)) - s.y));
-  s.d->elements->add_ligne(mx + arrondi_demis_au_loin(cx(s.a - std::numbers::pi / 2, f)) - s.x, my + arrondi_demis_au_loin(cy(s.a - std::numbers::pi / 2, f)) - s.y);
+  s.d->elements->atinsert(1, new ligneNode(mx + rnd(cx(s.a + std::numbers::pi / 2, f)) - s.x, my + rnd(cy(s.a + std::numbers::pi / 2, f)) - s.y));
+  s.d->elements->add_ligne(mx + rnd(cx(s.a - std::numbers::pi / 2, f)) - s.x, my + rnd(cy(s.a - std::numbers::pi / 2, f)) - s.y);
   s.d->elements->add_ligne(0, 0);
   s.d->Add_poly();
   s.d->brush1.lbColor = kCyan;
@@ -105,7 +105,7 @@ void TDisque_window::ligne_ajouter_une_aiguille_de_bousolle() {
     for (int i = 0; i < 360; i += 5) {
       const double t = i * std::numbers::pi / 180;
       c->Ds_Start_path(mx + cx(t, 4 * f), my + cy(t, 4 * f));
-      c->Ds_Add_ligne(mx + cx(t, 0.8 * 4 * f) - arrondi_demis_au_loin(mx + cx(t, 4 * f)), my + cy(t, 0.8 * 4 * f) - arrondi_demis_au_loin(my + cy(t, 4 * f)));
+      c->Ds_Add_ligne(mx + cx(t, 0.8 * 4 * f) - rnd(mx + cx(t, 4 * f)), my + cy(t, 0.8 * 4 * f) - rnd(my + cy(t, 4 * f)));
       if (i % 10 == 0) c->Ds_Set_stroke_color(kRouge);
       c->Ds_add_un_nom("Div=" + std::to_string(i) + "°");
       c->Ds_Add_ce_chemin();
@@ -152,7 +152,7 @@ void TDisque_window::boite_magique_ajouter_un_pentagone() {
   TestNode* n1 = s.d->elements->noeud(1);
   const double e = std::hypot(double(n1->x - n0->x), double(n1->y - n0->y));
   const double g = angle_radian(s.x + n0->x, s.y + n0->y, s.x + n1->x, s.y + n1->y);
-  for (int k = 1; k <= 4; ++k) s.d->elements->add_ligne(arrondi_demis_au_loin(cx(g + k * 72 * std::numbers::pi / 180, e)), arrondi_demis_au_loin(cy(g + k * 72 * std::numbers::pi / 180, e)));
+  for (int k = 1; k <= 4; ++k) s.d->elements->add_ligne(rnd(cx(g + k * 72 * std::numbers::pi / 180, e)), rnd(cy(g + k * 72 * std::numbers::pi / 180, e)));
   TestNode* dernier = s.d->elements->noeud(s.d->elements->count() - 1);
   n0->x = dernier->x;
   n0->y = dernier->y;
@@ -165,7 +165,7 @@ void TDisque_window::rozo_a_triangle_equilateral_avec_deux_points() {
   TCalque* c = debut(*this, s);
   if (c == nullptr) return;
   const double t = s.a - std::numbers::pi - std::numbers::pi / 3;
-  s.d->elements->add_ligne(s.dx + arrondi_demis_au_loin(cx(t, s.L)), s.dy + arrondi_demis_au_loin(cy(t, s.L)));
+  s.d->elements->add_ligne(s.dx + rnd(cx(t, s.L)), s.dy + rnd(cy(t, s.L)));
   s.d->elements->add_ligne(0, 0);
   s.d->calcul();
   Redraw(kUndoLeTriangle);
@@ -175,9 +175,9 @@ void TDisque_window::rozo_a_square_with_two_node() {
   Tsegment s;
   TCalque* c = debut(*this, s);
   if (c == nullptr) return;
-  const std::int32_t x2 = s.dx + arrondi_demis_au_loin(cx(s.a - std::numbers::pi / 2, s.L)), y2 = s.dy + arrondi_demis_au_loin(cy(s.a - std::numbers::pi / 2, s.L));
+  const std::int32_t x2 = s.dx + rnd(cx(s.a - std::numbers::pi / 2, s.L)), y2 = s.dy + rnd(cy(s.a - std::numbers::pi / 2, s.L));
   s.d->elements->add_ligne(x2, y2);
-  s.d->elements->add_ligne(x2 + arrondi_demis_au_loin(cx(s.a + std::numbers::pi, s.L)), y2 + arrondi_demis_au_loin(cy(s.a + std::numbers::pi, s.L)));
+  s.d->elements->add_ligne(x2 + rnd(cx(s.a + std::numbers::pi, s.L)), y2 + rnd(cy(s.a + std::numbers::pi, s.L)));
   s.d->elements->add_ligne(0, 0);
   s.d->calcul();
   Redraw(kUndoPlacerUnCarre);
@@ -208,7 +208,7 @@ void TDisque_window::ligne_au_centre_d_un_segment() {
   Tsegment s;
   TCalque* c = debut(*this, s);
   if (c == nullptr) return;
-  c->Ds_add_cercle(s.x + arrondi_demis_au_loin(s.L * std::cos(s.a) / 2), s.y - arrondi_demis_au_loin(s.L * std::sin(s.a) / 2), arrondi_demis_au_loin(s.L / 20), false,
+  c->Ds_add_cercle(s.x + rnd(s.L * std::cos(s.a) / 2), s.y - rnd(s.L * std::sin(s.a) / 2), rnd(s.L / 20), false,
                    couleur_du_bouton_droit);
   c->Ds_add_un_nom("Marqueur");
   c->Ds_Oublier_le_chemin();
@@ -231,7 +231,7 @@ void TDisque_window::ligne_tracer_un_demi_cercle() {
     else if (std::fabs(s.a * 180 / std::numbers::pi - 90) < 1)
       v = s.y - my;
     else
-      v = -arrondi_demis_au_loin(std::sin(s.a - std::numbers::pi / 2) * s.L / 2 * 1.085);
+      v = -rnd(std::sin(s.a - std::numbers::pi / 2) * s.L / 2 * 1.085);
     c->Ds_Start_path(mx, my);
     c->Ds_Add_ellipse(v, v);
     c->Ds_Add_ellipse(s.x - mx, s.y - my);
@@ -248,8 +248,8 @@ void TDisque_window::ligne_tracer_un_axe_orthogonale() {
   TCalque* c = debut(*this, s);
   if (c == nullptr) return;
   const double m = s.L / 2, d = s.a + std::numbers::pi / 2;
-  c->Ds_Start_path(s.d->get_millieu_x() + arrondi_demis_au_loin(cx(d, m)), s.d->get_millieu_y() + arrondi_demis_au_loin(cy(d, m)));
-  c->Ds_Add_ligne(arrondi_demis_au_loin(cx(d + std::numbers::pi, 2 * m)), arrondi_demis_au_loin(cy(d + std::numbers::pi, 2 * m)));
+  c->Ds_Start_path(s.d->get_millieu_x() + rnd(cx(d, m)), s.d->get_millieu_y() + rnd(cy(d, m)));
+  c->Ds_Add_ligne(rnd(cx(d + std::numbers::pi, 2 * m)), rnd(cy(d + std::numbers::pi, 2 * m)));
   c->Ds_Add_ce_chemin();
   c->Ds_Oublier_le_chemin();
   Redraw(kUndoOrthogonal);

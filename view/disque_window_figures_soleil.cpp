@@ -9,6 +9,7 @@
 #include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"   // Get_HLS_RGB
+#include "foundation/pascal_math.h"  // rnd
 #include "foundation/uregedit.h"  // RegGetPrivateProfileInt
 #include "foundation/utile.h"     // angle_radian
 #include "framework/message_box.h"
@@ -39,7 +40,6 @@ constexpr std::int32_t kQuestionArcEnCiel = 8382;
 constexpr const char* kSection = "Zizire N°15";
 constexpr const char* kDegre = "°";
 
-std::int32_t arrondi_demis_au_loin(double v) { return std::int32_t(std::lround(v)); }
 COLORREF arc_en_ciel(double h) { return Get_HLS_RGB(h, 0.5, 1); }
 
 struct Tcercle {
@@ -75,7 +75,7 @@ bool demander(TDisque_window& w, std::int32_t courant, const char* unite, std::i
 
 void rayon(TCalque& c, double x, double y, double x2, double y2, COLORREF couleur, bool colorier) {
   c.Ds_Start_path(x, y);
-  c.Ds_Add_ligne(x2 - arrondi_demis_au_loin(x), y2 - arrondi_demis_au_loin(y));
+  c.Ds_Add_ligne(x2 - rnd(x), y2 - rnd(y));
   if (colorier) c.Ds_Set_stroke_color(couleur);
   c.Ds_Add_ce_chemin();
 }
@@ -106,10 +106,10 @@ void TDisque_window::boite_magique_tracer_son_soleil() {
   for (std::int32_t i = 0; i <= 360; ++i) {
     if (i % pas != 0) continue;
     const double t = i / 360.0 * 2 * std::numbers::pi, t5 = (i + 5) / 360.0 * 2 * std::numbers::pi;
-    const std::int32_t sx = arrondi_demis_au_loin(r.cx) + arrondi_demis_au_loin(r.R * std::cos(t)), sy = arrondi_demis_au_loin(r.cy) + arrondi_demis_au_loin(-r.R * std::sin(t));
+    const std::int32_t sx = rnd(r.cx) + rnd(r.R * std::cos(t)), sy = rnd(r.cy) + rnd(-r.R * std::sin(t));
     c->Ds_Start_path(sx, sy);
-    c->Ds_Add_ligne(arrondi_demis_au_loin(r.R * k * std::cos(t)), arrondi_demis_au_loin(-r.R * k * std::sin(t)));
-    c->Ds_Add_ligne(arrondi_demis_au_loin(r.R * k * std::cos(t5)), arrondi_demis_au_loin(-r.R * k * std::sin(t5)));
+    c->Ds_Add_ligne(rnd(r.R * k * std::cos(t)), rnd(-r.R * k * std::sin(t)));
+    c->Ds_Add_ligne(rnd(r.R * k * std::cos(t5)), rnd(-r.R * k * std::sin(t5)));
     c->Ds_Close_path();
     if (couleurs) {
       const COLORREF f = arc_en_ciel(i);
@@ -141,7 +141,7 @@ void TDisque_window::tracer_des_rayons_sur_ce_cercle() {
   const bool couleurs = MessageBox(hwindow, kQuestionArcEnCiel, kBoiteQuestion) == kReponseOui;
   for (std::int32_t k = 0; k < n; ++k) {
     const double t = 2 * std::numbers::pi * k / n;
-    rayon(*c, r.cx, r.cy, arrondi_demis_au_loin(r.cx) + arrondi_demis_au_loin(r.R * std::cos(t)), arrondi_demis_au_loin(r.cy) + arrondi_demis_au_loin(-r.R * std::sin(t)),
+    rayon(*c, r.cx, r.cy, rnd(r.cx) + rnd(r.R * std::cos(t)), rnd(r.cy) + rnd(-r.R * std::sin(t)),
           arc_en_ciel(double(k) / n * 360), couleurs);
   }
   c->Ds_Oublier_le_chemin();
@@ -158,7 +158,7 @@ void TDisque_window::tracer_des_rayons_de_prolongements_sur_ce_cercle() {
     // The first contour: the whole array, or its first ring.
     const std::int32_t n = tab->nw > 0 && tab->tabw != nullptr ? std::min(tab->tabw[0], tab->Npt) : tab->Npt;
     const std::vector<T2DPOINT> p(tab->tab, tab->tab + n);
-    auto dir = [](double a, double l) { return std::pair<std::int32_t, std::int32_t>{arrondi_demis_au_loin(l * std::cos(a)), arrondi_demis_au_loin(-l * std::sin(a))}; };
+    auto dir = [](double a, double l) { return std::pair<std::int32_t, std::int32_t>{rnd(l * std::cos(a)), rnd(-l * std::sin(a))}; };
     for (std::int32_t i = 1; i < n; ++i) {
       const T2DPOINT P = p[i - 1];
       const double a = angle_radian(P.x, P.y, p[i].x, p[i].y);
@@ -185,8 +185,8 @@ void TDisque_window::tracer_des_segments_a_partir_de_ce_cercle() {
   if (c == nullptr || !cercle_choisi(*c, r)) return;
   for (int i = 0; i <= 17; ++i) {
     const double t = i * 10 * std::numbers::pi / 180;
-    rayon(*c, r.cx + r.R * std::cos(t), r.cy - r.R * std::sin(t), arrondi_demis_au_loin(r.cx + r.R * std::cos(t + std::numbers::pi)),
-          arrondi_demis_au_loin(r.cy - r.R * std::sin(t + std::numbers::pi)), arc_en_ciel(i / 17.0 * 360), true);
+    rayon(*c, r.cx + r.R * std::cos(t), r.cy - r.R * std::sin(t), rnd(r.cx + r.R * std::cos(t + std::numbers::pi)),
+          rnd(r.cy - r.R * std::sin(t + std::numbers::pi)), arc_en_ciel(i / 17.0 * 360), true);
   }
   c->Ds_Oublier_le_chemin();
   Redraw(kUndoDemiCercle);
@@ -204,7 +204,7 @@ void TDisque_window::tracer_un_nouveau_cercle(std::int32_t a) {
     k = p / 100.0;
   }
   r.d->Add_poly();
-  r.d->elements->add_cercle(arrondi_demis_au_loin(r.R * k));
+  r.d->elements->add_cercle(rnd(r.R * k));
   r.d->Add_poly();
   r.d->calcul();
   Redraw(kUndoCercleConcentrique);
@@ -232,7 +232,7 @@ void TDisque_window::ajouter_tracer_une_moire() {
     for (int j = 0; j <= 360; ++j) {
       const double t = j * std::numbers::pi / 180;
       c->Ds_Start_path(d->x, d->y);
-      c->Ds_Add_ligne(arrondi_demis_au_loin(R * std::cos(t)), arrondi_demis_au_loin(R * std::sin(t)));
+      c->Ds_Add_ligne(rnd(R * std::cos(t)), rnd(R * std::sin(t)));
       c->Ds_Set_stroke_color(Get_HLS_RGB(j, std::fabs(std::cos(j / 360.0)) / 2, 1));
       c->Ds_Add_ce_chemin();
     }

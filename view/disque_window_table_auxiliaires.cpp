@@ -11,7 +11,6 @@ TFenetres_auxiliaires fenetres_auxiliaires;
 
 namespace {
 
-constexpr std::uint16_t kAideLigne = 1500;           // "ms_ligne"
 constexpr std::uint16_t kAideMenuContextuel = 1138;  // "mx_contextuelle"
 
 void ouvrir(TDisque_window& w, std::int32_t id) {
@@ -24,11 +23,6 @@ void ouvrir(TDisque_window& w, std::int32_t id) {
       if (w.is_aide_context(kAideMenuContextuel)) return;
       s = &f.redimensionner_l_image;
       break;
-    case kCmdAjouterDesGraduations:
-      // In help mode the graduations open the line effects' help page instead.
-      if (w.is_aide_context(kAideLigne)) return;
-      s = &f.ajouter_des_graduations;
-      break;
     default: return;
   }
   if (*s) (*s)(&w);
@@ -38,7 +32,8 @@ const Tcommande_du_second_etage kCommandes[] = {
     {kCmdAttributsDeDessin, kCmdAttributsDeDessin, ouvrir},
     {kCmdJustificationDesPanneaux, kCmdJustificationDesPanneaux, ouvrir},
     {kCmdRedimensionnerLImage, kCmdRedimensionnerLImage, ouvrir},
-    {kCmdAjouterDesGraduations, kCmdAjouterDesGraduations, ouvrir},
+    {kCmdAjouterDesGraduations, kCmdAjouterDesGraduations,
+     [](TDisque_window& w, std::int32_t) { w.Effets_ligne_ajouter_des_graduations(); }},
 };
 
 }  // namespace

@@ -28,6 +28,7 @@ const Tcommande_du_second_etage kCommandes[] = {
     {68, 71, [](W& w, std::int32_t id) { w.positionner_le_rayon_selon_une_direction(id); }},
     {808, 808, [](W& w, std::int32_t) { w.Effets_cercle_ajouter_le_rayon(); }},
     {9689, 9689, [](W& w, std::int32_t) { w.tracer_des_axes_sur_les_quartier(); }},
+    {12600, 12620, [](W& w, std::int32_t id) { w.Ajouter_des_cercles_concentrique(id - 12600); }},
     {825, 825, [](W& w, std::int32_t) { w.cercle_tracer_les_axes_du_cercle(); }},
     {9638, 9638, [](W& w, std::int32_t) { w.boite_magique_tracer_son_soleil(); }},
     {9626, 9626, [](W& w, std::int32_t) { w.tracer_des_rayons_sur_ce_cercle(); }},

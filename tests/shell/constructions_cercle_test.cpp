@@ -118,6 +118,32 @@ TEST_F(ConstructionsCercle, UnAnneauResteUnSeulElement) {
   EXPECT_EQ(sans_le_temps(dernier_pas()), "Cercle concentrique");
 }
 
+// The figures' offsets that fall on a half go to the even neighbour.
+TEST_F(ConstructionsCercle, LesDemisVontAuVoisinPair) {
+  struct Cas {
+    std::int32_t rayon, id;
+    std::int32_t element, noeud;
+    TPoint attendu;
+  };
+  const Cas cas[] = {
+      {801, 9632, 0, 2, {5400, 5000}},  // the ring at 50 %: 400.5 -> 400
+      {15, 825, 1, 0, {4984, 5000}},    // the axes: 15 x 1.1 = 16.5 -> 16 left of the centre
+  };
+  for (const Cas& c : cas) {
+    calque().vide_selection();
+    calque().FreeAll();
+    cercle_ = new Tforme_dessin(5000, 5000);
+    cercle_->elements->add_cercle(c.rayon);
+    cercle_->calcul();
+    calque().metalist::insert(cercle_);
+    calque().addindex(0);
+    commande(c.id);
+    const std::vector<TPoint> n = noeuds(c.element);
+    ASSERT_GT(n.size(), std::size_t(c.noeud)) << c.id;
+    EXPECT_EQ(n[c.noeud], c.attendu) << c.id;
+  }
+}
+
 TEST_F(ConstructionsCercle, LeSoleilDonneSoixanteTreizeTriangles) {
   RegWritePrivateProfileInt("Zizire N°15", "Nombre de degrée", 5);
   taper("5 °");

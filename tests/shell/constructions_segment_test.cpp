@@ -48,6 +48,8 @@ TEST_F(ConstructionsSegment, LesFiguresPrennentLeSegmentCommeCote) {
   const Cas cas[] = {
       {9962, 1000, {{309, 951}, {1000, 0}, {309, -951}, {-809, -588}, {-809, 588}, {309, 951}}, "Le triangle"},
       {885, 800, {{0, 0}, {800, -100}, {800, 100}}, "Le dessin d'une flèche"},
+      // 804 / 8 = 100.5: the half goes to the even neighbour, on both sides.
+      {885, 804, {{0, 0}, {804, -100}, {804, 100}}, "Le dessin d'une flèche"},
       {9683, 800, {{0, 0}, {800, 0}, {400, -693}, {0, 0}}, "Le triangle"},
       {9682, 800, {{0, 0}, {800, 0}, {800, 800}, {0, 800}, {0, 0}}, "Placer un carré"},
   };

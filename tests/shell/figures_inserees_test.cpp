@@ -782,6 +782,51 @@ TEST_F(FiguresInserees, PerspectiveSurUnSegment) {
   EXPECT_EQ(noeud_absolu(1, 1), TPoint({7000, 2000}));
 }
 
+// Without the rainbow the facets take the left-button colour's hue and darken
+// towards the segment's start: lightness i x j / 100. Grouped (the grouping
+// is sent to the drawing window, which needs its window), the 200 facets
+// become one element beside the segment, which stays out of the group.
+TEST_F(FiguresInserees, LesFacettesSAssombrissentEtSeGroupent) {
+  std::unique_ptr<TListe_des_fenetres> liste;
+  if (Window_list == nullptr) liste = std::make_unique<TListe_des_fenetres>();
+  Tcadre_Window cadre;
+  HWND frame = Creer_dans_un_cadre(cadre, 40, 40, 400, 300);
+  ASSERT_NE(frame, nullptr);
+  const std::uint32_t gauche = couleur_du_bouton_gauche;
+  couleur_du_bouton_gauche = 0x00FF00;  // green: hue 120
+  chemin(4000, 8000, {{6000, 0}});
+  oui();  // facets
+  non();  // no rainbow
+  non();  // not grouped
+  SendMessageA(fenetre->hwindow, WM_COMMAND, 9472, 0);
+  EXPECT_EQ(calque().count(), 201);
+  if (calque().count() == 201) {
+    // Element 1 + 10 i + j is the facet (i, j) on the side of V1.
+    EXPECT_EQ(d(1)->brush1.lbColor, 0u);           // i = j = 0
+    EXPECT_EQ(d(1 + 10 * 9)->brush1.lbColor, 0u);  // j = 0
+    EXPECT_EQ(d(1 + 9)->couleur_pinceau, 0u);      // i = 0
+    EXPECT_EQ(d(1 + 99)->brush1.lbColor, Get_HLS_RGB(120, 0.81, 0.5));
+    EXPECT_EQ(d(1 + 99)->couleur_pinceau, Get_HLS_RGB(120, 0.81, 0.5));
+    EXPECT_EQ(d(101 + 99)->brush1.lbColor, Get_HLS_RGB(120, 0.81, 0.5));  // the same on the side of V2
+  }
+  calque().DeleteAll();
+  calque().vide_selection();
+  Tforme_dessin* segment = chemin(4000, 8000, {{6000, 0}});
+  oui();
+  non();
+  oui();  // grouped
+  SendMessageA(fenetre->hwindow, WM_COMMAND, 9472, 0);
+  EXPECT_EQ(calque().count(), 2);
+  EXPECT_EQ(calque().forme(0), segment);
+  auto* groupe = dynamic_cast<tforme_groupe*>(calque().forme(1));
+  EXPECT_NE(groupe, nullptr);
+  if (groupe != nullptr) EXPECT_EQ(groupe->nombre_de_membres(), 200);
+  EXPECT_EQ(sans_le_temps(dernier_pas()), "Insérer une perpective");
+  couleur_du_bouton_gauche = gauche;
+  DestroyWindow(frame);
+  (void)fenetre.release();  // freed with its window
+}
+
 TEST_F(FiguresInserees, SpiraleDUnTourFaitSesTrenteSixCellules) {
   dialogues_des_projections.spirale = [](TWinbase*) { return 1; };
   const T_Param_Spirale avant = ppr.Rec_Param_Spirale;

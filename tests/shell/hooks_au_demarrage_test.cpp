@@ -293,6 +293,7 @@ TEST_F(Demarrage, EveryHookTheStartUpInstallsIsSet) {
       {"taille_de_la_page_en_twips", taille_de_la_page_en_twips != nullptr},
       {"liste_des_images_services", liste_des_images_services.basculer && liste_des_images_services.selection_changee},
       {"survol_de_l_explorateur_installe", bool(survol_de_l_explorateur_installe)},
+      {"cercles_concentriques_installes", bool(cercles_concentriques_installes)},
   };
   std::set<std::string> connus(kPendantUneFenetre);
   for (const Crochet& c : crochets) {

@@ -457,6 +457,49 @@ TEST_F(MenuPrincipal, TheLineEffectsTheDelimitationAndTheRoundEndsHaveTheirItems
   EXPECT_EQ(TDisque_window_base::Extremites_rondes(), rondes);
 }
 
+// Every text the items of `id` show in `menu` and its submenus.
+void textes_de(HMENU menu, UINT id, std::vector<std::string>& textes) {
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    if (HMENU sous = GetSubMenu(menu, i)) {
+      textes_de(sous, id, textes);
+    } else if (GetMenuItemID(menu, i) == id) {
+      char t[128] = {0};
+      GetMenuStringA(menu, UINT(i), t, sizeof t, MF_BYPOSITION);
+      textes.push_back(t);
+    }
+  }
+}
+
+// Straightening and flattening stand in "Effets sur les lignes" and, with
+// their short names, in "Ligne"; chosen, the segment is straightened.
+TEST_F(MenuPrincipal, TheStraighteningsHaveTheirLongAndShortItems) {
+  demarrer();
+  HWND cadre = cadre_Window->hwindow;
+  const struct {
+    UINT id;
+    std::vector<std::string> textes;
+  } cas[] = {
+      {627, {"Lignes Orthogonal", "Orthogonal"}},
+      {625, {"Lignes Normaliser &Horizontal", "Normaliser &Horizontal"}},
+      {626, {"Lignes Normaliser &Vertical", "Normaliser &Vertical"}},
+  };
+  for (const auto& c : cas) {
+    std::vector<std::string> textes;
+    textes_de(GetSubMenu(GetMenu(cadre), TMP_Edition), c.id, textes);
+    std::sort(textes.begin(), textes.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    EXPECT_EQ(textes, c.textes) << c.id;
+  }
+  TCalque* calque = Disque_window->wmsg.col_dessin->calque_actif();
+  auto* d = new Tforme_dessin(1000, 1000);
+  d->elements->add_ligne(700, 700);
+  d->calcul();
+  calque->metalist::insert(d);
+  calque->addindex(calque->count() - 1);
+  choisir_dans_le_menu(cadre, TMP_Edition, 627);
+  EXPECT_EQ(d->elements->noeud(1)->x, 0);  // |dx| = |dy|: made vertical
+  EXPECT_EQ(d->elements->noeud(1)->y, 700);
+}
+
 // "Affichage > Calques" lists the drawing's layers: a layer added by its
 // menu item ("Un Nouveau calque...", its name confirmed) gets its item.
 TEST_F(MenuPrincipal, TheLayerMenuFollowsTheDrawingsLayers) {
