@@ -247,6 +247,7 @@ TEST_F(MasquesEtPages, ShapeBlurKeepsTheInsideBlurredOnYes) {
   // The question (inside or outside) is answered with its first button, Yes.
   commande(kCmdFlouterAvecUneForme + 1);
   ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0], "Voulez-vous flouter l'intérieur de la sélection réponse oui ou l\"exterieur réponse Non ?");
   // The whole-picture blur records its step and its line, then the shape's.
   ASSERT_EQ(pas(), avant + 2);
   EXPECT_NE(dessin().annuler_liste->at(avant)->ce_nom_de_l_element_annuler.find("Appliquer un flou de Gauss #1, "),
