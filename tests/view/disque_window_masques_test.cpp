@@ -40,6 +40,7 @@
 #include "support/dossier_en_tmpfs.h"     // DossierEnTmpfs: a read-only folder
 #include "support/temp_folder.h"
 #include "view/couleur_de_creation.h"    // couleur_du_bouton_gauche
+#include "../dialogs/ligne_d_etat_temoin.h"  // LigneDEtatTemoin
 #include "view/disque_window_fixture.h"
 #include "view/disque_window_masques.h"
 
@@ -216,17 +217,28 @@ TEST_F(MasquesEtPages, WrongSelectionsChangeNothing) {
 
 // The stencil covers pixels 10..30 x 5..15: inside them the picture stays
 // (a stencil drawn without fill, or see-through, as much as a filled one),
-// outside its frame the page colour.
+// outside its frame the page colour. The status line tells the rendered
+// size, then the size done with the cores used (inline, then on 4 bands).
 TEST_F(MasquesEtPages, CutOutKeepsThePictureInsideTheStencilAndPaintsOutsideIt) {
   for (bool plein : {true, false}) {
-    SCOPED_TRACE(plein ? "filled stencil" : "stencil without fill");
+    SCOPED_TRACE(plein ? "filled stencil, inline" : "stencil without fill, 4 bands");
     Tforme_TBitMap* b = poser_image(40, 20, TRect{0, 0, 4000, 2000});
     auto* r = static_cast<Tforme_dessin*>(poser(Tforme_dessin::create_rectangle(1000, 500, 2000, 1000)));
     r->avec_remplissage = plein;
     r->transparence_des_corps = !plein;
     selectionner({r, b});
+    trec_pref.bool_check_utilisation_monocoeur = plein ? -1 : 0;
+    platform::set_processor_count_for_tests(plein ? 1 : 4);
+    LigneDEtatTemoin temoin;
     commande(kCmdClipperRapidement);
     EXPECT_TRUE(boites.empty());
+    const std::string resolution = "Résolution de calcul ";
+    ASSERT_EQ(temoin.ligne.courts.size(), 1u);
+    ASSERT_EQ(temoin.ligne.courts[0].rfind(resolution, 0), 0u) << temoin.ligne.courts[0];
+    const std::string taille = temoin.ligne.courts[0].substr(resolution.size());
+    ASSERT_EQ(temoin.ligne.messages_et_temps.size(), 1u);
+    EXPECT_EQ(temoin.ligne.messages_et_temps[0].first,
+              "Détourage d'image effectué : " + taille + " Pixels " + (plein ? "1 Cœur " : "4 Cœurs "));
     EXPECT_EQ(calque().count(), 1);
     EXPECT_NE(dernier_libelle().find("Clipper l'image"), std::string::npos) << dernier_libelle();
     for (auto [x, y] : {std::pair{0, 0}, {5, 10}, {39, 19}, {35, 2}})
@@ -272,6 +284,8 @@ TEST_F(MasquesEtPages, CircleBlurKeepsTheOutsideAfterTheWholePictureBlur) {
   EXPECT_NE(dessin().annuler_liste->at(avant)->ce_nom_de_l_element_annuler.find("Appliquer un flou de Gauss #2, "),
             std::string::npos);
   EXPECT_EQ(calque().count(), 2);  // the circle stays
+  const auto& l = *b->propriete_exif;
+  EXPECT_EQ(l.Strings(l.Count() - 1).rfind("Appliquer un flou Gaussien #2 ", 0), 0u) << l.Strings(l.Count() - 1);
   EXPECT_EQ(pixel(b->BitMap.get(), 2, 2), motif(2, 2));
   EXPECT_NE(pixel(b->BitMap.get(), 30, 30), motif(30, 30));
   EXPECT_EQ(Nombre_d_entrees_de_flou(1280), 20);
