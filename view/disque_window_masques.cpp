@@ -322,9 +322,11 @@ void masquer_avec_une_forme(W& w, std::int32_t) {
         w.Update();
       }
     };
+    // A text is masked in place with the drawing shown as the bands go (the
+    // picture is the work image); a path only at the end.
     coeurs = Masquer_hors_du_pochoir(image_travail_1, b.rect, Dedans_du_pochoir(p.pochoir), w.rec_Taille_doc.couleur,
                                      d != nullptr ? Genre_de_bande::detourage : Genre_de_bande::detourage_texte,
-                                     Get_Cpu_Count(), monocoeur(), suivi);
+                                     Get_Cpu_Count(), monocoeur(), suivi, d != nullptr ? nullptr : w.hwindow);
   }
   b.Image_changee("Masquer la sélection");
   retirer_le_pochoir(*c, p.pochoir, &b);

@@ -28,6 +28,7 @@
 #include "io/d_deturn_html.h"            // Rec_detourage_html
 #include "model/calque.h"
 #include "model/tforme_dessin.h"
+#include "model/tforme_textes.h"        // tforme_text
 #include "platform/system/error_text.h"  // error_text
 #include "platform/system/paths.h"       // to_linux_path
 #include "platform/system/process.h"     // launch_log, set_processor_count_for_tests
@@ -292,6 +293,72 @@ TEST_F(MasquesEtPages, CircleBlurKeepsTheOutsideAfterTheWholePictureBlur) {
   EXPECT_EQ(Nombre_d_entrees_de_flou(1281), 32);
   EXPECT_EQ(Texte_de_l_entree_de_flou(1), "1 Circonvolution");
   EXPECT_EQ(Texte_de_l_entree_de_flou(2), "2 Circonvolutions");
+}
+
+// On a drawing window of its own, whose repaints are counted.
+class MasquesSurUneFenetre : public MasquesEtPages {
+ protected:
+  void SetUp() override {
+    MasquesEtPages::SetUp();
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = &DefWindowProcA;
+    wc.lpszClassName = "Zizire_cadre_des_masques";
+    RegisterClassA(&wc);
+    cadre_.hwindow = CreateWindowExA(0, wc.lpszClassName, "Zizire", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr,
+                                     nullptr, nullptr, nullptr);
+    ASSERT_NE(cadre_.hwindow, nullptr);
+    auto* d = fenetre.release();
+    d->Creer_la_fenetre(&cadre_);
+    ShowWindow(d->hwindow, SW_SHOW);
+    fenetre.reset(d);
+    peintures = 0;
+    procedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(fenetre->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&compter)));
+  }
+  void TearDown() override {
+    SetWindowLongPtrA(fenetre->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
+    DestroyWindow(cadre_.hwindow);  // frees the drawing window's object with it
+    fenetre.release();
+    MasquesEtPages::TearDown();
+  }
+  static LRESULT compter(HWND h, UINT m, WPARAM w, LPARAM l) {
+    if (m == WM_PAINT) ++peintures;
+    return CallWindowProcA(procedure, h, m, w, l);
+  }
+  static inline int peintures = 0;
+  static inline WNDPROC procedure = nullptr;
+  TWinbase cadre_{nullptr};
+};
+
+// Masked with a text on bands, the picture is shown as the bands go; with a
+// path only once done: the text's masking repaints the window more.
+TEST_F(MasquesSurUneFenetre, ATextMaskOnBandsShowsThePictureAsItGoes) {
+  trec_pref.bool_check_utilisation_monocoeur = 0;
+  platform::set_processor_count_for_tests(4);
+  int vues[2] = {0, 0};
+  for (int texte = 0; texte < 2; ++texte) {
+    Tforme_TBitMap* b = poser_image(80, 40, TRect{0, 0, 8000, 4000});
+    TForme* pochoir = nullptr;
+    if (texte != 0) {
+      auto* t = new tforme_text(1000, 3000);
+      t->af.raf.taille = 200;
+      t->af.raf.pourcent = 100;
+      t->af.raf.texte = "OO";
+      t->calcul();
+      pochoir = poser(t);
+    } else {
+      pochoir = poser(Tforme_dessin::create_rectangle(1000, 500, 3000, 2500));
+    }
+    selectionner({pochoir, b});
+    peintures = 0;
+    commande(kCmdMasquerAvecUneForme);
+    vues[texte] = peintures;
+    ASSERT_EQ(calque().count(), 1) << texte;  // the stencil is deleted
+    EXPECT_EQ(pixel(b->BitMap.get(), 79, 0), fenetre->rec_Taille_doc.couleur) << texte;
+    tout_retirer();
+  }
+  EXPECT_GT(vues[0], 0);
+  EXPECT_GT(vues[1], vues[0]) << "path " << vues[0] << ", text " << vues[1];
 }
 
 TEST_F(MasquesEtPages, RingThroughTheDispatch) {
