@@ -35,7 +35,9 @@
 #include "platform/vcl/graphics.h"
 #include "platform/win/controls.h"       // EN_CHANGE
 #include "platform/win/dialogs.h"        // set_message_box_sink
+#include "platform/win/menus.h"          // menu_popup_item_rect
 #include "platform/win/modal_loop.h"     // script_answer
+#include "platform/win/test_api.h"       // run_until_idle
 #include "support/checkers.h"            // lancer
 #include "support/checks.h"              // REQUIRE_TOOL
 #include "support/dossier_en_tmpfs.h"     // DossierEnTmpfs: a read-only folder
@@ -359,6 +361,34 @@ TEST_F(MasquesSurUneFenetre, ATextMaskOnBandsShowsThePictureAsItGoes) {
   }
   EXPECT_GT(vues[0], 0);
   EXPECT_GT(vues[1], vues[0]) << "path " << vues[0] << ", text " << vues[1];
+}
+
+// The magic box's blur entries open the strength menu: as many entries as
+// the screen's width allows; the entry chosen blurs with that many passes.
+TEST_F(MasquesSurUneFenetre, TheStrengthMenuGivesThePassesOfTheBlur) {
+  const std::int32_t attendues = GetSystemMetrics(SM_CXSCREEN) > 1280 ? 32 : 20;
+  for (std::int32_t entree : {kCmdFlouterAvecUneForme, kCmdFlouterAvecUnCercle}) {
+    SCOPED_TRACE(entree);
+    Tforme_TBitMap* b = poser_image(60, 60, TRect{0, 0, 6000, 6000});
+    TForme* f = poser(entree == kCmdFlouterAvecUnCercle ? Tforme_dessin::create_ellipse(3000, 3000, 1500)
+                                                        : Tforme_dessin::create_rectangle(1000, 1000, 3000, 3000));
+    selectionner({f, b});
+    static std::int32_t entrees = 0;
+    entrees = 0;
+    platform::script_answer(platform::ScriptedAnswer::run([](HWND) {
+      RECT r{};
+      while (platform::menu_popup_item_rect(0, entrees, &r)) ++entrees;
+    }));
+    platform::script_answer(platform::ScriptedAnswer::menu(entree == kCmdFlouterAvecUnCercle ? 9701 : 9552));
+    const std::int32_t avant = pas();
+    commande(entree);
+    platform::run_until_idle();
+    EXPECT_EQ(entrees, attendues);
+    ASSERT_EQ(pas(), avant + 2);  // the whole-picture blur's step, then the command's
+    EXPECT_NE(dessin().annuler_liste->at(avant)->ce_nom_de_l_element_annuler.find("Appliquer un flou de Gauss #2, "),
+              std::string::npos);
+    tout_retirer();
+  }
 }
 
 TEST_F(MasquesEtPages, RingThroughTheDispatch) {
