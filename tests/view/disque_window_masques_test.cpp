@@ -254,6 +254,31 @@ TEST_F(MasquesEtPages, CutOutKeepsThePictureInsideTheStencilAndPaintsOutsideIt) 
   }
 }
 
+// A single-line text as the stencil ("Clipper rapidement  True"): the
+// picture stays under its letters only; outside the text's frame the page
+// colour; the text is deleted.
+TEST_F(MasquesEtPages, CutOutWithATextLineKeepsThePictureUnderItsLetters) {
+  Tforme_TBitMap* b = poser_image(80, 40, TRect{0, 0, 8000, 4000});
+  auto* t = new tforme_ligne(1000, 1000, 0, "HH", "Arial", 72, false, false, false, false, 0);
+  t->calcul();
+  poser(t);
+  selectionner({t, b});
+  commande(kCmdClipperRapidement);
+  EXPECT_TRUE(boites.empty());
+  ASSERT_EQ(calque().count(), 1);
+  EXPECT_EQ(calque().last_selection(), b);
+  std::int32_t gardes = 0, page = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 80; ++x) {
+      const COLORREF c = pixel(b->BitMap.get(), x, y);
+      if (c == motif(x, y)) ++gardes;
+      if (c == fenetre->rec_Taille_doc.couleur) ++page;
+    }
+  EXPECT_GT(gardes, 0) << "pixels under the letters keep the picture";
+  EXPECT_GT(page, 80 * 40 / 2) << "the rest takes the page colour";
+  EXPECT_EQ(pixel(b->BitMap.get(), 79, 39), fenetre->rec_Taille_doc.couleur);
+}
+
 TEST_F(MasquesEtPages, ShapeBlurKeepsTheInsideBlurredOnYes) {
   Tforme_TBitMap* b = poser_image(40, 20, TRect{0, 0, 3900, 1900});
   TForme* r = poser(Tforme_dessin::create_rectangle(1000, 500, 1000, 800));
