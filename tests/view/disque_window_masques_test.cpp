@@ -327,17 +327,7 @@ class MasquesSurUneFenetre : public MasquesEtPages {
  protected:
   void SetUp() override {
     MasquesEtPages::SetUp();
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = &DefWindowProcA;
-    wc.lpszClassName = "Zizire_cadre_des_masques";
-    RegisterClassA(&wc);
-    cadre_.hwindow = CreateWindowExA(0, wc.lpszClassName, "Zizire", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr,
-                                     nullptr, nullptr, nullptr);
-    ASSERT_NE(cadre_.hwindow, nullptr);
-    auto* d = fenetre.release();
-    d->Creer_la_fenetre(&cadre_);
-    ShowWindow(d->hwindow, SW_SHOW);
-    fenetre.reset(d);
+    ASSERT_NE(Creer_dans_un_cadre(cadre_, 0, 0, 400, 300), nullptr);
     peintures = 0;
     procedure = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(fenetre->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&compter)));
