@@ -739,8 +739,14 @@ TEST_F(MasquesEtPages, MasksAndCutAlongAPath) {
     selectionner({b, r});
     if (c.id != kCmdFondusALaCouleur) platform::script_answer(platform::ScriptedAnswer::colour_pick(choisie));
     const std::int32_t avant = pas();
+    boites.clear();
     commande(c.id);
     EXPECT_GT(pas(), avant) << c.id;
+    if (c.id == kCmdFondusALaCouleur) {
+      // Its question, answered Yes (cut).
+      ASSERT_FALSE(boites.empty());
+      EXPECT_EQ(boites[0], "Voulez-vous découper l'image réponse Oui ou faire un fondu réponse Non  ?");
+    }
     EXPECT_EQ(pixel(b->BitMap.get(), 15, 10), c.dedans_peint ? choisie : motif(15, 10)) << c.id;
     EXPECT_EQ(pixel(b->BitMap.get(), 0, 0), c.dehors_peint ? choisie : motif(0, 0)) << c.id;
     EXPECT_EQ(calque().count(), c.chemin_retire ? 1 : 2) << c.id;
