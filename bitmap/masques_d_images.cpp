@@ -148,10 +148,10 @@ TPoint Point_du_pixel_arrondi(const TRect& c, std::int32_t W, std::int32_t H, st
 
 std::int32_t Masquer_hors_du_pochoir(TFastBitmap2& image, const TRect& cadre, const Test_de_dedans& dedans,
                                      COLORREF couleur, Genre_de_bande genre, std::int32_t coeurs, bool monocoeur,
-                                     const Suivi_en_serie& en_serie) {
+                                     const Suivi_en_serie& en_serie, HWND fenetre) {
   const std::int32_t W = image.W, H = image.H;
   return Par_bandes_de_colonnes(
-      genre, W, coeurs, monocoeur, nullptr,
+      genre, W, coeurs, monocoeur, fenetre,
       [&](std::int32_t first, std::int32_t last) {
         const bool serie = first == 0 && last == W - 1;
         for (std::int32_t i = first; i <= last; ++i) {

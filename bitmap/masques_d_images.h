@@ -126,10 +126,10 @@ TPoint Point_du_pixel_arrondi(const TRect& cadre, std::int32_t W, std::int32_t H
 // Every pixel whose point (Point_du_pixel_entier) is outside takes the
 // colour. Returns the bands used.
 // Inline, `en_serie` hears of each column; on bands the waiter shows the
-// progress line.
+// progress line, and repaints `fenetre` as the bands go when given.
 std::int32_t Masquer_hors_du_pochoir(TFastBitmap2& image, const TRect& cadre, const Test_de_dedans& dedans,
                                      COLORREF couleur, Genre_de_bande genre, std::int32_t coeurs, bool monocoeur,
-                                     const Suivi_en_serie& en_serie = {});
+                                     const Suivi_en_serie& en_serie = {}, HWND fenetre = nullptr);
 // Pixels whose point (Point_du_pixel_arrondi) is outside (`exterieur`) or
 // inside take the colour; serial unless coeurs > 1 and not `monocoeur`.
 // Inline, `en_serie` hears of each column; on bands the waiter shows the

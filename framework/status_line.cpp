@@ -43,6 +43,10 @@ void Show_a_message_loadstring(std::int32_t id) {
 void Show_a_message_and_a_time(const char* text, std::int32_t ms, std::int32_t duree_affichage, bool drapeau) {
   if (status_line_service != nullptr) status_line_service->Show_a_message_and_a_time(text, ms, duree_affichage, drapeau);
 }
+void Show_a_message_and_a_time_with_core(const std::string& text, std::int32_t ms, std::int32_t duree_affichage,
+                                         bool drapeau, std::int32_t coeurs) {
+  Show_a_message_and_a_time(textes::avec_les_coeurs(text, coeurs).c_str(), ms, duree_affichage, drapeau);
+}
 void Show_une_couleur(COLORREF couleur, COLORREF couleur_texte, std::int32_t duree_ms, const std::string& text) {
   if (status_line_service != nullptr) status_line_service->Show_une_couleur(couleur, couleur_texte, duree_ms, text);
 }

@@ -102,6 +102,9 @@ void Show_a_message(const char* text, std::int32_t delai_ms, COLORREF couleur, L
 void Show_a_message_court(const std::string& text, COLORREF couleur, LongBool minute);
 void Show_a_message_loadstring(std::int32_t id);
 void Show_a_message_and_a_time(const char* text, std::int32_t ms, std::int32_t duree_affichage, bool drapeau);
+// The same, the text followed by the cores used (textes::avec_les_coeurs).
+void Show_a_message_and_a_time_with_core(const std::string& text, std::int32_t ms, std::int32_t duree_affichage,
+                                         bool drapeau, std::int32_t coeurs);
 void Show_une_couleur(COLORREF couleur, COLORREF couleur_texte, std::int32_t duree_ms, const std::string& text);
 void Show_this_color_instead(COLORREF couleur);
 void Show_a_message_cours_and_a_color(const std::string& text, COLORREF couleur, std::int32_t periode,
@@ -180,7 +183,9 @@ std::string grouper_par_points(std::int64_t valeur);
 // 2500 -> "2 Secondes 500 millisecondes", 1000 -> "1 Seconde 0 milliseconde".
 std::string duree(std::int32_t ms);
 std::string message_et_temps(const std::string& text, std::int32_t ms);
-// text + " " + cores + " " + "Cœur"("s" from 2) + " " + " " + duree(ms).
+// text + " " + cores + " " + "Cœur"("s" from 2) + " ".
+std::string avec_les_coeurs(const std::string& text, std::int32_t coeurs);
+// avec_les_coeurs(text, cores) + " " + duree(ms).
 std::string message_et_temps_coeurs(const std::string& text, std::int32_t ms, std::int32_t coeurs);
 // "Temps de lecture", " " + s + " Seconde"("s" from 2) when s > 0, then
 // " " + ms + " millisecond" + "e" ("s" when ms is not 0).

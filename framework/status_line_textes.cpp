@@ -61,8 +61,12 @@ std::string duree(std::int32_t ms) {
 
 std::string message_et_temps(const std::string& text, std::int32_t ms) { return text + " " + duree(ms); }
 
+std::string avec_les_coeurs(const std::string& text, std::int32_t coeurs) {
+  return text + " " + std::to_string(coeurs) + " " + "Cœur" + pluriel(coeurs >= 2) + " ";
+}
+
 std::string message_et_temps_coeurs(const std::string& text, std::int32_t ms, std::int32_t coeurs) {
-  return message_et_temps(text + " " + std::to_string(coeurs) + " " + "Cœur" + pluriel(coeurs >= 2) + " ", ms);
+  return message_et_temps(avec_les_coeurs(text, coeurs), ms);
 }
 
 std::string temps_de_lecture(std::int32_t ms) {

@@ -270,9 +270,9 @@ void clipper_rapidement(W& w, std::int32_t) {
   retirer_le_pochoir(*c, s, &b);
   w.Invalidate();
   w.Update();
-  const std::string fait = "Détourage d'image effectué : " + std::to_string(largeur) + "x" + std::to_string(hauteur) +
-                           " Pixels sur " + std::to_string(coeurs) + (coeurs > 1 ? " cœurs" : " cœur");
-  Unit_status::Show_a_message_and_a_time(fait.c_str(), std::int32_t(maintenant() - debut), 9000, true);
+  Unit_status::Show_a_message_and_a_time_with_core(
+      "Détourage d'image effectué : " + std::to_string(largeur) + "x" + std::to_string(hauteur) + " Pixels",
+      std::int32_t(maintenant() - debut), 9000, true, coeurs);
   pas_avec_coeurs(w, 2304, debut, coeurs);
   w.Selection_changer(true, T_afficher, T_Set_dirty);
 }
@@ -322,9 +322,11 @@ void masquer_avec_une_forme(W& w, std::int32_t) {
         w.Update();
       }
     };
+    // A text is masked in place with the drawing shown as the bands go (the
+    // picture is the work image); a path only at the end.
     coeurs = Masquer_hors_du_pochoir(image_travail_1, b.rect, Dedans_du_pochoir(p.pochoir), w.rec_Taille_doc.couleur,
                                      d != nullptr ? Genre_de_bande::detourage : Genre_de_bande::detourage_texte,
-                                     Get_Cpu_Count(), monocoeur(), suivi);
+                                     Get_Cpu_Count(), monocoeur(), suivi, d != nullptr ? nullptr : w.hwindow);
   }
   b.Image_changee("Masquer la sélection");
   retirer_le_pochoir(*c, p.pochoir, &b);
@@ -421,7 +423,8 @@ void boite_magique_flouter_la_selection_avec_un_cercle_selon(W& w, std::int32_t 
   const std::int32_t coeurs = Flouter_dans_le_cercle(image_travail_3, image_travail_1, cx, cy, rayon, Get_Cpu_Count(),
                                                      monocoeur(), w.hwindow);
   b->BitMap->Assign(nette.get());
-  b->Image_changee("Flouter la sélection avec un cercle");
+  // The whole-picture blur wrote its treatment line; the circle adds none.
+  b->Image_changee();
   Unit_status::Show_time_during_of_operation(std::int32_t(debut), coeurs);
   w.Redraw(1753);
   SetCursor(avant);

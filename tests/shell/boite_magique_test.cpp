@@ -173,16 +173,23 @@ TEST_F(BoiteMagiqueTest, LaBoiteDeLaFenetreMontreLesCommandesQuiExistent) {
   installer_les_dialogues();
   cercle(5000, 5000, 1000);
   static std::vector<UINT> vus;
-  static HBITMAP image_de_l_entree;
+  static HBITMAP image_de_l_entree, image_du_concentrique;
+  static BITMAP concentrique;
   vus.clear();
-  image_de_l_entree = nullptr;
+  image_de_l_entree = image_du_concentrique = nullptr;
+  concentrique = BITMAP{};
   fenetre->montrer_le_menu = [](TDisque_window_base&, HMENU m, UINT) -> BOOL {
     for (int i = 0; i < GetMenuItemCount(m); ++i) vus.push_back(GetMenuItemID(m, i));
     HBITMAP a = nullptr;
     if (GetMenuItemBitmaps(m, 9910, MF_BYCOMMAND, &a, &image_de_l_entree) == FALSE) image_de_l_entree = nullptr;
+    if (GetMenuItemBitmaps(m, 824, MF_BYCOMMAND, &a, &image_du_concentrique) == FALSE) image_du_concentrique = nullptr;
+    if (image_du_concentrique != nullptr) GetObject(image_du_concentrique, sizeof concentrique, &concentrique);
     return TRUE;
   };
   ASSERT_TRUE(fenetre->Executer_le_second_etage(819));
+  // A picture outside the shared set (10063) is loaded for the showing.
+  EXPECT_NE(image_du_concentrique, nullptr) << "the concentric circle's entry shows its picture";
+  EXPECT_GT(concentrique.bmWidth, 0);
   EXPECT_NE(std::find(vus.begin(), vus.end(), 9917u), vus.end());
   EXPECT_NE(std::find(vus.begin(), vus.end(), 9902u), vus.end());
   EXPECT_NE(std::find(vus.begin(), vus.end(), 9910u), vus.end());

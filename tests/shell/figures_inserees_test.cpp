@@ -741,6 +741,29 @@ TEST_F(FiguresInserees, UnSurXCommenceAPremierYPositifEtNommeSesMarques) {
   EXPECT_EQ(marques[1], "1/2=0,5");
 }
 
+// Four families of ten 1/x curves: as is, reflected about the axis, turned
+// about the origin and mirrored leftwards; the axes of 1/x; one timed step.
+TEST_F(FiguresInserees, LaVariationDeUnSurXDonneQuatreFamillesSymetriques) {
+  commande(9153);
+  // 40 curves, 20 + 29 ticks, 2 axis lines.
+  EXPECT_EQ(calque().count(), 40 + 20 + 29 + 2);
+  EXPECT_EQ(sans_le_temps(dernier_pas()), "Fonction Mathématique 1/x");
+  const std::int32_t cent_mm = _10mm_to_log_pouce(1000);
+  const double reflet = 3000 / 0.176;
+  // The first curve of each family (k = 0) starts at its first kept sample.
+  const TPoint a{d(0)->x, d(0)->y};
+  const TPoint attendus[4] = {a, {a.x, std::int32_t(std::lround(reflet - a.y))},
+                              {2 * cent_mm - a.x, std::int32_t(std::lround(reflet - a.y))}, {2 * cent_mm - a.x, a.y}};
+  for (int famille = 0; famille < 4; ++famille) {
+    SCOPED_TRACE(famille);
+    EXPECT_NEAR(d(10 * famille)->x, attendus[famille].x, 1);
+    EXPECT_NEAR(d(10 * famille)->y, attendus[famille].y, 1);
+    EXPECT_EQ(nombre_de_noeuds(10 * famille), nombre_de_noeuds(0));
+  }
+  // A later k shifts the curve: its first kept sample comes sooner.
+  EXPECT_GT(nombre_de_noeuds(9), nombre_de_noeuds(0));
+}
+
 TEST_F(FiguresInserees, LesCourbesTombentAuMemeEndroitDeuxFois) {
   for (std::int32_t id : {9646, 9645, 9644, 9154, 10221}) {
     calque().DeleteAll();

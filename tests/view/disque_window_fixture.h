@@ -179,7 +179,7 @@ class FenetreTest : public document::DocumentTest {
   // drawing window made inside it and shown. The framework frees the drawing
   // window's object with its window: destroy the frame, then release
   // `fenetre`.
-  HWND Creer_dans_un_cadre(Tcadre_Window& cadre, int x, int y, int w, int h) {
+  HWND Creer_dans_un_cadre(TWinbase& cadre, int x, int y, int w, int h) {
     WNDCLASSA wc{};
     wc.lpfnWndProc = &DefWindowProcA;
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));

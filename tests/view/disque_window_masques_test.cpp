@@ -28,18 +28,22 @@
 #include "io/d_deturn_html.h"            // Rec_detourage_html
 #include "model/calque.h"
 #include "model/tforme_dessin.h"
+#include "model/tforme_textes.h"        // tforme_text
 #include "platform/system/error_text.h"  // error_text
 #include "platform/system/paths.h"       // to_linux_path
 #include "platform/system/process.h"     // launch_log, set_processor_count_for_tests
 #include "platform/vcl/graphics.h"
 #include "platform/win/controls.h"       // EN_CHANGE
 #include "platform/win/dialogs.h"        // set_message_box_sink
+#include "platform/win/menus.h"          // menu_popup_item_rect
 #include "platform/win/modal_loop.h"     // script_answer
+#include "platform/win/test_api.h"       // run_until_idle
 #include "support/checkers.h"            // lancer
 #include "support/checks.h"              // REQUIRE_TOOL
 #include "support/dossier_en_tmpfs.h"     // DossierEnTmpfs: a read-only folder
 #include "support/temp_folder.h"
 #include "view/couleur_de_creation.h"    // couleur_du_bouton_gauche
+#include "../dialogs/ligne_d_etat_temoin.h"  // LigneDEtatTemoin
 #include "view/disque_window_fixture.h"
 #include "view/disque_window_masques.h"
 
@@ -221,17 +225,28 @@ TEST_F(MasquesEtPages, WrongSelectionsChangeNothing) {
 
 // The stencil covers pixels 10..30 x 5..15: inside them the picture stays
 // (a stencil drawn without fill, or see-through, as much as a filled one),
-// outside its frame the page colour.
+// outside its frame the page colour. The status line tells the rendered
+// size, then the size done with the cores used (inline, then on 4 bands).
 TEST_F(MasquesEtPages, CutOutKeepsThePictureInsideTheStencilAndPaintsOutsideIt) {
   for (bool plein : {true, false}) {
-    SCOPED_TRACE(plein ? "filled stencil" : "stencil without fill");
+    SCOPED_TRACE(plein ? "filled stencil, inline" : "stencil without fill, 4 bands");
     Tforme_TBitMap* b = poser_image(40, 20, TRect{0, 0, 4000, 2000});
     auto* r = static_cast<Tforme_dessin*>(poser(Tforme_dessin::create_rectangle(1000, 500, 2000, 1000)));
     r->avec_remplissage = plein;
     r->transparence_des_corps = !plein;
     selectionner({r, b});
+    trec_pref.bool_check_utilisation_monocoeur = plein ? -1 : 0;
+    platform::set_processor_count_for_tests(plein ? 1 : 4);
+    LigneDEtatTemoin temoin;
     commande(kCmdClipperRapidement);
     EXPECT_TRUE(boites.empty());
+    const std::string resolution = "Résolution de calcul ";
+    ASSERT_EQ(temoin.ligne.courts.size(), 1u);
+    ASSERT_EQ(temoin.ligne.courts[0].rfind(resolution, 0), 0u) << temoin.ligne.courts[0];
+    const std::string taille = temoin.ligne.courts[0].substr(resolution.size());
+    ASSERT_EQ(temoin.ligne.messages_et_temps.size(), 1u);
+    EXPECT_EQ(temoin.ligne.messages_et_temps[0].first,
+              "Détourage d'image effectué : " + taille + " Pixels " + (plein ? "1 Cœur " : "4 Cœurs "));
     EXPECT_EQ(calque().count(), 1);
     EXPECT_NE(dernier_libelle().find("Clipper l'image"), std::string::npos) << dernier_libelle();
     for (auto [x, y] : {std::pair{0, 0}, {5, 10}, {39, 19}, {35, 2}})
@@ -244,6 +259,31 @@ TEST_F(MasquesEtPages, CutOutKeepsThePictureInsideTheStencilAndPaintsOutsideIt) 
   }
 }
 
+// A single-line text as the stencil ("Clipper rapidement  True"): the
+// picture stays under its letters only; outside the text's frame the page
+// colour; the text is deleted.
+TEST_F(MasquesEtPages, CutOutWithATextLineKeepsThePictureUnderItsLetters) {
+  Tforme_TBitMap* b = poser_image(80, 40, TRect{0, 0, 8000, 4000});
+  auto* t = new tforme_ligne(1000, 1000, 0, "HH", "Arial", 72, false, false, false, false, 0);
+  t->calcul();
+  poser(t);
+  selectionner({t, b});
+  commande(kCmdClipperRapidement);
+  EXPECT_TRUE(boites.empty());
+  ASSERT_EQ(calque().count(), 1);
+  EXPECT_EQ(calque().last_selection(), b);
+  std::int32_t gardes = 0, page = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 80; ++x) {
+      const COLORREF c = pixel(b->BitMap.get(), x, y);
+      if (c == motif(x, y)) ++gardes;
+      if (c == fenetre->rec_Taille_doc.couleur) ++page;
+    }
+  EXPECT_GT(gardes, 0) << "pixels under the letters keep the picture";
+  EXPECT_GT(page, 80 * 40 / 2) << "the rest takes the page colour";
+  EXPECT_EQ(pixel(b->BitMap.get(), 79, 39), fenetre->rec_Taille_doc.couleur);
+}
+
 TEST_F(MasquesEtPages, ShapeBlurKeepsTheInsideBlurredOnYes) {
   Tforme_TBitMap* b = poser_image(40, 20, TRect{0, 0, 3900, 1900});
   TForme* r = poser(Tforme_dessin::create_rectangle(1000, 500, 1000, 800));
@@ -252,6 +292,7 @@ TEST_F(MasquesEtPages, ShapeBlurKeepsTheInsideBlurredOnYes) {
   // The question (inside or outside) is answered with its first button, Yes.
   commande(kCmdFlouterAvecUneForme + 1);
   ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0], "Voulez-vous flouter l'intérieur de la sélection réponse oui ou l\"exterieur réponse Non ?");
   // The whole-picture blur records its step and its line, then the shape's.
   ASSERT_EQ(pas(), avant + 2);
   EXPECT_NE(dessin().annuler_liste->at(avant)->ce_nom_de_l_element_annuler.find("Appliquer un flou de Gauss #1, "),
@@ -276,12 +317,98 @@ TEST_F(MasquesEtPages, CircleBlurKeepsTheOutsideAfterTheWholePictureBlur) {
   EXPECT_NE(dessin().annuler_liste->at(avant)->ce_nom_de_l_element_annuler.find("Appliquer un flou de Gauss #2, "),
             std::string::npos);
   EXPECT_EQ(calque().count(), 2);  // the circle stays
+  const auto& l = *b->propriete_exif;
+  EXPECT_EQ(l.Strings(l.Count() - 1).rfind("Appliquer un flou Gaussien #2 ", 0), 0u) << l.Strings(l.Count() - 1);
   EXPECT_EQ(pixel(b->BitMap.get(), 2, 2), motif(2, 2));
   EXPECT_NE(pixel(b->BitMap.get(), 30, 30), motif(30, 30));
   EXPECT_EQ(Nombre_d_entrees_de_flou(1280), 20);
   EXPECT_EQ(Nombre_d_entrees_de_flou(1281), 32);
   EXPECT_EQ(Texte_de_l_entree_de_flou(1), "1 Circonvolution");
   EXPECT_EQ(Texte_de_l_entree_de_flou(2), "2 Circonvolutions");
+}
+
+// On a drawing window of its own, whose repaints are counted.
+class MasquesSurUneFenetre : public MasquesEtPages {
+ protected:
+  void SetUp() override {
+    MasquesEtPages::SetUp();
+    ASSERT_NE(Creer_dans_un_cadre(cadre_, 0, 0, 400, 300), nullptr);
+    peintures = 0;
+    procedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(fenetre->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&compter)));
+  }
+  void TearDown() override {
+    SetWindowLongPtrA(fenetre->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
+    DestroyWindow(cadre_.hwindow);  // frees the drawing window's object with it
+    fenetre.release();
+    MasquesEtPages::TearDown();
+  }
+  static LRESULT compter(HWND h, UINT m, WPARAM w, LPARAM l) {
+    if (m == WM_PAINT) ++peintures;
+    return CallWindowProcA(procedure, h, m, w, l);
+  }
+  static inline int peintures = 0;
+  static inline WNDPROC procedure = nullptr;
+  TWinbase cadre_{nullptr};
+};
+
+// Masked with a text on bands, the picture is shown as the bands go; with a
+// path only once done: the text's masking repaints the window more.
+TEST_F(MasquesSurUneFenetre, ATextMaskOnBandsShowsThePictureAsItGoes) {
+  trec_pref.bool_check_utilisation_monocoeur = 0;
+  platform::set_processor_count_for_tests(4);
+  int vues[2] = {0, 0};
+  for (int texte = 0; texte < 2; ++texte) {
+    Tforme_TBitMap* b = poser_image(80, 40, TRect{0, 0, 8000, 4000});
+    TForme* pochoir = nullptr;
+    if (texte != 0) {
+      auto* t = new tforme_text(1000, 3000);
+      t->af.raf.taille = 200;
+      t->af.raf.pourcent = 100;
+      t->af.raf.texte = "OO";
+      t->calcul();
+      pochoir = poser(t);
+    } else {
+      pochoir = poser(Tforme_dessin::create_rectangle(1000, 500, 3000, 2500));
+    }
+    selectionner({pochoir, b});
+    peintures = 0;
+    commande(kCmdMasquerAvecUneForme);
+    vues[texte] = peintures;
+    ASSERT_EQ(calque().count(), 1) << texte;  // the stencil is deleted
+    EXPECT_EQ(pixel(b->BitMap.get(), 79, 0), fenetre->rec_Taille_doc.couleur) << texte;
+    tout_retirer();
+  }
+  EXPECT_GT(vues[0], 0);
+  EXPECT_GT(vues[1], vues[0]) << "path " << vues[0] << ", text " << vues[1];
+}
+
+// The magic box's blur entries open the strength menu: as many entries as
+// the screen's width allows; the entry chosen blurs with that many passes.
+TEST_F(MasquesSurUneFenetre, TheStrengthMenuGivesThePassesOfTheBlur) {
+  const std::int32_t attendues = GetSystemMetrics(SM_CXSCREEN) > 1280 ? 32 : 20;
+  for (std::int32_t entree : {kCmdFlouterAvecUneForme, kCmdFlouterAvecUnCercle}) {
+    SCOPED_TRACE(entree);
+    Tforme_TBitMap* b = poser_image(60, 60, TRect{0, 0, 6000, 6000});
+    TForme* f = poser(entree == kCmdFlouterAvecUnCercle ? Tforme_dessin::create_ellipse(3000, 3000, 1500)
+                                                        : Tforme_dessin::create_rectangle(1000, 1000, 3000, 3000));
+    selectionner({f, b});
+    static std::int32_t entrees = 0;
+    entrees = 0;
+    platform::script_answer(platform::ScriptedAnswer::run([](HWND) {
+      RECT r{};
+      while (platform::menu_popup_item_rect(0, entrees, &r)) ++entrees;
+    }));
+    platform::script_answer(platform::ScriptedAnswer::menu(entree == kCmdFlouterAvecUnCercle ? 9701 : 9552));
+    const std::int32_t avant = pas();
+    commande(entree);
+    platform::run_until_idle();
+    EXPECT_EQ(entrees, attendues);
+    ASSERT_EQ(pas(), avant + 2);  // the whole-picture blur's step, then the command's
+    EXPECT_NE(dessin().annuler_liste->at(avant)->ce_nom_de_l_element_annuler.find("Appliquer un flou de Gauss #2, "),
+              std::string::npos);
+    tout_retirer();
+  }
 }
 
 TEST_F(MasquesEtPages, RingThroughTheDispatch) {
@@ -640,8 +767,14 @@ TEST_F(MasquesEtPages, MasksAndCutAlongAPath) {
     selectionner({b, r});
     if (c.id != kCmdFondusALaCouleur) platform::script_answer(platform::ScriptedAnswer::colour_pick(choisie));
     const std::int32_t avant = pas();
+    boites.clear();
     commande(c.id);
     EXPECT_GT(pas(), avant) << c.id;
+    if (c.id == kCmdFondusALaCouleur) {
+      // Its question, answered Yes (cut).
+      ASSERT_FALSE(boites.empty());
+      EXPECT_EQ(boites[0], "Voulez-vous découper l'image réponse Oui ou faire un fondu réponse Non  ?");
+    }
     EXPECT_EQ(pixel(b->BitMap.get(), 15, 10), c.dedans_peint ? choisie : motif(15, 10)) << c.id;
     EXPECT_EQ(pixel(b->BitMap.get(), 0, 0), c.dehors_peint ? choisie : motif(0, 0)) << c.id;
     EXPECT_EQ(calque().count(), c.chemin_retire ? 1 : 2) << c.id;
