@@ -21,6 +21,9 @@
 #include "bitmap/forme_bitmap.h"
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "foundation/trec_pref.h"
+#include "foundation/u_two_trans.h"  // derniere_progression, progress_services
+#include "framework/fenetres_du_shell.h"  // fenetres_du_shell
+#include "framework/wbase.h"             // Twindow
 #include "foundation/wutil_files.h"        // file_existe
 #include "framework/window_list.h"          // Window_list
 #include "io/u_dxf_parser.h"              // TChoix_des_calques_dxf
@@ -266,6 +269,72 @@ TEST_F(CommandesPhotos, ExactTurnsTurnPixelsAndFrameAndReportTheCores) {
   EXPECT_NE(dernier_libelle().find(" 3 Cœurs"), std::string::npos) << dernier_libelle();
 }
 
+// Done on one core, the turns draw the progress line as they go: every
+// 48th column of a quarter turn, every 42nd of a half turn only past 4800
+// pixels wide; the last value drawn is that of the last such column.
+TEST_F(CommandesPhotos, ExactTurnsDoneInlineDrawTheirProgress) {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = &DefWindowProcA;
+  wc.lpszClassName = "TourProgression";
+  RegisterClassA(&wc);
+  static HWND barre = nullptr;
+  barre = CreateWindowExA(0, "TourProgression", "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 20, nullptr, nullptr, nullptr,
+                          nullptr);
+  const auto garde = progress_services.colour_window;
+  progress_services.colour_window = [] { return barre; };
+  struct Cas {
+    std::int32_t id;
+    int w, h;
+    std::int32_t derniere;  // -1: none drawn
+  };
+  // Left and right: 97 columns once turned, 0, 48 and 96 drawn (96 x 100 div 97).
+  for (const Cas& c : {Cas{9195, 2, 97, 98}, Cas{9197, 2, 97, 98}, Cas{9196, 4801, 1, 4788 * 100 / 4801},
+                       Cas{9196, 4800, 1, -1}}) {
+    SCOPED_TRACE(c.id);
+    calque().FreeAll();
+    poser(c.w, c.h);
+    derniere_progression = -1;
+    commande(c.id);
+    EXPECT_EQ(derniere_progression, c.derniere);
+  }
+  progress_services.colour_window = garde;
+  DestroyWindow(barre);
+}
+
+// The right turn paints the main frame at once (a paint it had pending is
+// done before the command returns); the left turn leaves it to the loop.
+TEST_F(CommandesPhotos, TheRightTurnRepaintsTheMainFrameAtOnce) {
+  static int peintures = 0;
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = [](HWND h, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
+    if (m != WM_PAINT) return DefWindowProcA(h, m, wp, lp);
+    PAINTSTRUCT ps;
+    BeginPaint(h, &ps);
+    EndPaint(h, &ps);
+    ++peintures;
+    return 0;
+  };
+  wc.lpszClassName = "CadreDesTours";
+  RegisterClassA(&wc);
+  Twindow cadre(nullptr);
+  cadre.hwindow = CreateWindowExA(0, "CadreDesTours", "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr,
+                                  nullptr, nullptr);
+  platform::run_until_idle();
+  const auto garde = fenetres_du_shell.cadre;
+  fenetres_du_shell.cadre = [&cadre]() -> TWinbase* { return &cadre; };
+  poser(4, 2);
+  for (const auto& [id, peint] : {std::pair{9195, false}, std::pair{9197, true}}) {
+    SCOPED_TRACE(id);
+    peintures = 0;
+    InvalidateRect(cadre.hwindow, nullptr, TRUE);
+    commande(id);
+    EXPECT_EQ(peintures > 0, peint);
+  }
+  fenetres_du_shell.cadre = garde;
+  DestroyWindow(cadre.hwindow);
+  cadre.hwindow = nullptr;
+}
+
 TEST_F(CommandesPhotos, AFailedAngularTurnKeepsThePictureAndRecordsNothing) {
   // An empty picture cannot be turned.
   Tforme_TBitMap* vide = poser(0, 0);
@@ -394,6 +463,33 @@ TEST_F(CommandesPhotos, HalvingDoublingHueMedallionAndNegative) {
     if (t.touche) platform::key_up(t.touche);
     platform::run_until_idle();
     EXPECT_EQ(pixel(b->BitMap.get(), 1, 1), t.attendu);
+  }
+}
+
+// The hue turn and the medallion report their time with the cores used,
+// in the status line's form for a timed operation on cores.
+TEST_F(CommandesPhotos, HueTurnAndMedallionReportTheirTimeAndCores) {
+  struct Cas {
+    std::int32_t id;
+    std::int32_t duree;
+  };
+  for (const bool bandes : {false, true}) {
+    trec_pref.bool_check_utilisation_monocoeur = bandes ? 0 : -1;
+    platform::set_processor_count_for_tests(bandes ? 3 : 1);
+    for (const Cas& c : {Cas{9516, 8000}, Cas{9535, 5200}}) {
+      SCOPED_TRACE(testing::Message() << c.id << (bandes ? " on bands" : " inline"));
+      calque().FreeAll();
+      poser(30, 20);
+      LigneDEtatTemoin temoin;
+      commande(c.id);
+      ASSERT_FALSE(temoin.ligne.messages.empty());
+      const auto& m = temoin.ligne.messages.back();
+      const std::string debut =
+          std::string("Cette opération à durée plus de  ") + (bandes ? "3 Cœurs  " : "1 Cœur  ");
+      EXPECT_EQ(m.texte.rfind(debut, 0), 0u) << m.texte;
+      EXPECT_TRUE(m.texte.find(" millisecond") != std::string::npos) << m.texte;
+      EXPECT_EQ(m.duree, c.duree);
+    }
   }
 }
 
