@@ -24,6 +24,8 @@
 #include "foundation/u_two_trans.h"  // derniere_progression, progress_services
 #include "framework/fenetres_du_shell.h"  // fenetres_du_shell
 #include "framework/wbase.h"             // Twindow
+#include "platform/win/open_menu.h"      // menu_popup_menu
+#include "platform/win/resources.h"      // register_bitmap_painter
 #include "foundation/wutil_files.h"        // file_existe
 #include "framework/window_list.h"          // Window_list
 #include "io/u_dxf_parser.h"              // TChoix_des_calques_dxf
@@ -157,6 +159,66 @@ TEST_F(CommandesPhotos, PresetsResampleKeepTheFrameAndRecordOneStep) {
     change_tenu(*b, "Ajuster la résolution ");
     EXPECT_EQ(lignes(*b).back().rfind("Obtenir une résolution de ", 0), 0u);
   }
+}
+
+// The preset pop-up (866) as the drawing window shows it: its entries in
+// order, separators between the groups, "Aide..." with its picture in both
+// states; the entry chosen arrives as a command and resamples the picture.
+TEST_F(CommandesPhotos, ThePresetPopUpListsItsEntriesAndItsChoiceResamples) {
+  platform::register_bitmap_painter("#9338", [] { return CreateBitmap(8, 8, 1, 32, nullptr); });
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = &DefWindowProcA;
+  wc.lpszClassName = "Zizire_cadre_des_resolutions";
+  RegisterClassA(&wc);
+  TWinbase cadre{nullptr};
+  cadre.hwindow = CreateWindowExA(0, wc.lpszClassName, "Zizire", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr,
+                                  nullptr, nullptr, nullptr);
+  ASSERT_NE(cadre.hwindow, nullptr);
+  auto* d = fenetre.release();
+  d->Creer_la_fenetre(&cadre);
+  fenetre.reset(d);
+  Tforme_TBitMap* b = poser(1000, 500);
+  struct Vu {
+    std::vector<UINT> ids;  // 0: a separator
+    std::vector<std::string> textes;
+    HBITMAP sans = nullptr, avec = nullptr;
+  } vu;
+  platform::script_answer(platform::ScriptedAnswer::run([&vu](HWND) {
+    HMENU m = platform::menu_popup_menu(0);
+    if (m == nullptr) return;
+    for (int i = 0; i < GetMenuItemCount(m); ++i) {
+      const bool separateur = (GetMenuState(m, UINT(i), MF_BYPOSITION) & MF_SEPARATOR) != 0;
+      vu.ids.push_back(separateur ? 0 : GetMenuItemID(m, i));
+      char t[128] = {};
+      GetMenuStringA(m, UINT(i), t, sizeof t, MF_BYPOSITION);
+      vu.textes.emplace_back(t);
+    }
+    GetMenuItemBitmaps(m, 10111, MF_BYCOMMAND, &vu.sans, &vu.avec);
+  }));
+  platform::script_answer(platform::ScriptedAnswer::menu(9991));  // "... horizontale de 320 pixels"
+  SendMessageA(fenetre->hwindow, WM_COMMAND, WPARAM(kCmdMenuDesResolutions), 0);
+  platform::run_until_idle();
+  const int largeur = b->BitMap->Width(), hauteur = b->BitMap->Height();
+  DestroyWindow(cadre.hwindow);  // frees the drawing window's object with it
+  fenetre.release();
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  const std::vector<UINT> ids = {9989, 0,     9990,  9991,  9992,  9993,  0,     9994, 9995,
+                                 9996, 9997,  9998,  10100, 10101, 10102, 10103, 10104, 0,
+                                 10105, 0,    10106, 10107, 10108, 10109, 0,     10111};
+  EXPECT_EQ(vu.ids, ids);
+  ASSERT_EQ(vu.textes.size(), ids.size());
+  EXPECT_EQ(vu.textes[0], "Résolution proportionelle...");
+  EXPECT_EQ(vu.textes[5], "Avec une résolution horizontale de 1280 pixels");
+  EXPECT_EQ(vu.textes[7], "Avec une résolution verticale de 100 pixels");
+  EXPECT_EQ(vu.textes[12], "Avec une résolution verticale de 600 pixels");
+  EXPECT_EQ(vu.textes[16], "Avec une résolution verticale de 1000 pixels");
+  EXPECT_EQ(vu.textes[18], "Avec une résolution de 1000 par 1000 pixels");
+  EXPECT_EQ(vu.textes[22], "Avec une résolution de 800 par 600 pixels");
+  EXPECT_EQ(vu.textes[25], "Aide...");
+  EXPECT_NE(vu.sans, nullptr);
+  EXPECT_EQ(vu.sans, vu.avec);
+  EXPECT_EQ(largeur, 320);
+  EXPECT_EQ(hauteur, 160);
 }
 
 TEST_F(CommandesPhotos, PrintResolutionAndProportionalResolution) {
