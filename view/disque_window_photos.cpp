@@ -66,7 +66,7 @@
 #include "view/disque_window_etage.h"
 #include "view/disque_window_photos_p.h"
 #include "view/images_commandes.h"          // image_exacte, derniere_image, derniere_image_ou_message
-#include "view/u_orientation.h"            // Orientation
+#include "bitmap/u_orientation.h"            // Orientation
 
 // ---- 1. shared helpers -----------------------------------------------------------------
 

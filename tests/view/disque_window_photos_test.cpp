@@ -52,7 +52,7 @@
 #include "view/disque_window_fixture.h"
 #include "view/disque_window_ouvrir.h"  // Lecture_du_fichier
 #include "view/disque_window_photos.h"
-#include "view/u_orientation.h"
+#include "bitmap/u_orientation.h"
 
 namespace {
 
