@@ -221,6 +221,35 @@ TEST_F(CommandesPhotos, ThePresetPopUpListsItsEntriesAndItsChoiceResamples) {
   EXPECT_EQ(hauteur, 160);
 }
 
+// In help mode each command opens its own page and does nothing else; the
+// pop-up's "Aide..." opens the resolutions' page in any mode.
+TEST_F(CommandesPhotos, HelpOpensEachCommandsPage) {
+  Tforme_TBitMap* b = poser(40, 20);
+  const struct {
+    std::int32_t id;
+    bool aide;  // help mode on
+    const char* page;
+  } cas[] = {{9990, true, "mx_proportion.htm"},  {9989, true, "mx_proportion.htm"},
+             {10111, false, "mx_proportion.htm"}, {9195, true, "mx_rotation.htm"},
+             {16030, true, "mx_rotation.htm"},    {9947, true, "mx_rotation.htm"},
+             {10260, true, "mx_rotation.htm"},    {9907, true, "mx_paint.htm"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.id);
+    platform::clear_launch_log();
+    fenetre->Set_aide(c.aide);
+    const std::int32_t avant = pas();
+    commande(c.id);
+    EXPECT_FALSE(fenetre->Aide());
+    EXPECT_EQ(pas(), avant);
+    EXPECT_EQ(b->BitMap->Width(), 40);
+    const auto log = platform::launch_log();
+    ASSERT_FALSE(log.empty());
+    const std::string& p = log.back().parameters;
+    const std::string fin = std::string("::") + c.page;
+    EXPECT_TRUE(p.ends_with(fin)) << p;
+  }
+}
+
 TEST_F(CommandesPhotos, PrintResolutionAndProportionalResolution) {
   // A 1440 x 720 twips frame at 96 dpi (the dialog's first value): 96 x 48
   // pixels whatever the picture's size.
