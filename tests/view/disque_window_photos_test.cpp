@@ -314,6 +314,31 @@ TEST_F(CommandesPhotos, PrintResolutionAndProportionalResolution) {
   EXPECT_EQ(pas(), avant + 1);
 }
 
+// Without one selected picture the drawing of the selection is resampled:
+// the selected elements give way to one picture at the corner of their
+// frame, the others stay.
+TEST_F(CommandesPhotos, ProportionalResolutionOfASelectionReplacesItByOnePicture) {
+  calque().metalist::insert(document::carre(1000, 2000, 1440, 0xFF));
+  calque().metalist::insert(document::carre(3000, 2500, 1440, 0xFF00));
+  calque().metalist::insert(document::carre(9000, 9000, 500, 0xFF0000));
+  calque().ajoute_l_index_i_ssi_il_ny_est_pas(0);
+  calque().ajoute_l_index_i_ssi_il_ny_est_pas(1);
+  reglage_proportion = TReglage_proportion{};  // 100 %
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  commande(kCmdResolutionProportionnelle);
+  ASSERT_EQ(calque().count(), 2);
+  auto* n = dynamic_cast<Tforme_TBitMap*>(calque().at(1));
+  ASSERT_NE(n, nullptr);
+  EXPECT_EQ(calque().last_selection(), n);
+  EXPECT_EQ(calque().count_sel(), 1);
+  EXPECT_LE(std::abs(n->rect.left - 1000), 30);
+  EXPECT_LE(std::abs(n->rect.top - 2000), 30);
+  // The two squares side by side: a picture wider than high, red on its left.
+  EXPECT_GT(n->BitMap->Width(), n->BitMap->Height());
+  EXPECT_EQ(pixel(n->BitMap.get(), n->BitMap->Width() / 8, n->BitMap->Height() / 4), COLORREF(0xFF));
+  change_tenu(*n, "Résolution proportionnelle ");
+}
+
 TEST_F(CommandesPhotos, BadInputSaysSoAndRecordsNothing) {
   struct Cas {
     std::int32_t id;
