@@ -609,6 +609,25 @@ TEST_F(CommandesPhotos, HueTurnAndMedallionReportTheirTimeAndCores) {
   }
 }
 
+// The blur (10260) reports the cores it used in its treatment line and its
+// step: one for a picture narrower than the processors.
+TEST_F(CommandesPhotos, TheBlurReportsItsCores) {
+  trec_pref.bool_check_utilisation_monocoeur = 0;
+  platform::set_processor_count_for_tests(3);
+  for (const auto& [largeur, coeurs] : {std::pair{2, " 1 Cœur"}, std::pair{40, " 3 Cœur"}}) {
+    SCOPED_TRACE(largeur);
+    calque().FreeAll();
+    Tforme_TBitMap* b = poser(largeur, 6);
+    const std::int32_t avant = pas();
+    commande(kCmdFlou);
+    ASSERT_EQ(pas(), avant + 1);
+    EXPECT_NE(dernier_libelle().find(coeurs), std::string::npos) << dernier_libelle();
+    const std::string ligne = lignes(*b).back();
+    EXPECT_EQ(ligne.rfind("Flouter en ", 0), 0u) << ligne;
+    EXPECT_TRUE(ligne.ends_with(std::string(" ms") + coeurs)) << ligne;
+  }
+}
+
 TEST_F(CommandesPhotos, OrientationFindsTheSkyAndTheCyanSearchTurnsOnce) {
   // A landscape photo, sky blue on its left third, grass below.
   auto ciel_a_gauche = [](int x, int) { return x < 40 ? COLORREF(RGB(90, 160, 240)) : COLORREF(RGB(90, 120, 40)); };
