@@ -317,6 +317,31 @@ TEST_F(CommandesPhotos, PrintResolutionAndProportionalResolution) {
 // Without one selected picture the drawing of the selection is resampled:
 // the selected elements give way to one picture at the corner of their
 // frame, the others stay.
+// A preset averages the source pixels each new pixel covers; with Shift or
+// Ctrl held it takes one source pixel, so the edges stay hard.
+TEST_F(CommandesPhotos, PresetsAverageUnlessShiftOrCtrlIsHeld) {
+  for (const int touche : {0, VK_SHIFT, VK_CONTROL}) {
+    SCOPED_TRACE(touche);
+    calque().FreeAll();
+    auto* b = new Tforme_TBitMap(0, 0, 1000, 500, image(2, 1, [](int x, int) { return COLORREF(x ? 0xFFFFFF : 0); }),
+                                 0, "", 12, "Arial", 0, "");
+    calque().metalist::insert(b);
+    calque().ajoute_l_index_i_ssi_il_ny_est_pas(0);
+    if (touche) platform::key_down(touche);
+    platform::run_until_idle();
+    commande(9990);  // 160 pixels wide
+    if (touche) platform::key_up(touche);
+    platform::run_until_idle();
+    ASSERT_EQ(b->BitMap->Width(), 160);
+    int gris = 0;
+    for (int x = 0; x < 160; ++x) {
+      const COLORREF c = pixel(b->BitMap.get(), x, 0);
+      gris += c != 0 && c != 0xFFFFFF;
+    }
+    EXPECT_EQ(gris > 0, touche == 0) << gris;
+  }
+}
+
 TEST_F(CommandesPhotos, ProportionalResolutionOfASelectionReplacesItByOnePicture) {
   calque().metalist::insert(document::carre(1000, 2000, 1440, 0xFF));
   calque().metalist::insert(document::carre(3000, 2500, 1440, 0xFF00));
