@@ -663,6 +663,15 @@ TEST_F(CommandesPhotos, OrientationFindsTheSkyAndTheCyanSearchTurnsOnce) {
   auto ciel_en_bas = [](int, int y) { return y > 50 ? COLORREF(RGB(90, 160, 240)) : COLORREF(RGB(90, 120, 40)); };
   std::unique_ptr<TBitmap> renversee{image(120, 80, ciel_en_bas)};
   EXPECT_EQ(Orientation(renversee.get()), Toric_rotation_180_degree);
+  // Sky on both sides: left and right tie, no turn.
+  std::unique_ptr<TBitmap> deux_cotes{image(
+      120, 80, [](int x, int) { return x < 30 || x >= 90 ? COLORREF(RGB(90, 160, 240)) : COLORREF(RGB(90, 120, 40)); })};
+  EXPECT_EQ(Orientation(deux_cotes.get()), Toric_rotation_no);
+  // Narrower and lower than 16 pixels: one-pixel cells, still the left sky.
+  std::unique_ptr<TBitmap> petite{image(10, 6, [](int x, int) {
+    return x < 3 ? COLORREF(RGB(90, 160, 240)) : COLORREF(RGB(90, 120, 40));
+  })};
+  EXPECT_EQ(Orientation(petite.get()), Toric_rotation_horaire);
 
   auto* b = new Tforme_TBitMap(0, 0, 1200, 800, image(120, 80, ciel_a_gauche), 0, "", 12, "Arial", 0, "");
   calque().metalist::insert(b);
