@@ -39,6 +39,7 @@
 #include "bitmap/rotation_d_image.h"       // TRotation_d_image
 #include "foundation/unit_initialisation.h"  // rec_ajustement_resolution
 #include "bitmap/traitements_photo.h"      // the pixel work
+#include "bitmap/u_orientation.h"          // Orientation
 #include "foundation/pascal_math.h"        // pas_round
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "foundation/trec_pref.h"          // trec_pref
@@ -66,7 +67,6 @@
 #include "view/disque_window_etage.h"
 #include "view/disque_window_photos_p.h"
 #include "view/images_commandes.h"          // image_exacte, derniere_image, derniere_image_ou_message
-#include "bitmap/u_orientation.h"            // Orientation
 
 // ---- 1. shared helpers -----------------------------------------------------------------
 
