@@ -247,7 +247,9 @@ std::int32_t Flouter_une_image(TBitmap* image, std::int32_t rayon) {
   coeurs_des_bords_augmentes = 1;
   if (image == nullptr || image->Empty()) return 1;
   const std::int32_t n = std::max(1, Get_Cpu_Count());
-  if (un_seul_coeur() || n == 1 || nombre_de_blocs(image->Width(), largeur_des_blocs(image->Width(), n)) < 2)
+  // A picture narrower than the processors is blurred on one.
+  if (un_seul_coeur() || n == 1 || image->Width() < n ||
+      nombre_de_blocs(image->Width(), largeur_des_blocs(image->Width(), n)) < 2)
     Floutage_monocore(image, rayon);
   else
     Floutage_multicore(image, rayon);

@@ -12,6 +12,7 @@
 
 #include "bitmap/forme_bitmap.h"
 #include "bitmap/image_bytes.h"    // read_part
+#include "bitmap/u_orientation.h"  // Faire_une_rotation_*
 #include "platform/base/picture_size.h"  // claimed_size_refusal
 #include "foundation/u_fast_bitmap.h"  // TFastBitmap2
 #include "platform/codecs/gifimage.h"  // TGIFImage
@@ -161,6 +162,12 @@ TForme* Creer_la_forme_bitmap_lue(const Timage_lue& lu) {
     Signaler_l_echec("Lecture de l'image « " + (lu.fichier.empty() ? lu.texte : lu.fichier) + " » du dessin");
     return nullptr;
   }
+  // A photograph on disk turned as its orientation line says: its pixels
+  // only; the drawing holds the frame it was given once turned, and the
+  // picture still is that file.
+  if (lu.tourner == 1) Faire_une_rotation_a_droite(image.get());
+  else if (lu.tourner == 2) Faire_une_rotation_a_gauche(image.get());
+  else if (lu.tourner == 3) Faire_une_rotation_a_180_degree(image.get());
   auto f = std::make_unique<Tforme_TBitMap>(lu.rect.left, lu.rect.top, lu.rect.right, lu.rect.bottom, image.release(),
                                             lu.ombre, lu.texte, lu.taille_texte, lu.fonte, lu.couleur, lu.fichier);
   f->rect = lu.rect;
@@ -176,9 +183,6 @@ TForme* Creer_la_forme_bitmap_lue(const Timage_lue& lu) {
     f->texture_offset = lu.texture_offset;
     f->texture_scale = lu.texture_scale;
   }
-  if (lu.tourner == 1) f->bitmap_rotate_right(nullptr);
-  else if (lu.tourner == 2) f->bitmap_rotate_left(nullptr);
-  else if (lu.tourner == 3) f->bitmap_rotate_180(nullptr);
   // The bytes the pixels came from (or, from an undo step, the bytes kept
   // for them) are written again as long as the pixels stay these.
   if (lu.genre == Timage_lue::Genre::jpeg && !lu.octets.empty()) f->jpeg_tel_quel = lu.octets;

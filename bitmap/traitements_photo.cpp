@@ -37,13 +37,17 @@ COLORREF source_du_tour(const TFastBitmap2& a, TTour_exact tour, std::int32_t x,
   }
 }
 
+void colonne_du_tour(TTour_exact tour, std::int32_t x) {
+  for (std::int32_t y = 0; y < image_travail_3.H; ++y)
+    image_travail_3.SetPixel_in_limite(x, y, source_du_tour(image_travail_1, tour, x, y));
+}
+
 void colonnes_du_tour(TTour_exact tour, std::int32_t index, std::int32_t first, std::int32_t last) {
   ProgressSlot& slot = table_de_progression[index & 31];
   slot.total = last - first;
   for (std::int32_t x = first; x <= last; ++x) {
     if ((x - first) % 100 == 0) slot.fait = x - first;
-    for (std::int32_t y = 0; y < image_travail_3.H; ++y)
-      image_travail_3.SetPixel_in_limite(x, y, source_du_tour(image_travail_1, tour, x, y));
+    colonne_du_tour(tour, x);
   }
 }
 
@@ -116,7 +120,8 @@ void Thread_BitMap_rotation_180_degree::Execute() {
   Sleep(1);
 }
 
-std::unique_ptr<TBitmap> Tourner_exactement(TBitmap* image, TTour_exact tour, std::int32_t& coeurs) {
+std::unique_ptr<TBitmap> Tourner_exactement(TBitmap* image, TTour_exact tour, std::int32_t& coeurs,
+                                            const std::function<void(std::int32_t, std::int32_t)>& colonne) {
   coeurs = 1;
   if (image == nullptr || image->Empty()) return nullptr;
   TFastBitmap2 a;
@@ -129,7 +134,10 @@ std::unique_ptr<TBitmap> Tourner_exactement(TBitmap* image, TTour_exact tour, st
   const std::int32_t w = image_travail_3.W;
   const std::int32_t n = std::max(1, Get_Cpu_Count());
   if (n == 1 || monocoeur() || n >= w || section_critique != nullptr) {
-    colonnes_du_tour(tour, 0, 0, w - 1);
+    for (std::int32_t x = 0; x < w; ++x) {
+      if (colonne) colonne(x, w);
+      colonne_du_tour(tour, x);
+    }
   } else {
     coeurs = Dispatcher_les_colonnes(w, n, true, tour == TTour_exact::demi ? Attente::seulement : Attente::progression,
                                      nullptr, [tour](std::int32_t i, std::int32_t a0, std::int32_t b0) {

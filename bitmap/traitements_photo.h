@@ -53,8 +53,11 @@ enum class TTour_exact : std::uint8_t {
 };
 
 // The picture turned pixel for pixel into a new 24-bit picture (nil when the
-// picture is empty). `coeurs` receives the cores used.
-std::unique_ptr<TBitmap> Tourner_exactement(TBitmap* image, TTour_exact tour, std::int32_t& coeurs);
+// picture is empty). `coeurs` receives the cores used. Done serially,
+// `colonne` hears of each destination column before it is made.
+std::unique_ptr<TBitmap> Tourner_exactement(
+    TBitmap* image, TTour_exact tour, std::int32_t& coeurs,
+    const std::function<void(std::int32_t colonne, std::int32_t largeur)>& colonne = {});
 
 // The frame turned about its centre: cx = (left + right) div 2, half sizes
 // (right - left) div 2 and (bottom - top) div 2 (truncated, so an odd size

@@ -20,7 +20,7 @@
 #include "platform/win/clipboard.h"
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
-#include "view/u_orientation.h"        // the quarter turns
+#include "bitmap/u_orientation.h"        // the quarter turns
 #include "platform/vcl/sysutils.h"  // LowerCase, IncludeTrailingPathDelimiter
 #include "foundation/contient.h"  // contient
 #include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu

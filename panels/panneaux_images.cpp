@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/plume_et_brosse.h"  // avec_plume_et_brosse, segment
+#include "pictures/drawsym.h"  // rozo_help_twip
 #include "platform/gdi/gdi.h"
 #include "platform/win/resources.h"  // register_bitmap_painter
 #include "platform/win/win.h"        // GetDC
@@ -115,6 +116,9 @@ HBITMAP corbeille() {  // deleting
       segment(dc, 10, 6, 10, 13);
     });
   });
+}
+HBITMAP aide() {  // the program's help: its round help tip with a question mark
+  return Peindre_une_image(kMenu, kMenu, [](HDC dc) { rozo_help_twip(dc, 1, 1, false); });
 }
 HBITMAP grouper() {
   return Peindre_une_image(kMenu, kMenu, [](HDC dc) {
@@ -352,6 +356,7 @@ void Enregistrer_les_images_des_panneaux() {
   register_bitmap_painter("#9527", interpolation);
   register_bitmap_painter("#9529", crayon);
   register_bitmap_painter("#10065", corbeille);
+  register_bitmap_painter("#9338", aide);
   register_bitmap_painter("#10090", deux_guides);
   // "Obtenir un seul calque": the layers merged into one.
   register_bitmap_painter("#11011", [] { return calques(RGB(0, 200, 255), RGB(0, 200, 255), RGB(0, 200, 255)); });

@@ -41,7 +41,7 @@
 #include "view/disque_window.h"
 #include "view/disque_window_ouvrir.h"  // T_ajouter_ce_fichier_aux_xfiles
 #include "view/panneaux_state.h"       // invalider_les_panneaux_du_survol
-#include "view/u_orientation.h"         // Faire_une_rotation_*
+#include "bitmap/u_orientation.h"  // Faire_une_rotation_*
 
 namespace {
 

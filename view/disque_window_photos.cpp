@@ -39,6 +39,7 @@
 #include "bitmap/rotation_d_image.h"       // TRotation_d_image
 #include "foundation/unit_initialisation.h"  // rec_ajustement_resolution
 #include "bitmap/traitements_photo.h"      // the pixel work
+#include "bitmap/u_orientation.h"          // Orientation
 #include "foundation/pascal_math.h"        // pas_round
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "foundation/trec_pref.h"          // trec_pref
@@ -50,6 +51,7 @@
 #include "foundation/wutil_menu.h"         // Appendmenu, SetMenuItemBitmaps, Image_de_menu_du_programme
 #include "foundation/wutil_system.h"       // Obtenir_le_temps
 #include "framework/associations.h"        // Ouvrir_avec_de_multiple_programme
+#include "framework/fenetres_du_shell.h"    // Fenetre_cadre_handle
 #include "framework/help_pages.h"          // Aide_context, setcursor_wait, Show_horloge_curseur
 #include "framework/message_box.h"         // MessageBox
 #include "framework/status_line.h"         // Unit_status
@@ -65,7 +67,6 @@
 #include "view/disque_window_etage.h"
 #include "view/disque_window_photos_p.h"
 #include "view/images_commandes.h"          // image_exacte, derniere_image, derniere_image_ou_message
-#include "view/u_orientation.h"            // Orientation
 
 // ---- 1. shared helpers -----------------------------------------------------------------
 
@@ -409,13 +410,22 @@ void tourner_exactement(TDisque_window& w, const Tour_exact& t) {
   const HCURSOR avant = attente ? setcursor_wait() : GetCursor();
   const std::int64_t debut = maintenant();
   std::int32_t coeurs = 1;
-  auto image = essayer([&] { return Tourner_exactement(b->BitMap.get(), t.tour, coeurs); });
+  // Done inline, the quarter turns draw the progress line every 48th
+  // column; the half turn every 42nd, and only past 4800 pixels wide.
+  const auto progression = [demi = t.tour == TTour_exact::demi](std::int32_t x, std::int32_t largeur) {
+    if (demi ? largeur > 4800 && x % 42 == 0 : x % 48 == 0)
+      Affiche_une_ligne_de_progression(x * 100 / largeur, false, 0, 0, 0);
+  };
+  auto image = essayer([&] { return Tourner_exactement(b->BitMap.get(), t.tour, coeurs, progression); });
   if (image == nullptr) {
     SetCursor(avant);
     MessageBox(w.hwindow, kPasFaite, MB_ICONERROR);
     return;
   }
   b->BitMap = std::move(image);
+  // The right turn repaints the main frame at once.
+  if (t.tour == TTour_exact::droite)
+    if (HWND cadre = Fenetre_cadre_handle()) UpdateWindow(cadre);
   Unit_status::Set_temp_de_lecture(std::int32_t(maintenant() - debut), 4000);
   b->rect = Cadre_tourne(b->rect, t.tour);
   b->Image_changee(t.ligne);
@@ -526,6 +536,10 @@ void rotation_45(TDisque_window& w, std::int32_t id) {
 
 // ---- 6. hue turn, medallion, negative ----------------------------------------------------------
 
+// The hue turn's and the medallion's report: the text, the cores used and
+// the duration, as the status line times any operation on several cores.
+constexpr const char* kDureePlusDe = "Cette opération à durée plus de ";
+
 void teinte(TDisque_window& w, std::int32_t id) {
   if (w.is_aide_context(kAidePeinture)) return;
   if (w.calque_actif() == nullptr) {
@@ -552,9 +566,7 @@ void teinte(TDisque_window& w, std::int32_t id) {
   const std::int64_t ms = maintenant() - debut;
   w.Redraw(-1);
   w.Selection_changer(true, T_afficher, T_Set_dirty);
-  Unit_status::Show_a_message(("Cette opération à durée plus de " + groupe(ms, false) + " ms sur " +
-                               std::to_string(coeurs) + " Cœur" + (coeurs > 1 ? "s" : ""))
-                                  .c_str(),
+  Unit_status::Show_a_message(Unit_status::textes::message_et_temps_coeurs(kDureePlusDe, std::int32_t(ms), coeurs).c_str(),
                               8000, kStatusNoir, 0);
   b->Image_changee("Couleur à 180°");
   if (tcol_plan* p = plan(w))
@@ -576,9 +588,7 @@ void medaillon(TDisque_window& w, std::int32_t) {
   const std::int64_t ms = maintenant() - debut;
   b->Image_changee(Texte_de_la_chaine(1948));  // "Le Medaillon"
   w.Redraw(1948);
-  Unit_status::Show_a_message(("Cette opération à durée plus de " + groupe(ms, false) + " ms sur " +
-                               std::to_string(coeurs) + " Cœur" + (coeurs > 1 ? "s" : ""))
-                                  .c_str(),
+  Unit_status::Show_a_message(Unit_status::textes::message_et_temps_coeurs(kDureePlusDe, std::int32_t(ms), coeurs).c_str(),
                               5200, kStatusNoir, 0);
   SetCursor(avant);
 }

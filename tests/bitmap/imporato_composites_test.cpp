@@ -15,6 +15,9 @@
 #include "io/elements_fixture.h"
 #include "model/tformedk.h"
 #include "model/tforme_buffer.h"
+#include "bitmap/forme_bitmap.h"      // Tforme_TBitMap
+#include "platform/codecs/jpeg.h"   // TJPEGImage
+#include "platform/vcl/graphics.h"  // TBitmap
 #include "foundation/trec_pref.h"
 #include "support/corpus.h"       // corpus_file
 #include "support/temp_folder.h"  // make_temp_folder
@@ -141,6 +144,41 @@ TEST_F(BlocsTexte, ImagesTakeTheInlineRunsInOrderAndNeedARectangleAndAPicture) {
             IMPATO_Ok);
   ASSERT_EQ(calque().count(), 1);
   EXPECT_EQ(element<Tforme_TBitMap>(0)->BitMap->Width(), 32);
+}
+
+// A JPEG on disk whose orientation line asks for a turn: its picture is
+// turned, while its frame and its file stay as the drawing has them (the
+// frame was turned when the photograph was placed).
+TEST_F(BlocsTexte, APhotographOnDiskIsTurnedAsItsOrientationSaysInItsOwnFrame) {
+  const std::string dossier = test_support::make_temp_folder("image-orientation");
+  const std::string nom = dossier + "/photo.jpg";
+  {
+    TBitmap b;
+    b.SetPixelFormat(pf24bit);
+    b.SetSize(40, 20);
+    TJPEGImage j;
+    j.Assign(&b);
+    j.SaveToFile(nom);
+  }
+  struct Cas {
+    const char* orientation;
+    int w, h;
+  };
+  for (const Cas& c : {Cas{"Orientation = Rotated 90 right", 20, 40}, Cas{"Orientation = Rotated 90 left", 20, 40},
+                       Cas{"Orientation = Rotated 180", 40, 20}}) {
+    SCOPED_TRACE(c.orientation);
+    calque().DeleteAll();
+    ASSERT_EQ(lire({"image{", "rect=0,0,2000,4000", "filename=\"" + nom + "\"", "Reference on disk=1",
+                    std::string("Prop_Exif=") + c.orientation, "}image"}),
+              IMPATO_Ok);
+    auto* f = element<Tforme_TBitMap>(0);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->BitMap->Width(), c.w);
+    EXPECT_EQ(f->BitMap->Height(), c.h);
+    EXPECT_EQ(f->rect.right, 2000);
+    EXPECT_EQ(f->rect.bottom, 4000);
+    EXPECT_EQ(f->nom_de_l_image, nom);
+  }
 }
 
 TEST_F(BlocsTexte, ParametricFiguresTakeTheirKindFromTheOpeningLine) {

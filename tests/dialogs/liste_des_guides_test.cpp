@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/system/process.h"  // launch_log
+
 #include <string>
 
 #include "dialogs/d_create_cota.h"
@@ -647,12 +649,16 @@ TEST_F(StatistiquesDuDessin, TheCopiedTextEndsWithItsOwnLength) {
 }
 
 TEST_F(StatistiquesDuDessin, TheWindowCountsTheDrawingAndTheCommandTogglesIt) {
-  // In help mode the command opens the help page, not the window.
+  // In help mode the command opens its help page, not the window.
   Disque_window_Aide = true;
+  platform::clear_launch_log();
   commande(9613);
   pomper();
   EXPECT_FALSE(Disque_window_Aide);
   EXPECT_EQ(Statistiques_Dialog, nullptr);
+  const auto log = platform::launch_log();
+  ASSERT_FALSE(log.empty());
+  EXPECT_TRUE(log.back().parameters.ends_with("::statistique.htm")) << log.back().parameters;
   commande(9613);
   pomper();
   ASSERT_NE(Statistiques_Dialog, nullptr);

@@ -17,6 +17,9 @@
 #include "platform/win/clipboard.h"
 #include "platform/win/menus.h"
 #include "platform/win/modal_loop.h"  // script_answer
+#include "panels/panneaux_images.h"     // Enregistrer_les_images_des_panneaux
+#include "platform/win/open_menu.h"    // menu_popup_menu
+#include "platform/gdi/gdi.h"          // GetPixel
 
 namespace {
 
@@ -268,6 +271,35 @@ TEST_F(MenuPanelDansLeCadre, TheZoomAndBitmapMenusShowTheirPictures) {
                                     << "; the menu that opened has " << GetMenuItemCount(menu_du_panneau)
                                     << " items, the first " << GetMenuItemID(menu_du_panneau, 0);
   }
+}
+
+// The help entry of the drawing window's resolution pop-up (866) shows the
+// program's help picture (9338, painted with the panel pictures) in both
+// states.
+TEST_F(MenuPanelDansLeCadre, TheResolutionPopUpsHelpEntryShowsTheHelpPicture) {
+  Enregistrer_les_images_des_panneaux();
+  bool vue = false;
+  HBITMAP sans = nullptr, avec = nullptr;
+  int encre = 0;  // the picture's pixels that are not its white ground
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND) {
+    HMENU m = platform::menu_popup_menu(0);
+    vue = m != nullptr && GetMenuItemBitmaps(m, 10111, MF_BYCOMMAND, &sans, &avec) && sans != nullptr;
+    if (vue) {
+      HDC dc = CreateCompatibleDC(nullptr);
+      HGDIOBJ avant = SelectObject(dc, sans);
+      for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) encre += (GetPixel(dc, x, y) & 0xFFFFFF) != 0xFFFFFF;
+      SelectObject(dc, avant);
+      DeleteDC(dc);
+    }
+  }));
+  platform::script_answer(platform::ScriptedAnswer::menu(0));
+  SendMessageA(Disque_window->hwindow, WM_COMMAND, 866, 0);
+  platform::run_until_idle();
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  ASSERT_TRUE(vue);
+  EXPECT_EQ(sans, avec);
+  EXPECT_GT(encre, 50);
 }
 
 // On a large screen the zoom button's and the bitmap functions' menus are

@@ -6,7 +6,7 @@
 #include <typeinfo>
 
 #include "platform/vcl/graphics.h"
-#include "view/u_orientation.h"
+#include "bitmap/u_orientation.h"
 
 namespace {
 

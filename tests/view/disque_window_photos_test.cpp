@@ -21,6 +21,11 @@
 #include "bitmap/forme_bitmap.h"
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "foundation/trec_pref.h"
+#include "foundation/u_two_trans.h"  // derniere_progression, progress_services
+#include "framework/fenetres_du_shell.h"  // fenetres_du_shell
+#include "framework/wbase.h"             // Twindow
+#include "platform/win/open_menu.h"      // menu_popup_menu
+#include "platform/win/resources.h"      // register_bitmap_painter
 #include "foundation/wutil_files.h"        // file_existe
 #include "framework/window_list.h"          // Window_list
 #include "io/u_dxf_parser.h"              // TChoix_des_calques_dxf
@@ -47,7 +52,7 @@
 #include "view/disque_window_fixture.h"
 #include "view/disque_window_ouvrir.h"  // Lecture_du_fichier
 #include "view/disque_window_photos.h"
-#include "view/u_orientation.h"
+#include "bitmap/u_orientation.h"
 
 namespace {
 
@@ -156,6 +161,95 @@ TEST_F(CommandesPhotos, PresetsResampleKeepTheFrameAndRecordOneStep) {
   }
 }
 
+// The preset pop-up (866) as the drawing window shows it: its entries in
+// order, separators between the groups, "Aide..." with its picture in both
+// states; the entry chosen arrives as a command and resamples the picture.
+TEST_F(CommandesPhotos, ThePresetPopUpListsItsEntriesAndItsChoiceResamples) {
+  platform::register_bitmap_painter("#9338", [] { return CreateBitmap(8, 8, 1, 32, nullptr); });
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = &DefWindowProcA;
+  wc.lpszClassName = "Zizire_cadre_des_resolutions";
+  RegisterClassA(&wc);
+  TWinbase cadre{nullptr};
+  cadre.hwindow = CreateWindowExA(0, wc.lpszClassName, "Zizire", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr,
+                                  nullptr, nullptr, nullptr);
+  ASSERT_NE(cadre.hwindow, nullptr);
+  auto* d = fenetre.release();
+  d->Creer_la_fenetre(&cadre);
+  fenetre.reset(d);
+  Tforme_TBitMap* b = poser(1000, 500);
+  struct Vu {
+    std::vector<UINT> ids;  // 0: a separator
+    std::vector<std::string> textes;
+    HBITMAP sans = nullptr, avec = nullptr;
+  } vu;
+  platform::script_answer(platform::ScriptedAnswer::run([&vu](HWND) {
+    HMENU m = platform::menu_popup_menu(0);
+    if (m == nullptr) return;
+    for (int i = 0; i < GetMenuItemCount(m); ++i) {
+      const bool separateur = (GetMenuState(m, UINT(i), MF_BYPOSITION) & MF_SEPARATOR) != 0;
+      vu.ids.push_back(separateur ? 0 : GetMenuItemID(m, i));
+      char t[128] = {};
+      GetMenuStringA(m, UINT(i), t, sizeof t, MF_BYPOSITION);
+      vu.textes.emplace_back(t);
+    }
+    GetMenuItemBitmaps(m, 10111, MF_BYCOMMAND, &vu.sans, &vu.avec);
+  }));
+  platform::script_answer(platform::ScriptedAnswer::menu(9991));  // "... horizontale de 320 pixels"
+  SendMessageA(fenetre->hwindow, WM_COMMAND, WPARAM(kCmdMenuDesResolutions), 0);
+  platform::run_until_idle();
+  const int largeur = b->BitMap->Width(), hauteur = b->BitMap->Height();
+  DestroyWindow(cadre.hwindow);  // frees the drawing window's object with it
+  fenetre.release();
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  const std::vector<UINT> ids = {9989, 0,     9990,  9991,  9992,  9993,  0,     9994, 9995,
+                                 9996, 9997,  9998,  10100, 10101, 10102, 10103, 10104, 0,
+                                 10105, 0,    10106, 10107, 10108, 10109, 0,     10111};
+  EXPECT_EQ(vu.ids, ids);
+  ASSERT_EQ(vu.textes.size(), ids.size());
+  EXPECT_EQ(vu.textes[0], "Résolution proportionelle...");
+  EXPECT_EQ(vu.textes[5], "Avec une résolution horizontale de 1280 pixels");
+  EXPECT_EQ(vu.textes[7], "Avec une résolution verticale de 100 pixels");
+  EXPECT_EQ(vu.textes[12], "Avec une résolution verticale de 600 pixels");
+  EXPECT_EQ(vu.textes[16], "Avec une résolution verticale de 1000 pixels");
+  EXPECT_EQ(vu.textes[18], "Avec une résolution de 1000 par 1000 pixels");
+  EXPECT_EQ(vu.textes[22], "Avec une résolution de 800 par 600 pixels");
+  EXPECT_EQ(vu.textes[25], "Aide...");
+  EXPECT_NE(vu.sans, nullptr);
+  EXPECT_EQ(vu.sans, vu.avec);
+  EXPECT_EQ(largeur, 320);
+  EXPECT_EQ(hauteur, 160);
+}
+
+// In help mode each command opens its own page and does nothing else; the
+// pop-up's "Aide..." opens the resolutions' page in any mode.
+TEST_F(CommandesPhotos, HelpOpensEachCommandsPage) {
+  Tforme_TBitMap* b = poser(40, 20);
+  const struct {
+    std::int32_t id;
+    bool aide;  // help mode on
+    const char* page;
+  } cas[] = {{9990, true, "mx_proportion.htm"},  {9989, true, "mx_proportion.htm"},
+             {10111, false, "mx_proportion.htm"}, {9195, true, "mx_rotation.htm"},
+             {16030, true, "mx_rotation.htm"},    {9947, true, "mx_rotation.htm"},
+             {10260, true, "mx_rotation.htm"},    {9907, true, "mx_paint.htm"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.id);
+    platform::clear_launch_log();
+    fenetre->Set_aide(c.aide);
+    const std::int32_t avant = pas();
+    commande(c.id);
+    EXPECT_FALSE(fenetre->Aide());
+    EXPECT_EQ(pas(), avant);
+    EXPECT_EQ(b->BitMap->Width(), 40);
+    const auto log = platform::launch_log();
+    ASSERT_FALSE(log.empty());
+    const std::string& p = log.back().parameters;
+    const std::string fin = std::string("::") + c.page;
+    EXPECT_TRUE(p.ends_with(fin)) << p;
+  }
+}
+
 TEST_F(CommandesPhotos, PrintResolutionAndProportionalResolution) {
   // A 1440 x 720 twips frame at 96 dpi (the dialog's first value): 96 x 48
   // pixels whatever the picture's size.
@@ -220,6 +314,56 @@ TEST_F(CommandesPhotos, PrintResolutionAndProportionalResolution) {
   EXPECT_EQ(pas(), avant + 1);
 }
 
+// Without one selected picture the drawing of the selection is resampled:
+// the selected elements give way to one picture at the corner of their
+// frame, the others stay.
+// A preset averages the source pixels each new pixel covers; with Shift or
+// Ctrl held it takes one source pixel, so the edges stay hard.
+TEST_F(CommandesPhotos, PresetsAverageUnlessShiftOrCtrlIsHeld) {
+  for (const int touche : {0, VK_SHIFT, VK_CONTROL}) {
+    SCOPED_TRACE(touche);
+    calque().FreeAll();
+    auto* b = new Tforme_TBitMap(0, 0, 1000, 500, image(2, 1, [](int x, int) { return COLORREF(x ? 0xFFFFFF : 0); }),
+                                 0, "", 12, "Arial", 0, "");
+    calque().metalist::insert(b);
+    calque().ajoute_l_index_i_ssi_il_ny_est_pas(0);
+    if (touche) platform::key_down(touche);
+    platform::run_until_idle();
+    commande(9990);  // 160 pixels wide
+    if (touche) platform::key_up(touche);
+    platform::run_until_idle();
+    ASSERT_EQ(b->BitMap->Width(), 160);
+    int gris = 0;
+    for (int x = 0; x < 160; ++x) {
+      const COLORREF c = pixel(b->BitMap.get(), x, 0);
+      gris += c != 0 && c != 0xFFFFFF;
+    }
+    EXPECT_EQ(gris > 0, touche == 0) << gris;
+  }
+}
+
+TEST_F(CommandesPhotos, ProportionalResolutionOfASelectionReplacesItByOnePicture) {
+  calque().metalist::insert(document::carre(1000, 2000, 1440, 0xFF));
+  calque().metalist::insert(document::carre(3000, 2500, 1440, 0xFF00));
+  calque().metalist::insert(document::carre(9000, 9000, 500, 0xFF0000));
+  calque().ajoute_l_index_i_ssi_il_ny_est_pas(0);
+  calque().ajoute_l_index_i_ssi_il_ny_est_pas(1);
+  reglage_proportion = TReglage_proportion{};  // 100 %
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  commande(kCmdResolutionProportionnelle);
+  ASSERT_EQ(calque().count(), 2);
+  auto* n = dynamic_cast<Tforme_TBitMap*>(calque().at(1));
+  ASSERT_NE(n, nullptr);
+  EXPECT_EQ(calque().last_selection(), n);
+  EXPECT_EQ(calque().count_sel(), 1);
+  EXPECT_LE(std::abs(n->rect.left - 1000), 30);
+  EXPECT_LE(std::abs(n->rect.top - 2000), 30);
+  // The two squares side by side: a picture wider than high, red on its left.
+  EXPECT_GT(n->BitMap->Width(), n->BitMap->Height());
+  EXPECT_EQ(pixel(n->BitMap.get(), n->BitMap->Width() / 8, n->BitMap->Height() / 4), COLORREF(0xFF));
+  change_tenu(*n, "Résolution proportionnelle ");
+}
+
 TEST_F(CommandesPhotos, BadInputSaysSoAndRecordsNothing) {
   struct Cas {
     std::int32_t id;
@@ -264,6 +408,72 @@ TEST_F(CommandesPhotos, ExactTurnsTurnPixelsAndFrameAndReportTheCores) {
   poser(40, 20);
   commande(9196);
   EXPECT_NE(dernier_libelle().find(" 3 Cœurs"), std::string::npos) << dernier_libelle();
+}
+
+// Done on one core, the turns draw the progress line as they go: every
+// 48th column of a quarter turn, every 42nd of a half turn only past 4800
+// pixels wide; the last value drawn is that of the last such column.
+TEST_F(CommandesPhotos, ExactTurnsDoneInlineDrawTheirProgress) {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = &DefWindowProcA;
+  wc.lpszClassName = "TourProgression";
+  RegisterClassA(&wc);
+  static HWND barre = nullptr;
+  barre = CreateWindowExA(0, "TourProgression", "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 20, nullptr, nullptr, nullptr,
+                          nullptr);
+  const auto garde = progress_services.colour_window;
+  progress_services.colour_window = [] { return barre; };
+  struct Cas {
+    std::int32_t id;
+    int w, h;
+    std::int32_t derniere;  // -1: none drawn
+  };
+  // Left and right: 97 columns once turned, 0, 48 and 96 drawn (96 x 100 div 97).
+  for (const Cas& c : {Cas{9195, 2, 97, 98}, Cas{9197, 2, 97, 98}, Cas{9196, 4801, 1, 4788 * 100 / 4801},
+                       Cas{9196, 4800, 1, -1}}) {
+    SCOPED_TRACE(c.id);
+    calque().FreeAll();
+    poser(c.w, c.h);
+    derniere_progression = -1;
+    commande(c.id);
+    EXPECT_EQ(derniere_progression, c.derniere);
+  }
+  progress_services.colour_window = garde;
+  DestroyWindow(barre);
+}
+
+// The right turn paints the main frame at once (a paint it had pending is
+// done before the command returns); the left turn leaves it to the loop.
+TEST_F(CommandesPhotos, TheRightTurnRepaintsTheMainFrameAtOnce) {
+  static int peintures = 0;
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = [](HWND h, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
+    if (m != WM_PAINT) return DefWindowProcA(h, m, wp, lp);
+    PAINTSTRUCT ps;
+    BeginPaint(h, &ps);
+    EndPaint(h, &ps);
+    ++peintures;
+    return 0;
+  };
+  wc.lpszClassName = "CadreDesTours";
+  RegisterClassA(&wc);
+  Twindow cadre(nullptr);
+  cadre.hwindow = CreateWindowExA(0, "CadreDesTours", "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr,
+                                  nullptr, nullptr);
+  platform::run_until_idle();
+  const auto garde = fenetres_du_shell.cadre;
+  fenetres_du_shell.cadre = [&cadre]() -> TWinbase* { return &cadre; };
+  poser(4, 2);
+  for (const auto& [id, peint] : {std::pair{9195, false}, std::pair{9197, true}}) {
+    SCOPED_TRACE(id);
+    peintures = 0;
+    InvalidateRect(cadre.hwindow, nullptr, TRUE);
+    commande(id);
+    EXPECT_EQ(peintures > 0, peint);
+  }
+  fenetres_du_shell.cadre = garde;
+  DestroyWindow(cadre.hwindow);
+  cadre.hwindow = nullptr;
 }
 
 TEST_F(CommandesPhotos, AFailedAngularTurnKeepsThePictureAndRecordsNothing) {
@@ -397,6 +607,52 @@ TEST_F(CommandesPhotos, HalvingDoublingHueMedallionAndNegative) {
   }
 }
 
+// The hue turn and the medallion report their time with the cores used,
+// in the status line's form for a timed operation on cores.
+TEST_F(CommandesPhotos, HueTurnAndMedallionReportTheirTimeAndCores) {
+  struct Cas {
+    std::int32_t id;
+    std::int32_t duree;
+  };
+  for (const bool bandes : {false, true}) {
+    trec_pref.bool_check_utilisation_monocoeur = bandes ? 0 : -1;
+    platform::set_processor_count_for_tests(bandes ? 3 : 1);
+    for (const Cas& c : {Cas{9516, 8000}, Cas{9535, 5200}}) {
+      SCOPED_TRACE(testing::Message() << c.id << (bandes ? " on bands" : " inline"));
+      calque().FreeAll();
+      poser(30, 20);
+      LigneDEtatTemoin temoin;
+      commande(c.id);
+      ASSERT_FALSE(temoin.ligne.messages.empty());
+      const auto& m = temoin.ligne.messages.back();
+      const std::string debut =
+          std::string("Cette opération à durée plus de  ") + (bandes ? "3 Cœurs  " : "1 Cœur  ");
+      EXPECT_EQ(m.texte.rfind(debut, 0), 0u) << m.texte;
+      EXPECT_TRUE(m.texte.find(" millisecond") != std::string::npos) << m.texte;
+      EXPECT_EQ(m.duree, c.duree);
+    }
+  }
+}
+
+// The blur (10260) reports the cores it used in its treatment line and its
+// step: one for a picture narrower than the processors.
+TEST_F(CommandesPhotos, TheBlurReportsItsCores) {
+  trec_pref.bool_check_utilisation_monocoeur = 0;
+  platform::set_processor_count_for_tests(3);
+  for (const auto& [largeur, coeurs] : {std::pair{2, " 1 Cœur"}, std::pair{40, " 3 Cœur"}}) {
+    SCOPED_TRACE(largeur);
+    calque().FreeAll();
+    Tforme_TBitMap* b = poser(largeur, 6);
+    const std::int32_t avant = pas();
+    commande(kCmdFlou);
+    ASSERT_EQ(pas(), avant + 1);
+    EXPECT_NE(dernier_libelle().find(coeurs), std::string::npos) << dernier_libelle();
+    const std::string ligne = lignes(*b).back();
+    EXPECT_EQ(ligne.rfind("Flouter en ", 0), 0u) << ligne;
+    EXPECT_TRUE(ligne.ends_with(std::string(" ms") + coeurs)) << ligne;
+  }
+}
+
 TEST_F(CommandesPhotos, OrientationFindsTheSkyAndTheCyanSearchTurnsOnce) {
   // A landscape photo, sky blue on its left third, grass below.
   auto ciel_a_gauche = [](int x, int) { return x < 40 ? COLORREF(RGB(90, 160, 240)) : COLORREF(RGB(90, 120, 40)); };
@@ -407,6 +663,15 @@ TEST_F(CommandesPhotos, OrientationFindsTheSkyAndTheCyanSearchTurnsOnce) {
   auto ciel_en_bas = [](int, int y) { return y > 50 ? COLORREF(RGB(90, 160, 240)) : COLORREF(RGB(90, 120, 40)); };
   std::unique_ptr<TBitmap> renversee{image(120, 80, ciel_en_bas)};
   EXPECT_EQ(Orientation(renversee.get()), Toric_rotation_180_degree);
+  // Sky on both sides: left and right tie, no turn.
+  std::unique_ptr<TBitmap> deux_cotes{image(
+      120, 80, [](int x, int) { return x < 30 || x >= 90 ? COLORREF(RGB(90, 160, 240)) : COLORREF(RGB(90, 120, 40)); })};
+  EXPECT_EQ(Orientation(deux_cotes.get()), Toric_rotation_no);
+  // Narrower and lower than 16 pixels: one-pixel cells, still the left sky.
+  std::unique_ptr<TBitmap> petite{image(10, 6, [](int x, int) {
+    return x < 3 ? COLORREF(RGB(90, 160, 240)) : COLORREF(RGB(90, 120, 40));
+  })};
+  EXPECT_EQ(Orientation(petite.get()), Toric_rotation_horaire);
 
   auto* b = new Tforme_TBitMap(0, 0, 1200, 800, image(120, 80, ciel_a_gauche), 0, "", 12, "Arial", 0, "");
   calque().metalist::insert(b);

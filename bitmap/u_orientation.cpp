@@ -1,7 +1,7 @@
 // Quarter and half turns of a bitmap, and the estimate of how a photograph
 // must be turned.
 
-#include "view/u_orientation.h"
+#include "bitmap/u_orientation.h"
 
 #include <cstdint>  // uint32_t
 #include <vector>
