@@ -487,19 +487,10 @@ void rotation_selon_un_angle(TDisque_window& w, std::int32_t id) {
   Unit_status::Show_string(libelle + groupe(ms, false) + " Ms");
 }
 
-// The rotation window turns the first selected element of the active
-// layer, which must be a picture (message 8373 otherwise).
-Tforme_TBitMap* premiere_image_a_tourner(TDisque_window& w) {
-  if (w.is_aide_context(kAideRotation)) return nullptr;
-  TCalque* c = w.calque_actif();
-  if (c == nullptr) return nullptr;
-  Tforme_TBitMap* b = c->count_sel() > 0 ? image_exacte(c->first_selection()) : nullptr;
-  if (b == nullptr) MessageBox(w.hwindow, kIlFautUneImagePixelisee, MB_ICONERROR);
-  return b;
-}
-
+// The rotation window turns the picture the angular turns turn: the last
+// selected element (message 8373 when it is no picture).
 void effectuer_une_rotation(TDisque_window& w, std::int32_t) {
-  Tforme_TBitMap* b = premiere_image_a_tourner(w);
+  Tforme_TBitMap* b = image_a_tourner(w);
   if (b == nullptr) return;
   bool ok = false;
   {

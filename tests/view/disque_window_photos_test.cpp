@@ -529,11 +529,16 @@ TEST_F(CommandesPhotos, RotationDialogTurnsOnOkAndGivesBackOnCancel) {
 // The rotation window works on the first selected element: the first of
 // two selected pictures turns, the other stays; a first selected element
 // that is not a picture stops it with message 8373.
-TEST_F(CommandesPhotos, RotationWindowTurnsTheFirstSelectedPicture) {
-  // The selection runs from the top-most element down: two pictures, then
-  // a path on top.
+TEST_F(CommandesPhotos, RotationWindowTurnsTheLastSelectedPicture) {
+  // The selection runs from the top-most element down: a path at the
+  // bottom, then two pictures.
   calque().vide_selection();
   calque().FreeAll();
+  auto* r = new Tforme_dessin(0, 0);
+  r->elements->add_ligne(500, 0);
+  r->elements->add_ligne(500, 500);
+  r->calcul();
+  calque().metalist::insert(r);
   Tforme_TBitMap* dessous = poser(20, 10);
   Tforme_TBitMap* dessus = poser(20, 10, {2000, 0, 3000, 500});
   ASSERT_EQ(calque().first_selection(), dessus);
@@ -544,25 +549,20 @@ TEST_F(CommandesPhotos, RotationWindowTurnsTheFirstSelectedPicture) {
     SendMessageA(d, WM_COMMAND, IDOK, 0);
   }));
   commande(kCmdEffectuerUneRotation);
-  EXPECT_GT(dessus->BitMap->Height(), 10);
-  EXPECT_EQ(dessous->BitMap->Height(), 10);
+  EXPECT_GT(dessous->BitMap->Height(), 10);
+  EXPECT_EQ(dessus->BitMap->Height(), 10);
 
-  auto* r = new Tforme_dessin(0, 0);
-  r->elements->add_ligne(500, 0);
-  r->elements->add_ligne(500, 500);
-  r->calcul();
-  calque().metalist::insert(r);
   calque().vide_selection();
-  calque().ajoute_l_index_i_ssi_il_ny_est_pas(0);  // the lower picture
-  calque().ajoute_l_index_i_ssi_il_ny_est_pas(2);  // the path on top
-  ASSERT_EQ(calque().first_selection(), r);
-  ASSERT_EQ(calque().last_selection(), dessous);
+  calque().ajoute_l_index_i_ssi_il_ny_est_pas(0);  // the path at the bottom
+  calque().ajoute_l_index_i_ssi_il_ny_est_pas(2);  // the upper picture
+  ASSERT_EQ(calque().first_selection(), dessus);
+  ASSERT_EQ(calque().last_selection(), r);
   boites.clear();
   const auto avant = pas();
   commande(kCmdEffectuerUneRotation);  // no dialog: nothing scripted
   ASSERT_EQ(boites.size(), 1u);
   EXPECT_EQ(boites[0], Texte_de_la_chaine(8373));
-  EXPECT_EQ(dessous->BitMap->Height(), 10);
+  EXPECT_EQ(dessus->BitMap->Height(), 10);
   EXPECT_EQ(pas(), avant);
 }
 
