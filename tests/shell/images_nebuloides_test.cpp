@@ -21,6 +21,8 @@
 #include "shell/cadre_window.h"      // Tcadre_Window
 #include "support/fenetres.h"        // textes_des_enfants
 #include "view/disque_window_figures_fixture.h"
+#include "foundation/uregedit.h"  // RegWritePrivateProfileInt
+#include "view/my_frame_bitmap.h"  // kSectionPixelise
 #include "view/numeros_des_commandes.h"  // kCmdImageNebuloide, kCmdCopierLaFenetre
 
 namespace {
@@ -220,6 +222,25 @@ TEST_F(ImagesNebuloides, WrongSelectionsChangeNothing) {
   commande(kCmdImageNebuloide);
   EXPECT_EQ(calque().count(), 1);
   EXPECT_EQ(pas(), avant);
+}
+
+// "Transformer en image pixélisée %..." waits for the conversion dialog;
+// cancelled, the drawing is still marked modified. "% Pixels" of the
+// context menu is the quick one: its dialog confirms itself and the path
+// becomes a picture.
+TEST_F(ImagesNebuloides, PixelisationAsksOrGoesQuick) {
+  chemin(0, 0, {{1000, 0}, {1000, 1000}});
+  RegWritePrivateProfileInt(kSectionPixelise, "Exporter comme une image", 0);
+  fenetre->Is_Dirty = false;
+  platform::script_answer(ScriptedAnswer::button(IDCANCEL));
+  commande(kCmdTransformerEnImagePixelisee);
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  EXPECT_EQ(calque().count(), 1);
+  EXPECT_TRUE(dynamic_cast<Tforme_dessin*>(calque().forme(0)) != nullptr);
+  EXPECT_TRUE(fenetre->Is_Dirty);
+  commande(kCmdPixelisationRapide);
+  ASSERT_EQ(calque().count(), 1);
+  EXPECT_TRUE(dynamic_cast<Tforme_TBitMap*>(calque().forme(0)) != nullptr);
 }
 
 // The window copy paints the drawing with the window's own paint routine
