@@ -695,6 +695,26 @@ TEST_F(CheminsPoints, IntervertirUnGroupeSymetrique) {
   EXPECT_NE(status_.message.find("Nombre d'élément orienté(s) = 6"), std::string::npos) << status_.message;
 }
 
+// The shadow's direction is mirrored about x = y with its own length: 0°
+// becomes 270°, and a shadow of length 0 points at 90°; a shadow that is
+// off keeps its angle.
+TEST_F(CheminsPoints, IntervertirLesAxesReflechitLAngleDeLOmbre) {
+  const struct {
+    LongBool active;
+    std::int32_t angle, longueur, attendu;
+  } cas[] = {{-1, 0, 100, 270}, {-1, 0, 0, 90}, {-1, 30, 100, 240}, {0, 30, 100, 30}};
+  for (const auto& c : cas) {
+    calque().vide_selection();
+    calque().FreeAll();
+    Tforme_dessin* d = chemin(0, 0, {{1000, 0}});
+    d->rec_ombre.activer = c.active;
+    d->rec_ombre.angle = c.angle;
+    d->rec_ombre.longeur = c.longueur;
+    commande(9620);
+    EXPECT_EQ(d->rec_ombre.angle, c.attendu) << c.angle << " " << c.longueur;
+  }
+}
+
 TEST_F(CheminsPoints, ProduitMatricielSurDesDoubles) {
   const Trec_matrice avant = Rec_matrice;
   installer_les_dialogues();  // the matrix dialog is one of them
