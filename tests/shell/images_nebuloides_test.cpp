@@ -225,12 +225,16 @@ TEST_F(ImagesNebuloides, WrongSelectionsChangeNothing) {
 }
 
 // "Transformer en image pixélisée %..." waits for the conversion dialog;
-// cancelled, the drawing is still marked modified. "% Pixels" of the
-// context menu is the quick one: its dialog confirms itself and the path
-// becomes a picture.
+// cancelled, the drawing is still marked modified and the method is the
+// one last chosen. "% Pixels" of the context menu is the quick one: its
+// dialog confirms itself, back on "Point par point", and the path becomes
+// a picture.
 TEST_F(ImagesNebuloides, PixelisationAsksOrGoesQuick) {
   chemin(0, 0, {{1000, 0}, {1000, 1000}});
+  const Trec_vector_in_frame avant = rec_vector_in_frame;
   RegWritePrivateProfileInt(kSectionPixelise, "Exporter comme une image", 0);
+  rec_vector_in_frame.point_par_point = false;
+  rec_vector_in_frame.proximite_simple = true;
   fenetre->Is_Dirty = false;
   platform::script_answer(ScriptedAnswer::button(IDCANCEL));
   commande(kCmdTransformerEnImagePixelisee);
@@ -238,9 +242,14 @@ TEST_F(ImagesNebuloides, PixelisationAsksOrGoesQuick) {
   EXPECT_EQ(calque().count(), 1);
   EXPECT_TRUE(dynamic_cast<Tforme_dessin*>(calque().forme(0)) != nullptr);
   EXPECT_TRUE(fenetre->Is_Dirty);
+  EXPECT_TRUE(rec_vector_in_frame.proximite_simple);
   commande(kCmdPixelisationRapide);
+  EXPECT_TRUE(rec_vector_in_frame.point_par_point);
+  EXPECT_FALSE(rec_vector_in_frame.proximite_simple);
+  EXPECT_FALSE(rec_vector_in_frame.proximite_ajustee);
   ASSERT_EQ(calque().count(), 1);
   EXPECT_TRUE(dynamic_cast<Tforme_TBitMap*>(calque().forme(0)) != nullptr);
+  rec_vector_in_frame = avant;
 }
 
 // The window copy paints the drawing with the window's own paint routine
