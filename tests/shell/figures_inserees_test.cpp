@@ -646,6 +646,23 @@ TEST_F(FiguresInserees, LeConeGroupeExactementSesSoixanteDouzeParts) {
   cadre_Window = nullptr;
 }
 
+// The ray protractor shows the clock cursor while it builds its rays only
+// when the wait-cursor preference is on.
+TEST_F(FiguresInserees, LeRapporteurDeRayonsMontreLHorlogeSelonLaPreference) {
+  const LongBool preference = trec_pref.bool_check_afficher_le_curseur_d_attente;
+  const HCURSOR fleche = LoadCursorA(nullptr, IDC_ARROW);
+  for (LongBool attente : {LongBool(0), LongBool(-1)}) {
+    calque().vide_selection();
+    calque().DeleteAll();
+    trec_pref.bool_check_afficher_le_curseur_d_attente = attente;
+    SetCursor(fleche);
+    commande(429);
+    EXPECT_EQ(GetCursor() == fleche, attente == 0) << attente;
+  }
+  trec_pref.bool_check_afficher_le_curseur_d_attente = preference;
+  SetCursor(fleche);
+}
+
 // ---- function plots ----------------------------------------------------------------------
 
 TEST_F(FiguresInserees, ParaboleOuverteOuFermee) {
