@@ -586,6 +586,23 @@ TEST_F(FiguresInserees, LesFiguresSansLibelleSAnnulent) {
   EXPECT_EQ(dernier_pas(), "Ajouter une moire");
 }
 
+// Each ready-made figure records its step under its own label.
+TEST_F(FiguresInserees, LesFiguresInsereesNommentLeurPas) {
+  const struct {
+    std::int32_t id;
+    const char* libelle;
+  } cas[] = {{10236, "Nid d'abeille en quinconce d'hexagones"},
+             {9546, "Cônique"},
+             {9446, "Insérer une sinusoide"},
+             {9471, "Insérer une roue colorimètrique"}};
+  for (const auto& c : cas) {
+    calque().vide_selection();
+    calque().DeleteAll();
+    commande(c.id);
+    EXPECT_EQ(dernier_pas(), c.libelle) << c.id;
+  }
+}
+
 // The adjustable disc: OK records a step, Annuler none.
 TEST_F(FiguresInserees, LeDisqueReglableSeNoteApresOk) {
   chemin(1000, 1000, {{2000, 0}, {2000, 2000}});
