@@ -229,6 +229,7 @@ std::string copier_la_vue(TDisque_window& w) {
   if (ecran == nullptr) return "le contexte de la fenêtre n'a pas pu être obtenu";
   HDC memoire = CreateCompatibleDC(ecran);
   HBITMAP image = memoire != nullptr ? CreateCompatibleBitmap(ecran, largeur, hauteur) : nullptr;
+  std::string echec;
   if (image != nullptr) {
     HGDIOBJ ancienne = SelectObject(memoire, image);
     // The default pen and brush: a white area whose black border lies
@@ -237,13 +238,21 @@ std::string copier_la_vue(TDisque_window& w) {
     PAINTSTRUCT ps{};
     ps.hdc = memoire;
     ps.rcPaint = client;
-    w.Paint(memoire, ps);
+    try {
+      w.Paint(memoire, ps);
+    } catch (...) {
+      echec = "le dessin de la fenêtre a échoué (" + Texte_de_l_exception_en_cours() + ")";
+    }
     SelectObject(memoire, ancienne);
   }
   if (memoire != nullptr) DeleteDC(memoire);
   ReleaseDC(w.hwindow, ecran);
   if (image == nullptr) return "l'image de " + std::to_string(largeur) + " x " + std::to_string(hauteur) +
                                " pixels n'a pas pu être créée";
+  if (!echec.empty()) {
+    DeleteObject(image);
+    return echec;
+  }
   if (!Copier_dans_le_presse_papier_cette_image(w.hwindow, image)) return "le presse-papiers n'a pas pu être ouvert";
   return "";
 }
