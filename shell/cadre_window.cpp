@@ -21,6 +21,7 @@
 #include "foundation/trace_log.h"     // Trace_log
 #include "shell/window_aide.h"          // Installer_l_aide_des_outils
 #include "panels/control_centre.h"   // the control centre, WindowControle
+#include "view/numeros_des_commandes.h"  // kCmdUnApercu
 #include "view/centre_de_controle_state.h"  // Molette_au_centre_de_controle
 #include "shell/unit_menu_principal.h"
 #include "shell/unit_status.h"       // Twindow_Status, window_Status
@@ -514,6 +515,10 @@ void Ouvrir_les_dessins_du_demarrage(const std::vector<std::string>& fichiers) {
   if (Disque_window == nullptr) return;
   for (const std::string& f : fichiers) Ouvrir_ce_fichier(*Disque_window, f);
   if (fichiers.empty()) Rouvrir_le_dessin_maintenu(*Disque_window, dernier_enregistre_au_demarrage);
+  // The overview window reopens when it was open at the last exit: its own
+  // command opens it and checks its menu item.
+  if (RegGetPrivateProfileInt("Config Tool", "Aperçus", 0) == 1 && Disque_window->hwindow != nullptr)
+    SendMessageA(Disque_window->hwindow, WM_COMMAND, WPARAM(kCmdUnApercu), 0);
 }
 
 void Lancer_la_minuterie_du_demarrage() {

@@ -94,7 +94,8 @@ TPoint Taille_du_cadre_au_premier_demarrage();
 
 // After Ouvrir_la_fenetre_principale: the drawings named on the command line,
 // or, when none is named, the copy kept at the last closing when it holds
-// the last work written (Rouvrir_le_dessin_maintenu).
+// the last work written (Rouvrir_le_dessin_maintenu); then the overview
+// window when "Config Tool"/"Aperçus" says it was open.
 void Ouvrir_les_dessins_du_demarrage(const std::vector<std::string>& fichiers);
 // Then, before the message loop: the drawing window's one-shot timer 2
 // (555 ms) that ends the start-up switch. The periodic save's timer is the

@@ -838,6 +838,10 @@ HMENU Construire_le_menu_principal() {
   // the command checks it again at each use.
   CheckMenuItem(barre, 10277,
                 MF_BYCOMMAND | (TDisque_window_base::Extremites_rondes() ? MF_CHECKED : MF_UNCHECKED));
+  // So does the linear palette's: the colour window reads the same setting
+  // when it opens, and its switch checks the item again at each use.
+  CheckMenuItem(barre, 9437,
+                MF_BYCOMMAND | (RegGetPrivateProfileInt("Palette", "Linéaire", 0) != 0 ? MF_CHECKED : MF_UNCHECKED));
   return barre;
 }
 

@@ -74,8 +74,14 @@ HMENU menu_de_couleur_d_image(Tforme_TBitMap* image, std::int32_t genre, HMENU m
     image_du_texte = LoadBitmapA(nullptr, MAKEINTRESOURCEA(numero));
     if (image_du_texte != nullptr) wutil::SetMenuItemBitmaps(m, 10238, MF_BYCOMMAND, image_du_texte, image_du_texte);
   }
+  // The linear switch and the palettes are marked as the drawing window's
+  // own menu marks them.
+  auto cochee = [menu_de_la_fenetre](UINT id) {
+    const UINT etat = menu_de_la_fenetre != nullptr ? GetMenuState(menu_de_la_fenetre, id, MF_BYCOMMAND) : UINT(-1);
+    return etat != UINT(-1) && (etat & MF_CHECKED) != 0;
+  };
   wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
-  wutil::Appendmenu(m, MF_STRING, 9437, "La palette linéaire");
+  wutil::Appendmenu(m, MF_STRING | (cochee(9437) ? MF_CHECKED : 0), 9437, "La palette linéaire");
   wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
   const struct {
     UINT id;
@@ -86,11 +92,7 @@ HMENU menu_de_couleur_d_image(Tforme_TBitMap* image, std::int32_t genre, HMENU m
                   {9327, "La palette Cyan Magenta Jaune Noir"},
                   {9194, "La palette de l'arc en ciel"},
                   {9191, "La palette des couleurs indexées"}};
-  for (const auto& p : palettes) {
-    const UINT etat = menu_de_la_fenetre != nullptr ? GetMenuState(menu_de_la_fenetre, p.id, MF_BYCOMMAND) : UINT(-1);
-    const bool montree = etat != UINT(-1) && (etat & MF_CHECKED) != 0;
-    wutil::Appendmenu(m, MF_STRING | (montree ? MF_CHECKED : 0), p.id, p.texte);
-  }
+  for (const auto& p : palettes) wutil::Appendmenu(m, MF_STRING | (cochee(p.id) ? MF_CHECKED : 0), p.id, p.texte);
   wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
   wutil::Appendmenu(m, MF_STRING, 133, "Annuler");
   wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);

@@ -15,7 +15,8 @@
 #include "foundation/pascal_math.h"        // pas_round
 #include "foundation/u_two_trans.h"        // Affiche_une_ligne_de_progression
 #include "foundation/wutil.h"              // GetTickCount
-#include "foundation/wutil_clipboard.h"    // Copier_dans_le_presse_papier_cette_fenetre
+#include "foundation/echec_signale.h"     // Afficher_un_echec
+#include "foundation/wutil_clipboard.h"    // Copier_dans_le_presse_papier_cette_image
 #include "framework/help_pages.h"          // setcursor_wait
 #include "framework/status_line.h"         // Unit_status
 #include "model/calque.h"                  // TCalque
@@ -24,6 +25,7 @@
 #include "model/textsdxf.h"                // Ajoute_ces_caracteres_style_dxf
 #include "model/tforme_textes.h"           // tforme_text, tforme_little_texte
 #include "model/wformes2.h"                // tforme_groupe, tforme_Interpolation, rec_disribuer_la_selection
+#include "platform/gdi/gdi.h"              // CreateCompatibleDC, Rectangle
 #include "platform/vcl/graphics.h"         // TBitmap
 #include "platform/win/win.h"              // SetCursor, MessageBeep, UpdateWindow
 #include "view/dialogues_de_la_vue.h"      // Demander_une_distribution
@@ -211,11 +213,61 @@ void cadre_des_images(TDisque_window& w, std::int32_t) {
   if (ajoutes > 0) w.Redraw(kUndoRectangle);
 }
 
+namespace {
+
+// The drawing window's client area painted by its own paint routine into a
+// white bitmap, so that the copy holds the drawing whatever covers the
+// window on the screen; the bitmap then goes to the clipboard. Empty when
+// it worked, else why not.
+std::string copier_la_vue(TDisque_window& w) {
+  if (w.hwindow == nullptr) return "la fenêtre du dessin n'existe pas";
+  RECT client{};
+  GetClientRect(w.hwindow, &client);
+  const int largeur = client.right - client.left, hauteur = client.bottom - client.top;
+  if (largeur <= 0 || hauteur <= 0) return "la fenêtre du dessin n'a pas de surface visible";
+  HDC ecran = GetDC(w.hwindow);
+  if (ecran == nullptr) return "le contexte de la fenêtre n'a pas pu être obtenu";
+  HDC memoire = CreateCompatibleDC(ecran);
+  HBITMAP image = memoire != nullptr ? CreateCompatibleBitmap(ecran, largeur, hauteur) : nullptr;
+  std::string echec;
+  if (image != nullptr) {
+    HGDIOBJ ancienne = SelectObject(memoire, image);
+    // The default pen and brush: a white area whose black border lies
+    // outside the bitmap.
+    Rectangle(memoire, -1, -1, largeur + 1, hauteur + 1);
+    PAINTSTRUCT ps{};
+    ps.hdc = memoire;
+    ps.rcPaint = client;
+    try {
+      w.Paint(memoire, ps);
+    } catch (...) {
+      echec = "le dessin de la fenêtre a échoué (" + Texte_de_l_exception_en_cours() + ")";
+    }
+    SelectObject(memoire, ancienne);
+  }
+  if (memoire != nullptr) DeleteDC(memoire);
+  ReleaseDC(w.hwindow, ecran);
+  if (image == nullptr) return "l'image de " + std::to_string(largeur) + " x " + std::to_string(hauteur) +
+                               " pixels n'a pas pu être créée";
+  if (!echec.empty()) {
+    DeleteObject(image);
+    return echec;
+  }
+  if (!Copier_dans_le_presse_papier_cette_image(w.hwindow, image)) return "le presse-papiers n'a pas pu être ouvert";
+  return "";
+}
+
+}  // namespace
+
 void copier_la_fenetre(TDisque_window& w, std::int32_t) {
   const HCURSOR avant = setcursor_wait();
   const std::int64_t debut = std::int64_t(wutil::GetTickCount());
-  if (w.hwindow != nullptr) Copier_dans_le_presse_papier_cette_fenetre(w.hwindow);
+  const std::string echec = copier_la_vue(w);
   SetCursor(avant);
+  if (!echec.empty()) {
+    Afficher_un_echec("La copie de l'image de la fenêtre a échoué : " + echec + ".");
+    return;
+  }
   Unit_status::Show_a_message_and_a_time("Temps d'exécution de cette fonction",
                                          std::int32_t(std::int64_t(wutil::GetTickCount()) - debut), 8000, false);
 }

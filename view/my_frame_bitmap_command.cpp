@@ -162,7 +162,13 @@ bool Frame_Bitmap(bool rapide, TDisque_window_base& fenetre, tcol_plan* plan, HW
     MessageBeep(0);
     return false;
   }
-  if (rapide) rec_vector_in_frame.sur_la_planche = true, rec_vector_in_frame.sur_le_disque = false;
+  if (rapide) {
+    // The quick conversion is the exact one, into the document, whatever
+    // method the dialog was last left with.
+    rec_vector_in_frame.sur_la_planche = true, rec_vector_in_frame.sur_le_disque = false;
+    rec_vector_in_frame.point_par_point = true;
+    rec_vector_in_frame.proximite_simple = rec_vector_in_frame.proximite_ajustee = false;
+  }
   {
     TVector_in_frame_Dialog d(&fenetre, zoom, calque, rapide);
     if (d.Execdialog(fenetre.hwindow) != IDOK) return false;

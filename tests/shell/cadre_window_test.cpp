@@ -62,6 +62,7 @@
 #include "view/satellite_window.h"  // Satellite_Window, kCmdSatellite
 #include "foundation/trec_pref.h"
 #include "foundation/uregedit.h"  // "Palette"/"Linéaire"
+#include "view/apercus_window.h"  // ApercusWindow
 #include "shell/unit_splash.h"
 #include "foundation/wmain_state.h"  // Splash_window_handle
 #include "shell/positionnement.h"  // Positionnement_panel
@@ -752,6 +753,27 @@ TEST_F(Cadre, ColourMessagesOfTheFrameReachTheSelection) {
   EXPECT_EQ(brosse_courante.lbColor, RGB(40, 50, 60));
   couleur_pinceau_courante = pinceau;
   brosse_courante = brosse;
+}
+
+// The overview window open at the last exit opens again at start, its menu
+// item checked; closed at the last exit, it stays closed.
+TEST_F(Cadre, TheOverviewOpenAtTheLastExitReopensAtStart) {
+  ASSERT_NE(Disque_window, nullptr);
+  RegWritePrivateProfileInt("Config Tool", "Aperçus", 0);
+  Ouvrir_les_dessins_du_demarrage({});
+  platform::run_until_idle();
+  EXPECT_EQ(ApercusWindow, nullptr);
+  RegWritePrivateProfileInt("Config Tool", "Aperçus", 1);
+  Ouvrir_les_dessins_du_demarrage({});
+  platform::run_until_idle();
+  ASSERT_NE(ApercusWindow, nullptr);
+  EXPECT_EQ(GetMenuState(Disque_window->un_menu, 9176, MF_BYCOMMAND) & MF_CHECKED, UINT(MF_CHECKED));
+  EXPECT_EQ(RegGetPrivateProfileInt("Config Tool", "Aperçus", 0), 1);
+  // The command closes it again.
+  SendMessageA(Disque_window->hwindow, WM_COMMAND, 9176, 0);
+  EXPECT_EQ(ApercusWindow, nullptr);
+  EXPECT_EQ(GetMenuState(Disque_window->un_menu, 9176, MF_BYCOMMAND) & MF_CHECKED, 0u);
+  EXPECT_EQ(RegGetPrivateProfileInt("Config Tool", "Aperçus", 1), 0);
 }
 
 // A middle click on the palette strip switches it to its linear bands: the

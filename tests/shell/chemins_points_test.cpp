@@ -404,6 +404,53 @@ TEST_F(CheminsPoints, QuatreRayonsSurUnCercle) {
   EXPECT_EQ(absolus(chemin_de(2)).back(), (TPoint{400, 1000}));
   EXPECT_EQ(absolus(chemin_de(3)).back(), (TPoint{1000, 400}));
   EXPECT_EQ(absolus(chemin_de(4)).back(), (TPoint{1000, 1600}));
+  // A path that is not a circle gets the message, once, and no radius.
+  calque().vide_selection();
+  chemin(0, 0, {{1000, 0}, {1000, 1000}});
+  std::string texte;
+  platform::script_answer(ScriptedAnswer::run([&texte](HWND b) {
+    texte = test_support::textes_des_enfants(b);
+    PostMessageA(b, WM_COMMAND, IDOK, 0);
+  }));
+  commande(9412);
+  EXPECT_NE(texte.find("Un cercle doit être selectionné!"), std::string::npos) << texte;
+  EXPECT_EQ(calque().count(), 6);
+}
+
+// The centre of pictures: "Oui" to the first question puts two small
+// guides at each picture's centre, "Non" a centre mark of two 500-twip
+// strokes.
+TEST_F(CheminsPoints, CentresDesImagesEnGuidesOuEnMarques) {
+  auto image = [this](std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    auto* b = new TBitmap;
+    b->SetSize(10, 10);
+    calque().metalist::insert(new Tforme_TBitMap(x1, y1, x2, y2, b, 0, "", 0, "arial", 0, ""));
+    calque().addindex(calque().count() - 1);
+  };
+  image(0, 0, 2000, 1000);
+  image(3000, 0, 4000, 600);
+  ASSERT_NE(fenetre->wmsg.colec_guide_verticale, nullptr);
+  ASSERT_NE(fenetre->wmsg.colec_guide_horizontale, nullptr);
+  const std::int32_t v = fenetre->wmsg.colec_guide_verticale->count();
+  const std::int32_t h = fenetre->wmsg.colec_guide_horizontale->count();
+  platform::script_answer(ScriptedAnswer::button(IDYES));
+  commande(9204);
+  EXPECT_EQ(calque().count(), 2);
+  EXPECT_EQ(fenetre->wmsg.colec_guide_verticale->count(), v + 2);
+  EXPECT_EQ(fenetre->wmsg.colec_guide_horizontale->count(), h + 2);
+  EXPECT_EQ(dernier_pas(), "Evasion des elements");
+  platform::script_answer(ScriptedAnswer::button(IDNO));
+  commande(9204);
+  ASSERT_EQ(calque().count(), 6);
+  std::vector<Pts> marques;
+  for (std::int32_t i = 2; i < 6; ++i) marques.push_back(absolus(chemin_de(i)));
+  std::sort(marques.begin(), marques.end(), [](const Pts& a, const Pts& b) {
+    return std::pair{a[0].x, a[0].y} < std::pair{b[0].x, b[0].y};
+  });
+  EXPECT_EQ(marques, (std::vector<Pts>{{{750, 500}, {1250, 500}},
+                                       {{1000, 250}, {1000, 750}},
+                                       {{3250, 300}, {3750, 300}},
+                                       {{3500, 50}, {3500, 550}}}));
 }
 
 // "Oui" once for two paths: each gets a mark bound to its start by two
@@ -693,6 +740,26 @@ TEST_F(CheminsPoints, IntervertirUnGroupeSymetrique) {
   commande(9621);
   EXPECT_EQ(typeid(*calque().forme(0)), typeid(tforme_symetrie_verticale));
   EXPECT_NE(status_.message.find("Nombre d'élément orienté(s) = 6"), std::string::npos) << status_.message;
+}
+
+// The shadow's direction is mirrored about x = y with its own length: 0°
+// becomes 270°, and a shadow of length 0 points at 90°; a shadow that is
+// off keeps its angle.
+TEST_F(CheminsPoints, IntervertirLesAxesReflechitLAngleDeLOmbre) {
+  const struct {
+    LongBool active;
+    std::int32_t angle, longueur, attendu;
+  } cas[] = {{-1, 0, 100, 270}, {-1, 0, 0, 90}, {-1, 30, 100, 240}, {0, 30, 100, 30}};
+  for (const auto& c : cas) {
+    calque().vide_selection();
+    calque().FreeAll();
+    Tforme_dessin* d = chemin(0, 0, {{1000, 0}});
+    d->rec_ombre.activer = c.active;
+    d->rec_ombre.angle = c.angle;
+    d->rec_ombre.longeur = c.longueur;
+    commande(9620);
+    EXPECT_EQ(d->rec_ombre.angle, c.attendu) << c.angle << " " << c.longueur;
+  }
 }
 
 TEST_F(CheminsPoints, ProduitMatricielSurDesDoubles) {

@@ -534,12 +534,14 @@ TEST_F(Droit, AColourMessageOnAPictureShowsTheColourMenuAndChangesNothing) {
   b->brush1.lbColor = 0x123456;
   calque()->metalist::insert(b);
   calque()->addindex(0);
-  // The palette shown is the one the window's menu marks; the control
+  // The palette shown and the linear switch are marked as the window's
+  // menu marks them; the control
   // centre's tiles make the "Contexte" sub-menu.
   HMENU avant = fenetre->un_menu;
   HMENU principal = CreateMenu();
   AppendMenuA(principal, MF_STRING | MF_CHECKED, 898, "La palette Quadratique");
   AppendMenuA(principal, MF_STRING, 897, "La palette Circulaire");
+  AppendMenuA(principal, MF_STRING | MF_CHECKED, 9437, "La palette linéaire");
   fenetre->un_menu = principal;
   const TCentre_de_controle_services centre = centre_de_controle_services;
   centre_de_controle_services.commandes = [] {
@@ -553,7 +555,7 @@ TEST_F(Droit, AColourMessageOnAPictureShowsTheColourMenuAndChangesNothing) {
   ASSERT_EQ(menus_vus.size(), 1u);
   EXPECT_EQ(menus_vus[0].ids.front(), 9948u);
   EXPECT_TRUE(contient(menus_vus[0], 10238));
-  EXPECT_EQ(menus_vus[0].coches, std::vector<UINT>{898});
+  EXPECT_EQ(menus_vus[0].coches, (std::vector<UINT>{9437, 898}));
   EXPECT_EQ(menus_vus[0].textes.back(), "Contexte/ De la petite bulle ");
   EXPECT_EQ(menus_vus[0].ids.back(), 645u);
 }

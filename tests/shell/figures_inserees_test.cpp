@@ -643,6 +643,23 @@ TEST_F(FiguresInserees, LesProjectionsDuMenuDonnentLeurDeformation) {
   }
 }
 
+// Each ready-made figure records its step under its own label.
+TEST_F(FiguresInserees, LesFiguresInsereesNommentLeurPas) {
+  const struct {
+    std::int32_t id;
+    const char* libelle;
+  } cas[] = {{10236, "Nid d'abeille en quinconce d'hexagones"},
+             {9546, "Cônique"},
+             {9446, "Insérer une sinusoide"},
+             {9471, "Insérer une roue colorimètrique"}};
+  for (const auto& c : cas) {
+    calque().vide_selection();
+    calque().DeleteAll();
+    commande(c.id);
+    EXPECT_EQ(dernier_pas(), c.libelle) << c.id;
+  }
+}
+
 // The adjustable disc: OK records a step, Annuler none.
 TEST_F(FiguresInserees, LeDisqueReglableSeNoteApresOk) {
   chemin(1000, 1000, {{2000, 0}, {2000, 2000}});
@@ -701,6 +718,23 @@ TEST_F(FiguresInserees, LeConeGroupeExactementSesSoixanteDouzeParts) {
   fenetre.release();
   cadre.hwindow = nullptr;
   cadre_Window = nullptr;
+}
+
+// The ray protractor shows the clock cursor while it builds its rays only
+// when the wait-cursor preference is on.
+TEST_F(FiguresInserees, LeRapporteurDeRayonsMontreLHorlogeSelonLaPreference) {
+  const LongBool preference = trec_pref.bool_check_afficher_le_curseur_d_attente;
+  const HCURSOR fleche = LoadCursorA(nullptr, IDC_ARROW);
+  for (LongBool attente : {LongBool(0), LongBool(-1)}) {
+    calque().vide_selection();
+    calque().DeleteAll();
+    trec_pref.bool_check_afficher_le_curseur_d_attente = attente;
+    SetCursor(fleche);
+    commande(429);
+    EXPECT_EQ(GetCursor() == fleche, attente == 0) << attente;
+  }
+  trec_pref.bool_check_afficher_le_curseur_d_attente = preference;
+  SetCursor(fleche);
 }
 
 // ---- function plots ----------------------------------------------------------------------

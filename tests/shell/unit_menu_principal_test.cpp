@@ -181,6 +181,17 @@ TEST_F(MenuPrincipal, TheBarShowsTheFrenchMenusWithTheirKeys) {
   DestroyMenu(barre);
 }
 
+// "La palette linéaire" is checked from the start when the colour window
+// opens on its linear band.
+TEST_F(MenuPrincipal, TheLinearPaletteItemFollowsTheSettingFromTheStart) {
+  for (int lineaire : {1, 0}) {
+    RegWritePrivateProfileInt("Palette", "Linéaire", lineaire);
+    HMENU barre = Construire_le_menu_principal();
+    EXPECT_EQ(GetMenuState(barre, 9437, MF_BYCOMMAND) & MF_CHECKED, lineaire != 0 ? UINT(MF_CHECKED) : 0u);
+    DestroyMenu(barre);
+  }
+}
+
 // The three ways to a contact sheet sit together under "Fichiers et
 // disques" > "Planche contact", chosen pictures first; the dimensions'
 // submenu removes them from the selection or from the whole layer.

@@ -10,6 +10,7 @@
 #include "model/grille_reglages.h"  // Lire_les_options_de_la_grille
 #include "model/tool_defaults.h"
 #include "platform/win/menus.h"
+#include "platform/win/modal_loop.h"  // script_answer
 #include "view/disque_window_etage.h"
 #include "view/disque_window_fixture.h"
 
@@ -83,6 +84,27 @@ TEST_F(Grille, ThePopUpChecksTheCurrentEntries) {
     EXPECT_EQ(cochees(m), c.attendues) << c.pas_visible;
     DestroyMenu(m);
   }
+}
+
+// "Couleur Grille...": OK stores the colour and shows the grid, both saved;
+// Cancel changes and saves nothing.
+TEST_F(Grille, TheGridColourIsKeptOnOkOnly) {
+  Trec_grid& g = ppr.Rec_grid;
+  g.grille_visible = 0;
+  g.Couleur_de_la_grille = 0x111111;
+  Enregistrer_les_options_de_la_grille(0);
+  g.Couleur_de_la_grille = 0x222222;  // not saved: a Cancel must not save it
+  platform::script_answer(platform::ScriptedAnswer::cancel(platform::AnswerKind::colour));
+  commande(kCmdCouleurDeLaGrille);
+  EXPECT_EQ(g.Couleur_de_la_grille, 0x222222u);
+  EXPECT_EQ(g.grille_visible, 0);
+  EXPECT_EQ(reglage("Couleurs"), std::to_string(0x111111));
+  platform::script_answer(platform::ScriptedAnswer::colour_pick(0x00FF00));
+  commande(kCmdCouleurDeLaGrille);
+  EXPECT_EQ(g.Couleur_de_la_grille, 0x00FF00u);
+  EXPECT_NE(g.grille_visible, 0);
+  EXPECT_EQ(reglage("Couleurs"), std::to_string(0x00FF00));
+  EXPECT_EQ(reglage("Visible"), "Oui");
 }
 
 }  // namespace
