@@ -19,15 +19,17 @@ using namespace tformedk_detail;
 
 // ---- flood-fill marker -----------------------------------------------------------------
 
-// The clip keeps the flood inside the area being painted: the fill spreads
-// over the screen's pixels and must never reach past the drawing window's
-// own part of them.
+// A point: a resize moves it and leaves its radii, which the text reader
+// does not read back.
 void tformedb_floodfill::resize(const tresize& change) {
   TForme::resize(change);
   un_resize(x, y, change);
   calcul();
 }
 
+// The clip keeps the flood inside the area being painted: the fill spreads
+// over the screen's pixels and must never reach past the drawing window's
+// own part of them.
 void tformedb_floodfill::paint(HDC dc, TRect* clip) {
   if (dc == nullptr) return;
   const int sauve = SaveDC(dc);
