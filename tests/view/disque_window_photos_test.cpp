@@ -38,6 +38,8 @@
 #include "platform/system/process.h"       // set_processor_count_for_tests
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/streams.h"         // TMemoryStream
+#include "platform/win/common_dialogs.h"   // cdlg
+#include "platform/win/controls.h"         // CB_GETCOUNT
 #include "platform/win/dialogs.h"          // set_message_box_sink
 #include "platform/win/modal_loop.h"       // script_answer
 #include "support/checkers.h"              // lancer
@@ -771,8 +773,24 @@ TEST_F(CommandesPhotos, CutOutPngIsTransparentOutsideThePath) {
   EXPECT_EQ(pixel(masque.get(), 3, 3), RGB(255, 255, 255));
   EXPECT_EQ(pixel(masque.get(), 15, 3), RGB(0, 0, 0));
   const std::string nom = dossier / "decoupe.png";
+  // The save dialog in its own words: title and both filters.
+  std::string titre;
+  std::vector<std::string> filtres;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    char t[256] = {};
+    GetWindowTextA(d, t, sizeof t);
+    titre = t;
+    const int n = int(SendDlgItemMessageA(d, platform::cdlg::kFileType, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < n; ++i) {
+      char f[256] = {};
+      SendDlgItemMessageA(d, platform::cdlg::kFileType, CB_GETLBTEXT, WPARAM(i), reinterpret_cast<LPARAM>(f));
+      filtres.push_back(f);
+    }
+  }));
   platform::script_answer(platform::ScriptedAnswer::file(nom));
   commande(kCmdDetourage);
+  EXPECT_EQ(titre, "Portable Network Graphics");
+  EXPECT_EQ(filtres, (std::vector<std::string>{"Portable Network Graphic Files (*.png)", "All Files *.*"}));
   ASSERT_TRUE(std::filesystem::exists(nom));
   std::string sortie;
   EXPECT_EQ(test_support::lancer({"pngcheck", nom}, &sortie), 0) << sortie;
