@@ -505,6 +505,20 @@ TEST_F(CommandesPhotos, SameSizeGivesTheLastPictureTheFirstsFrame) {
   EXPECT_NE(dernier_libelle().find("Combiner deux images"), std::string::npos);
 }
 
+// "Combiner deux images" confirmed: the combined picture is added and is
+// the only selected element, under the command's step.
+TEST_F(CommandesPhotos, CombiningTwoPicturesSelectsTheResult) {
+  poser(8, 8, {0, 0, 800, 800});
+  poser(8, 8, {400, 400, 1200, 1200});
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  commande(kCmdCombinerDeuxImages);
+  ASSERT_EQ(calque().count(), 3);
+  ASSERT_EQ(calque().count_sel(), 1);
+  EXPECT_EQ(calque().last_selection(), calque().at(2));
+  EXPECT_NE(dynamic_cast<Tforme_TBitMap*>(calque().at(2)), nullptr);
+  EXPECT_NE(dernier_libelle().find("Combiner deux images"), std::string::npos);
+}
+
 // A small text becomes strokes of the single-stroke font at its place, in
 // its colour, each stroke its own selected element; a text of 1024
 // characters or more stays.
