@@ -21,6 +21,8 @@ struct TFormat_d_export {
   const char* description;
   const char* motif;
   const char* titre;
+  // The second filter, every file.
+  const char* tous = "Tous les fichiers *.*";
 };
 
 inline constexpr TFormat_d_export kFormatBmp{"bmp", ".bmp", "bmp", "Fichiers Bitmap *.bmp", "*.bmp", nullptr};
@@ -34,6 +36,9 @@ inline constexpr TFormat_d_export kFormatPngImmediat{".png", ".png", "png", "Por
 inline constexpr TFormat_d_export kFormatPngTransparent{".png", ".png", "png",
                                                         "Portable Network Graphic Files (*.png)", "*.png",
                                                         "Enregistrer en Portable Network Graphics"};
+// The picture cut out along a path, in the dialog's English wording.
+inline constexpr TFormat_d_export kFormatPngDetoure{".png", ".png", "png", "Portable Network Graphic Files (*.png)",
+                                                    "*.png", "Portable Network Graphics", "All Files *.*"};
 inline constexpr TFormat_d_export kFormatTiff{".tiff", ".tiff", "tiff", "Aldus Tiff Files *.tiff", "*.tiff", nullptr};
 inline constexpr TFormat_d_export kFormatWebp{".webp", ".webp", "webp", "WebP Files *.webp", "*.webp",
                                               "Convertir en Webp"};

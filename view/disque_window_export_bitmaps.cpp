@@ -95,7 +95,7 @@ bool Demande_de_nom_d_export(TDisque_window_base& w, const TFormat_d_export& f, 
   verifier_ext(propose, f.extension);
   char tampon[kTailleNomEnregistrement] = {};
   propose.copy(tampon, sizeof tampon - 1);
-  std::string filtre = std::string(f.description) + '\0' + f.motif + '\0' + "Tous les fichiers *.*" + '\0' + "*.*" +
+  std::string filtre = std::string(f.description) + '\0' + f.motif + '\0' + f.tous + '\0' + "*.*" +
                        '\0' + '\0';
   const std::string dossier = TDisque_window_base::Lecture_du_chemin(f.cle);
   if (!Affiche_le_dialogue_d_enregistrement(w.hwindow, tampon, dossier.c_str(), filtre.c_str(), f.extension_defaut,

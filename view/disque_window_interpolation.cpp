@@ -181,17 +181,22 @@ void TDisque_window::Menu_Interpolation_groupe() {
     L->groupe->list->Extract(L->groupe->at(*it));
     F->groupe->list->Extract(F->groupe->at(*it));
   }
+  // The count to compare with loses each group removed: two blends made
+  // from two groups taken away leave as many elements as before, and are
+  // still a change to record and show.
+  std::int32_t attendu = c0;
   for (tforme_groupe* g : {L, F}) {
     const std::int32_t k = c->IndexOf(g);
     if (g->groupe->count() == 0) {
       c->atfree(k);
+      --attendu;
     } else {
       g->calcul();
     }
   }
   const std::int32_t blends = std::int32_t(paires.size());
   for (std::int32_t k = c->count() - blends; k < c->count(); ++k) c->Ajoute_un_index(k);
-  if (c->count() != c0) {
+  if (c->count() != attendu) {
     Redraw(kUndoInterpolation);
     Selection_changer(true, T_afficher, T_Set_dirty);
   }

@@ -66,7 +66,9 @@ void tours_de_la_boite(TDisque_window& w, std::int32_t id) {
   const double angle = id == kCmdBoiteRotationGauche ? std::numbers::pi / 2 : id == kCmdBoiteRotationDroite ? -std::numbers::pi / 2 : std::numbers::pi;
   if (est<tforme_text>(e) || est<tforme_Interpolation>(e) || est<tforme_groupe>(e)) {
     if (!est<tforme_text>(e)) e->deforme->FreeAll();
-    e->set_deformation(new rotation(e, e->get_millieu_x(), e->get_millieu_y(), angle, e->rect));
+    // The element keeps a copy of the turn: this one is ours to free.
+    const rotation tour(e, e->get_millieu_x(), e->get_millieu_y(), angle, e->rect);
+    e->set_deformation(const_cast<rotation*>(&tour));
     e->calcul();
   } else if (Tforme_TBitMap* b = image_exacte(e)) {
     if (id == kCmdBoiteRotationGauche)

@@ -158,7 +158,7 @@ void detourage(TDisque_window& w, std::int32_t) {
     return;
   }
   std::string nom;
-  if (!Demande_de_nom_d_export(w, kFormatPngImmediat, nom)) {
+  if (!Demande_de_nom_d_export(w, kFormatPngDetoure, nom)) {
     Invalidate_les_panneaux();
     return;
   }

@@ -449,6 +449,43 @@ TEST_F(CheminsJonctions, JoindreSansQuestion) {
   EXPECT_NE(t.find("Joindre deux chemins"), std::string::npos) << t;
 }
 
+// Two circles joined by their tangents (855) or their diameters' ends (59):
+// two lines "Relier deux cercles" and the line of centres "Relier deux
+// diamètres", selected, one step "Joindre deux cercles"; a circle beside a
+// path that is not one joins nothing.
+TEST_F(CheminsJonctions, RelierDeuxCercles) {
+  auto cercle = [&](std::int32_t x, std::int32_t r) {
+    auto* d = new Tforme_dessin(x, 1000);
+    d->elements->add_cercle(r);
+    d->calcul();
+    calque().metalist::insert(d);
+    calque().addindex(calque().count() - 1);
+    return d;
+  };
+  for (std::int32_t id : {855, 59}) {
+    SCOPED_TRACE(id);
+    calque().vide_selection();
+    calque().FreeAll();
+    cercle(1000, 500);
+    cercle(5000, 300);
+    const std::int32_t avant = pas();
+    commande(id);
+    ASSERT_EQ(calque().count(), 5);
+    std::vector<std::string> noms;
+    for (std::int32_t i = 2; i < 5; ++i) noms.push_back(calque().forme(i)->nom_de_la_forme());
+    EXPECT_EQ(noms, (std::vector<std::string>{"Relier deux cercles", "Relier deux cercles", "Relier deux diamètres"}));
+    EXPECT_GT(calque().count_sel(), 0);
+    EXPECT_EQ(pas(), avant + 1);
+    EXPECT_NE(dernier_pas().find("Joindre deux cercles"), std::string::npos) << dernier_pas();
+  }
+  calque().vide_selection();
+  calque().FreeAll();
+  chemin(3000, 1000, {{1000, 0}});  // the last selection entry: not a circle
+  cercle(1000, 500);
+  commande(855);
+  EXPECT_EQ(calque().count(), 2);
+}
+
 // A line alone, a line beside a group, a line beside a path of one node:
 // the bridges (and the joins, but of two paths) leave the drawing as it is
 // and record nothing.

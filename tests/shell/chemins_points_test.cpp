@@ -24,6 +24,10 @@
 #include "foundation/uregedit.h"
 #include "foundation/u_two_trans.h"  // nombre_de_coeur_impose
 #include "model/col_rules.h"
+#include "model/font_police.h"  // font_catalogue
+#include "model/o_listtabpt.h"
+#include "model/o_tabpt.h"
+#include "model/tforme_textes.h"  // tforme_text
 #include "model/guides.h"
 #include "model/wformes2.h"
 #include "platform/vcl/graphics.h"
@@ -691,6 +695,119 @@ TEST_F(CheminsPoints, SuivreLaCourbeLePremierGlypheSansSegment) {
     EXPECT_EQ(pose->is_fermer(), reponse == IDNO);
     EXPECT_EQ(selection(), (std::vector<std::int32_t>{2}));
     EXPECT_EQ(dernier_pas(), "Suivre la courbe");
+  }
+}
+
+// A text laid along a curve that rises to the right, the text selected
+// first or last: the curve is the guide either way. Each one-contour glyph
+// becomes a closed path in the text's colours, as wide and at the same
+// place across as the glyph, moved down by the height of the curve where
+// it falls above the curve's top: a glyph further along moves less.
+// Answered Yes, each is turned about its centre and left open.
+TEST_F(CheminsPoints, SuivreLaCourbeUnTexteLeLongDUneMontee) {
+  // The shipped outline fonts, for this test only.
+  o_font_afficher* catalogue_avant = font_catalogue;
+  o_font_afficher catalogue(platform::executable_dir() + "/font32");
+  font_catalogue = &catalogue;
+  struct Remettre {
+    o_font_afficher* c;
+    ~Remettre() { font_catalogue = c; }
+  } remettre{catalogue_avant};
+  ASSERT_GT(font_catalogue->count(), 0);
+  struct Cas {
+    bool texte_en_premier, tourner;
+  };
+  for (const Cas c : {Cas{true, false}, Cas{false, false}, Cas{true, true}}) {
+    const bool texte_en_premier = c.texte_en_premier;
+    SCOPED_TRACE(texte_en_premier ? "texte en premier" : "texte en dernier");
+    SCOPED_TRACE(c.tourner ? "Oui" : "Non");
+    calque().vide_selection();
+    calque().FreeAll();
+    auto* t = new tforme_text(0, 0);
+    t->af.nom = font_catalogue->entree(0)->name;
+    t->af.raf.taille = 40;
+    t->af.raf.pourcent = 100;
+    t->af.raf.texte = "OOOO";
+    t->couleur_pinceau = RGB(10, 20, 30);
+    t->brush1.lbColor = RGB(200, 100, 50);
+    t->calcul();
+    // The curve: 1000 steps of 10 twips across, each 5 higher on the page.
+    auto courbe = [&] {
+      Tforme_dessin* d = chemin(0, 5000, {}, false);
+      for (int k = 1; k <= 1000; ++k) d->elements->add_ligne(10 * k, -5 * k);
+      d->calcul();
+      return d;
+    };
+    // The element below is the last selection entry.
+    if (!texte_en_premier) calque().metalist::insert(t);
+    Tforme_dessin* guide = courbe();
+    if (texte_en_premier) calque().metalist::insert(t);
+    calque().addindex(calque().IndexOf(guide));
+    calque().addindex(calque().IndexOf(t));
+    ASSERT_EQ(calque().count_sel(), 2);
+    ASSERT_EQ(texte_en_premier ? calque().first_selection() : calque().last_selection(), t);
+    // The glyphs of one contour, in order.
+    std::vector<TRect> glyphes;
+    for (std::int32_t g = 0; g < t->get_listtabpt()->count(); ++g) {
+      auto* o = dynamic_cast<o_tabpt*>(t->get_listtabpt()->at_tab(g));
+      if (o == nullptr || o->nw != 1 || o->Npt < 1) continue;
+      TRect r{2147483647, 2147483647, -2147483647, -2147483647};
+      for (std::int32_t i = 0; i < o->Npt; ++i) {
+        r.left = std::min(r.left, o->tab[i].x);
+        r.right = std::max(r.right, o->tab[i].x);
+        r.top = std::min(r.top, o->tab[i].y);
+        r.bottom = std::max(r.bottom, o->tab[i].y);
+      }
+      glyphes.push_back(r);
+    }
+    ASSERT_GE(glyphes.size(), 2u);
+    const std::int32_t n0 = calque().count();
+    platform::script_answer(ScriptedAnswer::button(c.tourner ? IDYES : IDNO));
+    commande(9019);
+    ASSERT_EQ(calque().count(), n0 + std::int32_t(glyphes.size()));
+    EXPECT_EQ(calque().count_sel(), std::int32_t(glyphes.size()));
+    EXPECT_EQ(dernier_pas(), "Suivre la courbe");
+    if (c.tourner) {
+      // Each glyph turned about its own centre: an open outline, centred
+      // across where the glyph is.
+      for (std::size_t g = 0; g < glyphes.size(); ++g) {
+        Tforme_dessin* p = chemin_de(n0 + std::int32_t(g));
+        ASSERT_NE(p, nullptr);
+        EXPECT_FALSE(p->is_fermer()) << g;
+        Pts a = absolus(p);
+        std::int32_t gauche = a[0].x, droite = a[0].x;
+        for (const TPoint& q : a) {
+          gauche = std::min(gauche, q.x);
+          droite = std::max(droite, q.x);
+        }
+        EXPECT_NEAR((gauche + droite) / 2.0, (glyphes[g].left + glyphes[g].right) / 2.0, 2.0) << g;
+      }
+      continue;
+    }
+    std::vector<std::int32_t> descentes;
+    for (std::size_t g = 0; g < glyphes.size(); ++g) {
+      Tforme_dessin* p = chemin_de(n0 + std::int32_t(g));
+      ASSERT_NE(p, nullptr);
+      EXPECT_TRUE(p->is_fermer());
+      EXPECT_EQ(p->couleur_pinceau, RGB(10, 20, 30));
+      EXPECT_EQ(p->brush1.lbColor, RGB(200, 100, 50));
+      Pts a = absolus(p);
+      std::int32_t gauche = a[0].x, droite = a[0].x, haut = a[0].y;
+      for (const TPoint& q : a) {
+        gauche = std::min(gauche, q.x);
+        droite = std::max(droite, q.x);
+        haut = std::min(haut, q.y);
+      }
+      EXPECT_EQ(gauche, glyphes[g].left) << g;
+      EXPECT_EQ(droite, glyphes[g].right) << g;
+      const std::int32_t descente = haut - glyphes[g].top;
+      // The height above the curve's top of the end of a step after the first.
+      const std::int32_t montee = 5000 - guide->rect.top - descente;
+      EXPECT_GT(montee, 0) << g;
+      EXPECT_EQ(montee % 5, 0) << g;
+      descentes.push_back(descente);
+    }
+    for (std::size_t g = 1; g < descentes.size(); ++g) EXPECT_LT(descentes[g], descentes[g - 1]) << g;
   }
 }
 

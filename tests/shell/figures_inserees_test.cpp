@@ -464,6 +464,33 @@ TEST_F(FiguresInserees, InterpolationDesGroupesGardeLesMembresSansPartenaire) {
   EXPECT_EQ(dernier_pas(), "L'interpolation");
 }
 
+// Every member finds its partner: both groups go, the two blends take
+// their place (as many elements as before), and that is still one undo
+// step and a repaint.
+TEST_F(FiguresInserees, InterpolationDesGroupesToutAppariesEstEnregistree) {
+  for (std::int32_t x : {1000, 8000}) {
+    auto* g = new tforme_groupe(0, 0, 1, 1);
+    for (int i = 0; i < 2; ++i) {
+      auto* m = new Tforme_dessin(x, 1000 + 2000 * i);
+      m->elements->add_ligne(500, 500);
+      m->calcul();
+      g->groupe->insert(m);
+    }
+    g->calcul();
+    calque().metalist::insert(g);
+    calque().addindex(calque().count() - 1);
+  }
+  const std::int32_t avant = pas();
+  nombre("4");
+  commande(878);
+  ASSERT_EQ(calque().count(), 2);
+  for (std::int32_t i = 0; i < 2; ++i)
+    EXPECT_TRUE(Est_exactement<tforme_Interpolation>(calque().forme(i))) << i;
+  EXPECT_EQ(calque().count_sel(), 2);
+  EXPECT_EQ(pas(), avant + 1);
+  EXPECT_EQ(dernier_pas(), "L'interpolation");
+}
+
 TEST_F(FiguresInserees, DeuxCourbesAuHasardSurUneLigneSontInterpolees) {
   chemin(1000, 2000, {{10000, 0}});
   ppr.Rec_inter_forme.scroll_nb.Position = 0;  // as at start

@@ -19,6 +19,8 @@
 
 #include "bitmap/forme_bitmap.h"
 #include "bitmap/habillage_html.h"
+#include "bitmap/menu_texture.h"         // Dossier_des_textures
+#include "foundation/hls_rvb.h"          // tcolorref_to_hls
 #include "foundation/trec_pref.h"
 #include "foundation/wutil_files.h"      // kDossierDeDonnees
 #include "framework/associations.h"      // ouvrir_avec_plusieurs_programmes
@@ -782,6 +784,76 @@ TEST_F(MasquesEtPages, MasksAndCutAlongAPath) {
     tout_retirer();
   }
   couleur_du_bouton_gauche = gardee;
+}
+
+// "Fondus à la couleur" answered No: the inside keeps its pixels, a pixel
+// between the picture's left edge and the path gets the lighter the nearer
+// the path, one beyond the path turns white; the path stays, the step and
+// the treatment line are named after the command.
+TEST_F(MasquesEtPages, FadeAlongAPathLightensTowardsThePath) {
+  Tforme_TBitMap* b = poser_image(40, 20, TRect{0, 0, 3900, 1900});
+  TForme* r = poser(Tforme_dessin::create_rectangle(1000, 500, 1000, 800));
+  selectionner({b, r});
+  ASSERT_EQ(calque().first_selection(), r);
+  platform::set_message_box_sink(nullptr);  // a real box, answered No
+  platform::script_answer(platform::ScriptedAnswer::button(IDNO));
+  commande(kCmdFondusALaCouleur);
+  platform::set_message_box_sink(&noter_la_boite);
+  auto clarte = [&](int x, int y) {
+    double h, l, s;
+    tcolorref_to_hls(pixel(b->BitMap.get(), x, y), h, l, s);
+    return l;
+  };
+  EXPECT_EQ(pixel(b->BitMap.get(), 15, 10), motif(15, 10));  // inside
+  // Pixel 2 of row 10 samples (195, 1045), pixel 8 (877, 1045), nearer the
+  // path: both lighter than half, the nearer the lighter.
+  EXPECT_GT(clarte(2, 10), 0.5);
+  EXPECT_GT(clarte(8, 10), clarte(2, 10));
+  EXPECT_LT(clarte(8, 10), 1.0);
+  EXPECT_EQ(pixel(b->BitMap.get(), 35, 10), RGB(255, 255, 255));  // beyond the path
+  EXPECT_EQ(calque().count(), 2);
+  EXPECT_NE(dernier_libelle().find("Fondus à la couleur"), std::string::npos);
+  EXPECT_EQ(b->propriete_exif->Strings(b->propriete_exif->Count() - 1), "Fondus à la couleur");
+}
+
+// "Masquer", the path kept (No to 8919) for a second pass (Yes to 8897):
+// it moves down by the picture's height, onto the picture below.
+TEST_F(MasquesEtPages, MaskKeptForASecondPassMovesThePathDown) {
+  Tforme_TBitMap* b = poser_image(40, 20, TRect{0, 0, 3900, 1900});
+  TForme* r = poser(Tforme_dessin::create_rectangle(1000, 500, 1000, 800));
+  selectionner({b, r});
+  const TRect avant = r->rect;
+  platform::script_answer(platform::ScriptedAnswer::colour_pick(RGB(1, 2, 3)));
+  platform::set_message_box_sink(nullptr);  // real boxes, answered No then Yes
+  platform::script_answer(platform::ScriptedAnswer::button(IDNO));
+  platform::script_answer(platform::ScriptedAnswer::button(IDYES));
+  commande(kCmdMasquer);
+  platform::set_message_box_sink(&noter_la_boite);
+  EXPECT_EQ(pixel(b->BitMap.get(), 0, 0), RGB(1, 2, 3));
+  ASSERT_EQ(calque().count(), 2);
+  EXPECT_EQ(r->rect.top, avant.top + 1900);
+  EXPECT_EQ(r->rect.left, avant.left);
+  EXPECT_NE(dernier_libelle().find("Déplacer"), std::string::npos);
+}
+
+// "Masquer la sélection" with a texture file named as the picture element:
+// no dialog, the other element shows that texture, the picture goes.
+TEST_F(MasquesEtPages, TextureOfTheSameNameNeedsNoDialog) {
+  const std::string dossier = Dossier_des_textures();
+  std::filesystem::create_directories(dossier);
+  const std::string nom = "essai_masquer_la_selection.bmp";
+  { std::ofstream(dossier + nom) << "BM"; }
+  Tforme_TBitMap* b = poser_image(20, 24, TRect{0, 0, 2000, 2400});
+  std::snprintf(b->name, sizeof b->name, "%s", nom.c_str());
+  Tforme_dessin* p = trait(990, -100, 1010, 2500);
+  selectionner({p, b});
+  commande(kCmdMasquerLaSelection);
+  std::filesystem::remove(dossier + nom);
+  EXPECT_EQ(std::string(p->texture), dossier + nom);
+  ASSERT_EQ(calque().count(), 1);
+  EXPECT_EQ(calque().forme(0), p);
+  EXPECT_EQ(calque().last_selection(), p);
+  EXPECT_NE(dernier_libelle().find("La texture"), std::string::npos);
 }
 
 // The picture figures of the magic box, each chosen as the box delivers it

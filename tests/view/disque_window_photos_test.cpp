@@ -30,8 +30,11 @@
 #include "framework/window_list.h"          // Window_list
 #include "io/u_dxf_parser.h"              // TChoix_des_calques_dxf
 #include "model/calque.h"
+#include "model/deformations.h"  // rotation
 #include "model/lecture_ato_state.h"  // Tecriture_sans_perte
 #include "model/tforme_dessin.h"
+#include "model/tforme_textes.h"  // tforme_little_texte
+#include "model/tool_defaults.h"  // ppr.Rec_rotation
 #include "model/wformes2.h"                // rec_disribuer_la_selection
 #include "platform/codecs/jpeg.h"          // TJPEGImage
 #include "platform/codecs/pngimage.h"      // TNGBitmap
@@ -40,6 +43,8 @@
 #include "platform/system/process.h"       // set_processor_count_for_tests
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/streams.h"         // TMemoryStream
+#include "platform/win/common_dialogs.h"   // cdlg
+#include "platform/win/controls.h"         // CB_GETCOUNT
 #include "platform/win/dialogs.h"          // set_message_box_sink
 #include "platform/win/modal_loop.h"       // script_answer
 #include "support/checkers.h"              // lancer
@@ -52,6 +57,7 @@
 #include "view/disque_window_fixture.h"
 #include "view/disque_window_ouvrir.h"  // Lecture_du_fichier
 #include "view/disque_window_photos.h"
+#include "view/outils_fixture.h"  // operator== of TPoint
 #include "bitmap/u_orientation.h"
 
 namespace {
@@ -687,6 +693,134 @@ TEST_F(CommandesPhotos, OrientationFindsTheSkyAndTheCyanSearchTurnsOnce) {
   EXPECT_EQ(pas(), avant + 1);
 }
 
+// The magic box's quarter and half turns of the last selected element: a
+// path turns about the middle of its frame (counter-clockwise on the screen
+// to the left) and four left turns bring it back; a group's deformations
+// give way to the one turn; a picture turns its pixels and its frame.
+TEST_F(CommandesPhotos, MagicBoxTurnsAPathAGroupAndAPicture) {
+  auto points = [](Tforme_dessin* d) {
+    std::vector<TPoint> v;
+    for (std::int32_t i = 0; i < d->elements->count(); ++i) {
+      const TPoint p = d->elements->noeud(i)->Get_Point();
+      v.push_back({d->x + p.x, d->y + p.y});
+    }
+    return v;
+  };
+  const Trec_rotation reglage = ppr.Rec_rotation;
+  ppr.Rec_rotation.sur_z = -1;  // the turns in the plane of the page, as at start
+  auto* d = new Tforme_dessin(1000, 1000);
+  d->elements->add_ligne(2000, 0);
+  d->elements->add_ligne(2000, 1000);
+  d->calcul();
+  calque().metalist::insert(d);
+  calque().ajoute_l_index_i_ssi_il_ny_est_pas(0);
+  const std::vector<TPoint> depart = points(d);
+  commande(kCmdBoiteRotationGauche);
+  // Frame 1000..3000 x 1000..2000, middle (2000, 1500): the far corner
+  // (3000, 2000) goes up and left to (2500, 500).
+  EXPECT_EQ(points(d), (std::vector<TPoint>{{1500, 2500}, {1500, 500}, {2500, 500}}));
+  EXPECT_NE(dernier_libelle().find("La rotation"), std::string::npos);
+  for (int i = 0; i < 3; ++i) commande(kCmdBoiteRotationGauche);
+  EXPECT_EQ(points(d), depart);
+  commande(kCmdBoiteRotationDroite);
+  commande(kCmdBoiteRotationGauche);
+  EXPECT_EQ(points(d), depart);
+
+  calque().vide_selection();
+  auto* g = new tforme_groupe(0, 0, 1, 1);
+  auto* m = new Tforme_dessin(0, 0);
+  m->elements->add_ligne(1000, 500);
+  m->calcul();
+  g->groupe->insert(m);
+  g->calcul();
+  // Deformations of the group itself (as read from a drawing) go; the
+  // turn reaches the members, as every deformation given to a group does.
+  g->deforme->insert(new rotation(g, 10, 10, 0.3, g->rect));
+  g->deforme->insert(new rotation(g, 20, 20, 0.7, g->rect));
+  calque().metalist::insert(g);
+  calque().ajoute_l_index_i_ssi_il_ny_est_pas(calque().IndexOf(g));
+  commande(kCmdBoiteRotation180);
+  EXPECT_EQ(g->deforme->count(), 0);
+  ASSERT_EQ(m->deforme->count(), 1);
+  EXPECT_NE(dynamic_cast<rotation*>(m->deforme->at_deform(0)), nullptr);
+  ppr.Rec_rotation = reglage;
+
+  calque().vide_selection();
+  Tforme_TBitMap* b = poser(4, 2, {0, 0, 400, 200});
+  commande(kCmdBoiteRotationDroite);
+  ASSERT_EQ(b->BitMap->Width(), 2);
+  ASSERT_EQ(b->BitMap->Height(), 4);
+  EXPECT_EQ(pixel(b->BitMap.get(), 1, 0), motif(0, 0));  // a right turn: the top-left corner goes top-right
+  EXPECT_EQ((std::vector<std::int32_t>{b->rect.left, b->rect.top, b->rect.right, b->rect.bottom}),
+            (std::vector<std::int32_t>{0, 0, 200, 400}));
+  change_tenu(*b, "Rotation de 90° a droite");
+  EXPECT_NE(dernier_libelle().find("La rotation"), std::string::npos);
+}
+
+// "Ajuster avec la même taille": the last selected picture takes the frame
+// of the first, here the bigger one.
+TEST_F(CommandesPhotos, SameSizeGivesTheLastPictureTheFirstsFrame) {
+  Tforme_TBitMap* petite = poser(4, 4, {5000, 5000, 6000, 6000});
+  Tforme_TBitMap* grande = poser(8, 8, {0, 0, 4000, 3000});
+  ASSERT_EQ(calque().first_selection(), grande);
+  ASSERT_EQ(calque().last_selection(), petite);
+  commande(kCmdMemeTaille);
+  EXPECT_EQ((std::vector<std::int32_t>{petite->rect.left, petite->rect.top, petite->rect.right, petite->rect.bottom}),
+            (std::vector<std::int32_t>{0, 0, 4000, 3000}));
+  EXPECT_NE(dernier_libelle().find("Combiner deux images"), std::string::npos);
+}
+
+// "Combiner deux images" confirmed: the combined picture is added and is
+// the only selected element, under the command's step.
+TEST_F(CommandesPhotos, CombiningTwoPicturesSelectsTheResult) {
+  poser(8, 8, {0, 0, 800, 800});
+  poser(8, 8, {400, 400, 1200, 1200});
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  commande(kCmdCombinerDeuxImages);
+  ASSERT_EQ(calque().count(), 3);
+  ASSERT_EQ(calque().count_sel(), 1);
+  EXPECT_EQ(calque().last_selection(), calque().at(2));
+  EXPECT_NE(dynamic_cast<Tforme_TBitMap*>(calque().at(2)), nullptr);
+  EXPECT_NE(dernier_libelle().find("Combiner deux images"), std::string::npos);
+}
+
+// A small text becomes strokes of the single-stroke font at its place, in
+// its colour, each stroke its own selected element; a text of 1024
+// characters or more stays.
+TEST_F(CommandesPhotos, TextToDrawingGivesSelectedStrokesAndKeepsALongText) {
+  auto* t = new tforme_little_texte(2000, 3000, 0, 30, "LE");
+  t->couleur_pinceau = RGB(10, 20, 30);
+  calque().metalist::insert(t);
+  calque().ajoute_l_index_i_ssi_il_ny_est_pas(0);
+  const std::int32_t avant = pas();
+  commande(kCmdTexteEnDessin);
+  ASSERT_GE(calque().count(), 2);
+  EXPECT_EQ(calque().count_sel(), calque().count());
+  for (std::int32_t i = 0; i < calque().count(); ++i) {
+    auto* d = dynamic_cast<Tforme_dessin*>(calque().forme(i));
+    ASSERT_NE(d, nullptr) << i;
+    EXPECT_EQ(d->couleur_pinceau, RGB(10, 20, 30)) << i;
+    EXPECT_GE(d->rect.left, 2000 - 50) << i;
+    EXPECT_LE(d->rect.left, 2000 + 30 * 10 * 2) << i;
+  }
+  bool conversion = false;
+  for (std::int32_t i = avant; i < pas(); ++i)
+    conversion = conversion || dessin().annuler_liste->at(i)->ce_nom_de_l_element_annuler.find(
+                                   "Convertion du texte en dessin") != std::string::npos;
+  EXPECT_TRUE(conversion);
+
+  calque().tout_selectionner();
+  calque().free_col_select();
+  auto* long_texte = new tforme_little_texte(0, 0, 0, 30, std::string(1024, 'A'));
+  calque().metalist::insert(long_texte);
+  calque().ajoute_l_index_i_ssi_il_ny_est_pas(0);
+  const std::int32_t pas_avant = pas();
+  commande(kCmdTexteEnDessin);
+  ASSERT_EQ(calque().count(), 1);
+  EXPECT_EQ(calque().forme(0), long_texte);
+  EXPECT_EQ(pas(), pas_avant);
+}
+
 TEST_F(CommandesPhotos, DivisionGivesTheRemainderToTheLastPieces) {
   Tforme_TBitMap* b = poser(1000, 600, {0, 0, 15000, 9000});
   rec_disribuer_la_selection = {3, 2};
@@ -918,8 +1052,24 @@ TEST_F(CommandesPhotos, CutOutPngIsTransparentOutsideThePath) {
   EXPECT_EQ(pixel(masque.get(), 3, 3), RGB(255, 255, 255));
   EXPECT_EQ(pixel(masque.get(), 15, 3), RGB(0, 0, 0));
   const std::string nom = dossier / "decoupe.png";
+  // The save dialog in its own words: title and both filters.
+  std::string titre;
+  std::vector<std::string> filtres;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    char t[256] = {};
+    GetWindowTextA(d, t, sizeof t);
+    titre = t;
+    const int n = int(SendDlgItemMessageA(d, platform::cdlg::kFileType, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < n; ++i) {
+      char f[256] = {};
+      SendDlgItemMessageA(d, platform::cdlg::kFileType, CB_GETLBTEXT, WPARAM(i), reinterpret_cast<LPARAM>(f));
+      filtres.push_back(f);
+    }
+  }));
   platform::script_answer(platform::ScriptedAnswer::file(nom));
   commande(kCmdDetourage);
+  EXPECT_EQ(titre, "Portable Network Graphics");
+  EXPECT_EQ(filtres, (std::vector<std::string>{"Portable Network Graphic Files (*.png)", "All Files *.*"}));
   ASSERT_TRUE(std::filesystem::exists(nom));
   std::string sortie;
   EXPECT_EQ(test_support::lancer({"pngcheck", nom}, &sortie), 0) << sortie;
