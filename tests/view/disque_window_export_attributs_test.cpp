@@ -215,18 +215,26 @@ void ExportAttributs::les_exports_ne_changent_pas(const std::function<void()>& a
     if (const std::size_t d = t.find("%%CreationDate:"); d != std::string::npos) t.erase(d, t.find('\n', d) - d);
     if (fichier == "d.hpgl" || fichier == "d.gml" || fichier == "d.pov" || fichier == "d.svg")
       std::erase_if(t, [](char c) { return (c >= '0' && c <= '9') || c == '-' || c == '.'; });
-    if (!transparence_) return t;
-    // The lists of declared colours, the count of elements and the frame
-    // of the SVG are not what is drawn.
+    // The writing's own time (the DXF's and the PostScript's comment lines)
+    // is the clock's, whatever is drawn; with transparency the lists of
+    // declared colours, the count of elements and the frame of the SVG are
+    // not what is drawn either.
+    const auto d_horloge = [](const std::string& ligne) {
+      return ligne.find("Milliseconde #") != std::string::npos || ligne.find("Time ellapse") != std::string::npos ||
+             ligne.find(" Millisecondes") != std::string::npos;
+    };
+    const auto hors_du_dessin = [this](const std::string& ligne) {
+      return transparence_ && (ligne.find("#declare __") != std::string::npos ||
+                               ligne.find("<COLOR NAME") != std::string::npos ||
+                               ligne.find("Number of element") != std::string::npos ||
+                               ligne.find("viewBox") != std::string::npos);
+    };
     std::string r;
     for (std::size_t d = 0; d < t.size();) {
       std::size_t f = t.find('\n', d);
       f = f == std::string::npos ? t.size() : f + 1;
       const std::string ligne = t.substr(d, f - d);
-      if (ligne.find("#declare __") == std::string::npos && ligne.find("<COLOR NAME") == std::string::npos &&
-          ligne.find("Number of element") == std::string::npos && ligne.find("Milliseconde #") == std::string::npos && ligne.find("Time ellapse") == std::string::npos && ligne.find(" Millisecondes") == std::string::npos &&
-          ligne.find("viewBox") == std::string::npos)
-        r += ligne;
+      if (!d_horloge(ligne) && !hors_du_dessin(ligne)) r += ligne;
       d = f;
     }
     return r;
