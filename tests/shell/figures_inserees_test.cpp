@@ -46,6 +46,7 @@
 #include "view/figures_inserees.h"
 #include "view/interpolation.h"
 #include "view/outils_fixture.h"  // operator== and PrintTo of TPoint
+#include "view/barre_de_la_console_temoin.h"
 
 namespace {
 
@@ -761,6 +762,18 @@ TEST_F(FiguresInserees, FiguresGenerees) {
   ASSERT_EQ(calque().count(), 50);
   EXPECT_EQ(noeud_absolu(49, 3), TPoint({4000 + 2121, 4000 - 2121}));
   EXPECT_EQ(std::string(d(49)->name), "moon ray #50");
+}
+
+// The moon rays show the progress bar from the first ray to the last, one
+// position a ray, and hide it when the fan is made.
+TEST_F(FiguresInserees, LesRayonsDeLuneMontrentLaBarreDeProgression) {
+  const BarreDeLaConsoleTemoin barre;
+  commande(426);
+  ASSERT_EQ(calque().count(), 50);
+  std::vector<std::string> attendus = {"0..0 @ 0", "montrée"};
+  for (int v = 0; v < 50; ++v) attendus.push_back("0..50 @ " + std::to_string(v));
+  attendus.push_back("cachée");
+  EXPECT_EQ(barre.vus(), attendus);
 }
 
 // A GDI+ repaint of the imaginary effect takes its strokes' kept outlines
