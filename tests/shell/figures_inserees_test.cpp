@@ -971,6 +971,49 @@ TEST_F(FiguresInserees, MauvaisesSelectionsDonnentLeurMessage) {
   EXPECT_EQ(pas(), avant);
 }
 
+// The chamfer asks for a path of more than one segment: a straight segment
+// gives the formatted message, a two-segment polyline opens the dialog.
+// Interpoline asks for a closed path selected last and another path: a
+// closed path alone gives 8393, an open one selected before it proceeds.
+TEST_F(FiguresInserees, LeChanfreinEtInterpolineDemandentLeurSelection) {
+  // The shape operations offer both commands with their dialogs.
+  const std::vector<Tcommande_installee> table = Commandes_installees();
+  ASSERT_TRUE(Offrir_la_commande_inseree(718));
+  ASSERT_TRUE(Offrir_la_commande_inseree(745));
+  std::int32_t chanfreins = 0, interpolines = 0;
+  dialogues_des_objets.bizeau = [&chanfreins](TWinbase*, TCalque*) { return ++chanfreins, 2; };
+  dialogues_des_objets.interpoline = [&interpolines](tcol_plan*, HWND, std::uint32_t, double) { ++interpolines; };
+  chemin(0, 0, {{1000, 0}});
+  std::string texte;
+  repondre(texte);
+  commande(718);
+  EXPECT_EQ(sans_blancs(texte), sans_blancs("La fonction Ajouter un chanfrein ne peut s'appliquer à la selection."));
+  EXPECT_EQ(chanfreins, 0);
+  calque().vide_selection();
+  chemin(0, 2000, {{1000, 0}, {1000, 1000}});
+  commande(718);
+  EXPECT_EQ(chanfreins, 1);
+  EXPECT_EQ(dernier_pas(), "Le dessin du chanfrein") << "recorded after a cancel too";
+
+  // The selection runs by decreasing place in the layer: its last entry is
+  // the element placed first.
+  calque().vide_selection();
+  Tforme_dessin* ferme = chemin(5000, 0, {{1000, 0}, {1000, 1000}});
+  ferme->Add_poly();
+  ferme->calcul();
+  ASSERT_TRUE(ferme->is_fermer());
+  repondre(texte);
+  commande(745);
+  EXPECT_EQ(sans_blancs(texte), sans_blancs(Texte_de_la_chaine(8393)));
+  EXPECT_EQ(interpolines, 0);
+  chemin(3000, 0, {{1000, 0}});  // an open path, selected beside it
+  ASSERT_EQ(calque().last_selection(), ferme);
+  commande(745);
+  EXPECT_EQ(interpolines, 1);
+  EXPECT_EQ(sans_le_temps(dernier_pas()), "Interpoline");
+  Commandes_installees() = table;
+}
+
 // ---- placement dialogs ----------------------------------------------------------------------
 
 // A modeless dialog of the tests, closed by SC_CLOSE as the tiling dialog is.
