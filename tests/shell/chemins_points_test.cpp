@@ -15,6 +15,7 @@
 
 #include "bitmap/forme_bitmap.h"
 #include "foundation/hls_rvb.h"
+#include "foundation/relation.h"  // _10mm_to_log_pouce
 #include "foundation/utile.h"  // angle_radian, distance
 #include "foundation/marqueurs.h"  // demi_taille_point_controle
 #include "foundation/trec_pref.h"
@@ -156,6 +157,35 @@ TEST_F(CheminsPoints, RectangleSurLePoint) {
   EXPECT_EQ(grand->la_largeur() - grand->epaisseur, 907);
   EXPECT_EQ((TPoint{petit->x, petit->y}), (TPoint{773, 773}));
   EXPECT_EQ(dernier_pas(), "Le rectangle");
+}
+
+// Two purple guides cross on the point, once: a second time adds none. A
+// circle of 8 mm about the point takes the current pen and brush.
+TEST_F(CheminsPoints, DeuxGuidesEtUnCercleSurLePoint) {
+  Tforme_dessin* d = chemin(300, 200, {{1000, 700}});
+  retenir(d, 1);
+  Tcollec_guide& horizontaux = *fenetre->wmsg.colec_guide_horizontale;
+  Tcollec_guide& verticaux = *fenetre->wmsg.colec_guide_verticale;
+  const std::int32_t h = horizontaux.count(), v = verticaux.count();
+  commande(10254);
+  commande(10254);
+  ASSERT_EQ(horizontaux.count(), h + 1);
+  ASSERT_EQ(verticaux.count(), v + 1);
+  auto* gh = dynamic_cast<T_Guide_couleur*>(horizontaux.at(h));
+  auto* gv = dynamic_cast<T_Guide_couleur*>(verticaux.at(v));
+  ASSERT_NE(gh, nullptr);
+  ASSERT_NE(gv, nullptr);
+  EXPECT_EQ(gh->pos, 900);
+  EXPECT_EQ(gv->pos, 1300);
+  EXPECT_EQ(gh->color, 0x800080u);
+  EXPECT_EQ(dernier_pas(), "Poser un guide");
+  commande(9922);
+  ASSERT_EQ(calque().count(), 2);
+  Tforme_dessin* c = chemin_de(1);
+  EXPECT_EQ((TPoint{c->x, c->y}), (TPoint{1300, 900}));
+  EXPECT_TRUE(c->is_fermer());
+  EXPECT_EQ(c->la_largeur() - c->epaisseur, 2 * _10mm_to_log_pouce(80));
+  EXPECT_EQ(dernier_pas(), "Placer un cercle");
 }
 
 TEST_F(CheminsPoints, JuxtaposerAvecLePlusProcheDuMemeChemin) {
