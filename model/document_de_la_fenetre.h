@@ -67,8 +67,9 @@ struct Tdocument_de_la_fenetre {
   Tcadres_de_page cadres;
   bool guide_xor = false;  // guides drawn in XOR mode
   bool guide_not = false;  // guides drawn inverted
-  // The own renderer's smoothing switches.
-  bool adoucir = false, flou_plus = false, double_taille = false, quadruple_taille = false;
+  // The own renderer's smoothing switches; the renderer starts
+  // supersampled (`anti_aliasing_quadruple`).
+  bool adoucir = false, flou_plus = false, double_taille = false, quadruple_taille = true;
   Tvue_memorisee vues[3];  // stored views 1 to 3
 };
 

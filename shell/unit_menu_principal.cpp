@@ -656,6 +656,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 10335, "Insérer un cône", "", kPlacer},
       {TMP_Edition, 9468, "Ajouter la surface d'un Cd/Dvd...", "", kPlacer},
       {TMP_Edition, 9542, "Un bandeau...", "", kPlacer},
+      {TMP_Edition, 9484, "Un tableau vectoriel...", "", kPlacer},
       // The construction click modes, each switched on and off by its item.
       {TMP_Edition, 798, "Dessiner une perpendiculaire", "", kPlacer},
       {TMP_Edition, 799, "Dessiner une parallèle", "", kPlacer},

@@ -776,6 +776,10 @@ class TDisque_window : public TDisque_window_base {
   void Appliquer_l_anti_alisasing_flou_Blur_more();       // 10585
   void Appliquer_l_anti_alisasing_double();               // 10597
   void Appliquer_l_anti_alisasing_quadruple();            // 10586
+  // The own renderer's four switches take the values of `document` (a
+  // drawing read, the options palette's toggles): the pop-up bar shows
+  // them from there, the writer saves them from there.
+  void Appliquer_les_lissages_du_document();
   void Parametrage_ligne_en_gradian();                    // 9067
   void Parametrage_ligne_en_radial();                     // 9068
   void Parametrage_ligne_en_lineaire();                   // 9069

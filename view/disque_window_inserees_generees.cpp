@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <numbers>  // std::numbers::pi
 
@@ -13,6 +14,7 @@
 #include "foundation/relation.h"        // _10mm_to_log_pouce
 #include "foundation/wutil_system.h"    // bip
 #include "framework/brosses_courantes.h"  // brosse_courante
+#include "framework/progress_bar.h"      // Barre_Tempo: the program's progress bar
 #include "framework/help_pages.h"       // Show_horloge_curseur
 #include "model/calque.h"
 #include "model/col_plan.h"
@@ -140,13 +142,15 @@ void TDisque_window::Ajouter_un_object_moon_ray() {
   const COLORREF brosse = brosse_courante.lbColor;
   double h = 0, l = 0, s = 0;
   RGB_to_HLS((brosse & 0xFF) / 255.0, ((brosse >> 8) & 0xFF) / 255.0, ((brosse >> 16) & 0xFF) / 255.0, h, l, s);
+  // The progress bar the readers of long files show, hidden again when the
+  // fan is made.
+  const std::unique_ptr<Barre_Tempo> barre = Barre_Tempo::_Init_console();
   const std::int32_t n0 = c->count();
   c->vide_selection();
-  const std::int64_t t0 = GetTickCount();
   const double theta = std::numbers::pi / 4, phi = theta + std::numbers::pi / 2;
   for (std::int32_t v = 0; v < 50; ++v) {
     Show_horloge_curseur(v * 100 / 50);
-    Affiche_une_ligne_de_progression(v * 100 / 50, false, t0, v, 50);
+    barre->placer(50, v);
     double r = 0, g = 0, b = 0;
     HLS_to_RGB(h, v / 50.0, 1, r, g, b);
     auto* d = new Tforme_dessin(4000, 4000);

@@ -338,6 +338,13 @@ void TDisque_window::Appliquer_l_anti_alisasing_quadruple() {
   apres_un_interrupteur(*this);
 }
 
+void TDisque_window::Appliquer_les_lissages_du_document() {
+  Anti_alisasing_flou_soften = document.adoucir ? -1 : 0;
+  Anti_alisasing_flou_Blur_more = document.flou_plus ? -1 : 0;
+  Anti_alisasing_double = document.double_taille ? -1 : 0;
+  anti_aliasing_quadruple = document.quadruple_taille;
+}
+
 void TDisque_window::Parametrage_ligne_en_gradian() {
   ppr.Rec_Ligne_Symbole.bool_ligne_et_gradian = -1;
   Selection_changer(true, T_afficher, T_Set_dirty);

@@ -296,6 +296,7 @@ bool Lecture_du_fichier(TDisque_window& w, const std::string& chemin, T_ajouter_
     w.document.double_taille = etat_bio_lu.double_taille;
     w.document.quadruple_taille = etat_bio_lu.quadruple_taille;
     w.document.flou_plus = etat_bio_lu.flou_plus;
+    w.Appliquer_les_lissages_du_document();
   }
   // The undo history of the open drawing goes with it.
   Installer_la_vue(w, lu);

@@ -151,12 +151,23 @@ void TSmall_Noir_ou_blanc::WMCOMMAND(TMessage& msg) {
       break;
     case 12010:
     case 12011: ::Send_Commande(parent, LOWORD(msg.WParam), 0); break;
+    // The drawing's switches: saved with it and shown by the pop-up bar.
     case 12014:
-      Anti_alisasing_flou_soften = Anti_alisasing_flou_soften != 0 ? 0 : -1;
+      if (TDisque_window* d = dessin()) {
+        d->document.adoucir = !d->document.adoucir;
+        d->Appliquer_les_lissages_du_document();
+      } else {
+        Anti_alisasing_flou_soften = Anti_alisasing_flou_soften != 0 ? 0 : -1;
+      }
       redessiner_le_dessin();
       break;
     case 12015:
-      anti_aliasing_quadruple = !anti_aliasing_quadruple;
+      if (TDisque_window* d = dessin()) {
+        d->document.quadruple_taille = !d->document.quadruple_taille;
+        d->Appliquer_les_lissages_du_document();
+      } else {
+        anti_aliasing_quadruple = !anti_aliasing_quadruple;
+      }
       redessiner_le_dessin();
       break;
     default: break;

@@ -491,6 +491,28 @@ TEST_F(GenerateursDeFigures, TheCheckerboardCommandKeepsOrRemovesItsCells) {
   EXPECT_EQ(actif().count_sel(), 21) << "the cells join the rectangle in the selection";
 }
 
+// The squares dialog of "Ajouter un damier...": its proposed 3 squares of
+// 20 mm give 4 + 4 lines; a board asks for one square of one millimetre at
+// least, so 0 typed in either field gives lines one can see.
+TEST_F(GenerateursDeFigures, TheSquaresBoardProposesThreeSquaresAndTakesOneAtLeast) {
+  const Tnombre_de_carreaux avant = nombre_de_carreaux;
+  const std::int32_t n = actif().count();
+  avec_le_dialogue(9950, [](HWND d) { cliquer(d, IDOK); });
+  ASSERT_EQ(actif().count(), n + 8);
+  // A horizontal line's second node: its length.
+  const auto longueur = [this](std::int32_t i) { return chemin(actif(), i)->elements->noeud(1)->x; };
+  EXPECT_EQ(longueur(n + 6), 3 * _10mm_to_log_pouce(200));
+  avec_le_dialogue(9950, [](HWND d) {
+    ecrire(d, 1000, "0");
+    ecrire(d, 1001, "0");
+    cliquer(d, IDOK);
+  });
+  ASSERT_EQ(actif().count(), n + 8 + 4);
+  EXPECT_EQ(longueur(n + 10), _10mm_to_log_pouce(10));
+  EXPECT_NE(derniere_etape().find("Poser un damier"), std::string::npos) << derniere_etape();
+  nombre_de_carreaux = avant;
+}
+
 TEST_F(GenerateursDeFigures, ACylinderBecomesOneGroupAndItsLightIsMirrored) {
   ajouter_chemin({{1000, 5000}, {5000, 5000}}, false);
   Trec_cylindre r;

@@ -15,6 +15,7 @@
 
 #include "bitmap/forme_bitmap.h"
 #include "foundation/hls_rvb.h"
+#include "foundation/relation.h"  // _10mm_to_log_pouce
 #include "foundation/utile.h"  // angle_radian, distance
 #include "foundation/marqueurs.h"  // demi_taille_point_controle
 #include "foundation/trec_pref.h"
@@ -160,6 +161,35 @@ TEST_F(CheminsPoints, RectangleSurLePoint) {
   EXPECT_EQ(grand->la_largeur() - grand->epaisseur, 907);
   EXPECT_EQ((TPoint{petit->x, petit->y}), (TPoint{773, 773}));
   EXPECT_EQ(dernier_pas(), "Le rectangle");
+}
+
+// Two purple guides cross on the point, once: a second time adds none. A
+// circle of 8 mm about the point takes the current pen and brush.
+TEST_F(CheminsPoints, DeuxGuidesEtUnCercleSurLePoint) {
+  Tforme_dessin* d = chemin(300, 200, {{1000, 700}});
+  retenir(d, 1);
+  Tcollec_guide& horizontaux = *fenetre->wmsg.colec_guide_horizontale;
+  Tcollec_guide& verticaux = *fenetre->wmsg.colec_guide_verticale;
+  const std::int32_t h = horizontaux.count(), v = verticaux.count();
+  commande(10254);
+  commande(10254);
+  ASSERT_EQ(horizontaux.count(), h + 1);
+  ASSERT_EQ(verticaux.count(), v + 1);
+  auto* gh = dynamic_cast<T_Guide_couleur*>(horizontaux.at(h));
+  auto* gv = dynamic_cast<T_Guide_couleur*>(verticaux.at(v));
+  ASSERT_NE(gh, nullptr);
+  ASSERT_NE(gv, nullptr);
+  EXPECT_EQ(gh->pos, 900);
+  EXPECT_EQ(gv->pos, 1300);
+  EXPECT_EQ(gh->color, 0x800080u);
+  EXPECT_EQ(dernier_pas(), "Poser un guide");
+  commande(9922);
+  ASSERT_EQ(calque().count(), 2);
+  Tforme_dessin* c = chemin_de(1);
+  EXPECT_EQ((TPoint{c->x, c->y}), (TPoint{1300, 900}));
+  EXPECT_TRUE(c->is_fermer());
+  EXPECT_EQ(c->la_largeur() - c->epaisseur, 2 * _10mm_to_log_pouce(80));
+  EXPECT_EQ(dernier_pas(), "Placer un cercle");
 }
 
 TEST_F(CheminsPoints, JuxtaposerAvecLePlusProcheDuMemeChemin) {
@@ -541,6 +571,105 @@ TEST_F(CheminsPoints, LosangeAngleTrente) {
   const double u = std::atan2(-(p[1].y - p[0].y), p[1].x - p[0].x), v = std::atan2(-(p[3].y - p[0].y), p[3].x - p[0].x);
   EXPECT_NEAR(std::abs(v - u) * 180 / 3.14159265358979, 120, 0.2);
   EXPECT_EQ(dernier_pas(), "Le Losange");
+}
+
+// The square's three ways on A = (0, 0), B = (1000, 0), and the rhombus
+// of angle 0, a square standing on AB on the counter-clockwise side (y
+// grows downwards): each closed back on its start.
+TEST_F(CheminsPoints, LesCarresSelonLaDiagonaleUnCoteOuAucunEtLeLosangeDroit) {
+  chemin(0, 0, {}, false)->elements->noeud(0)->Set_name("A");
+  chemin(1000, 0, {}, false)->elements->noeud(0)->Set_name("B");
+  const struct {
+    int genre, variante;  // radio button; check box, 0 for neither
+    Pts coins;
+    const char* pas;
+  } cas[] = {
+      {124, 127, {{0, 0}, {500, 500}, {1000, 0}, {500, -500}, {0, 0}}, "Placer un carré"},
+      {124, 128, {{0, -500}, {0, 500}, {1000, 500}, {1000, -500}, {0, -500}}, "Placer un carré"},
+      {124, 0, {{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}, {0, 0}}, "Placer un carré"},
+      {126, 0, {{0, 0}, {1000, 0}, {1000, -1000}, {0, -1000}, {0, 0}}, "Le Losange"},
+  };
+  for (const auto& c : cas) {
+    repondre([&c](HWND d) {
+      choisir(d, 110, "A");
+      choisir(d, 111, "B");
+      for (int b : {124, 125, 126}) CheckDlgButton(d, b, b == c.genre ? BST_CHECKED : BST_UNCHECKED);
+      SendMessageA(d, WM_COMMAND, WPARAM(c.genre), 0);
+      for (int b : {127, 128}) CheckDlgButton(d, b, b == c.variante ? BST_CHECKED : BST_UNCHECKED);
+      SetDlgItemTextA(d, 130, "0");
+    });
+    commande(9432);
+    EXPECT_EQ(absolus(chemin_de(calque().count() - 1)), c.coins) << c.genre << " " << c.variante;
+    EXPECT_EQ(dernier_pas(), c.pas);
+  }
+}
+
+// Two nodes named alike: the one met last in layer, element and node
+// order is the point; a segment on two points at the same place is a path
+// of one node, only that node named and bound.
+TEST_F(CheminsPoints, LeDernierPorteurDuNomEtLeSegmentDeDeuxPointsConfondus) {
+  chemin(0, 0, {}, false)->elements->noeud(0)->Set_name("A");
+  chemin(2000, 0, {}, false)->elements->noeud(0)->Set_name("A");
+  chemin(3000, 700, {}, false)->elements->noeud(0)->Set_name("B");
+  chemin(2000, 0, {}, false)->elements->noeud(0)->Set_name("C");
+  const auto segment = [this](const char* dernier) {
+    repondre([dernier](HWND d) {
+      choisir(d, 110, "A");
+      choisir(d, 111, dernier);
+      CheckDlgButton(d, 120, BST_UNCHECKED);
+      CheckDlgButton(d, 121, BST_CHECKED);
+      SetDlgItemTextA(d, 101, "S");
+    });
+    commande(9428);
+    return chemin_de(calque().count() - 1);
+  };
+  EXPECT_EQ(absolus(segment("B")), (Pts{{2000, 0}, {3000, 700}}));
+  delete fenetre->ma_collection_regle;
+  fenetre->ma_collection_regle = nullptr;
+  Tforme_dessin* seul = segment("C");
+  EXPECT_EQ(absolus(seul), (Pts{{2000, 0}}));
+  EXPECT_STREQ(seul->elements->noeud(0)->relational_name, "S_A");
+  ASSERT_NE(fenetre->ma_collection_regle, nullptr);
+  EXPECT_EQ(fenetre->ma_collection_regle->count(), 1);
+  EXPECT_EQ(dernier_pas(), "La ligne");
+}
+
+// A guide through a point at the typed angle, and one through two points
+// at the same place, which stands vertical (the direction of a point to
+// itself is π/2); both take the creation colour.
+TEST_F(CheminsPoints, LesGuidesSelonUnAngleOuDeuxPointsConfondus) {
+  const Trec_creer_guide avant = Rec_creer_guide;
+  chemin(1000, 2000, {}, false)->elements->noeud(0)->Set_name("P");
+  chemin(1000, 2000, {}, false)->elements->noeud(0)->Set_name("Q");
+  Tcollec_guide& guides = *fenetre->wmsg.colec_guide_anglulaire;
+  const std::int32_t n = guides.count();
+  repondre([](HWND d) {
+    CheckDlgButton(d, 122, BST_CHECKED);
+    CheckDlgButton(d, 123, BST_UNCHECKED);
+    SendMessageA(d, WM_COMMAND, 122, 0);
+    choisir(d, 113, "P");
+    SetDlgItemTextA(d, 130, "30");
+  });
+  commande(9434);
+  repondre([](HWND d) {
+    CheckDlgButton(d, 122, BST_UNCHECKED);
+    CheckDlgButton(d, 123, BST_CHECKED);
+    SendMessageA(d, WM_COMMAND, 123, 0);
+    choisir(d, 110, "P");
+    choisir(d, 111, "Q");
+  });
+  commande(9434);
+  ASSERT_EQ(guides.count(), n + 2);
+  const double attendus[] = {30 * std::numbers::pi / 180, std::numbers::pi / 2};
+  for (int i = 0; i < 2; ++i) {
+    auto* g = dynamic_cast<T_Angle_Guide*>(guides.at(n + i));
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ((TPoint{g->x, g->y}), (TPoint{1000, 2000}));
+    EXPECT_NEAR(g->angle, attendus[i], 1e-9) << i;
+    EXPECT_EQ(g->color, couleur_de_creation);
+  }
+  EXPECT_EQ(dernier_pas(), "Poser un guide");
+  Rec_creer_guide = avant;
 }
 
 TEST_F(CheminsPoints, RectangleNommeEtLie) {

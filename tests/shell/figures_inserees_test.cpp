@@ -48,6 +48,7 @@
 #include "view/figures_inserees.h"
 #include "view/interpolation.h"
 #include "view/outils_fixture.h"  // operator== and PrintTo of TPoint
+#include "view/barre_de_la_console_temoin.h"
 
 namespace {
 
@@ -949,6 +950,18 @@ TEST_F(FiguresInserees, FiguresGenerees) {
   EXPECT_EQ(std::string(d(49)->name), "moon ray #50");
 }
 
+// The moon rays show the progress bar from the first ray to the last, one
+// position a ray, and hide it when the fan is made.
+TEST_F(FiguresInserees, LesRayonsDeLuneMontrentLaBarreDeProgression) {
+  const BarreDeLaConsoleTemoin barre;
+  commande(426);
+  ASSERT_EQ(calque().count(), 50);
+  std::vector<std::string> attendus = {"0..0 @ 0", "montrée"};
+  for (int v = 0; v < 50; ++v) attendus.push_back("0..50 @ " + std::to_string(v));
+  attendus.push_back("cachée");
+  EXPECT_EQ(barre.vus(), attendus);
+}
+
 // A GDI+ repaint of the imaginary effect takes its strokes' kept outlines
 // from the second paint and their kept coverage from the third: every
 // paint gives the first one's pixels.
@@ -1142,6 +1155,49 @@ TEST_F(FiguresInserees, MauvaisesSelectionsDonnentLeurMessage) {
   fenetre->Effet_evasion_des_elements();
   EXPECT_EQ(sans_blancs(texte), sans_blancs(Texte_de_la_chaine(8898)));
   EXPECT_EQ(pas(), avant);
+}
+
+// The chamfer asks for a path of more than one segment: a straight segment
+// gives the formatted message, a two-segment polyline opens the dialog.
+// Interpoline asks for a closed path selected last and another path: a
+// closed path alone gives 8393, an open one selected before it proceeds.
+TEST_F(FiguresInserees, LeChanfreinEtInterpolineDemandentLeurSelection) {
+  // The shape operations offer both commands with their dialogs.
+  const std::vector<Tcommande_installee> table = Commandes_installees();
+  ASSERT_TRUE(Offrir_la_commande_inseree(718));
+  ASSERT_TRUE(Offrir_la_commande_inseree(745));
+  std::int32_t chanfreins = 0, interpolines = 0;
+  dialogues_des_objets.bizeau = [&chanfreins](TWinbase*, TCalque*) { return ++chanfreins, 2; };
+  dialogues_des_objets.interpoline = [&interpolines](tcol_plan*, HWND, std::uint32_t, double) { ++interpolines; };
+  chemin(0, 0, {{1000, 0}});
+  std::string texte;
+  repondre(texte);
+  commande(718);
+  EXPECT_EQ(sans_blancs(texte), sans_blancs("La fonction Ajouter un chanfrein ne peut s'appliquer à la selection."));
+  EXPECT_EQ(chanfreins, 0);
+  calque().vide_selection();
+  chemin(0, 2000, {{1000, 0}, {1000, 1000}});
+  commande(718);
+  EXPECT_EQ(chanfreins, 1);
+  EXPECT_EQ(dernier_pas(), "Le dessin du chanfrein") << "recorded after a cancel too";
+
+  // The selection runs by decreasing place in the layer: its last entry is
+  // the element placed first.
+  calque().vide_selection();
+  Tforme_dessin* ferme = chemin(5000, 0, {{1000, 0}, {1000, 1000}});
+  ferme->Add_poly();
+  ferme->calcul();
+  ASSERT_TRUE(ferme->is_fermer());
+  repondre(texte);
+  commande(745);
+  EXPECT_EQ(sans_blancs(texte), sans_blancs(Texte_de_la_chaine(8393)));
+  EXPECT_EQ(interpolines, 0);
+  chemin(3000, 0, {{1000, 0}});  // an open path, selected beside it
+  ASSERT_EQ(calque().last_selection(), ferme);
+  commande(745);
+  EXPECT_EQ(interpolines, 1);
+  EXPECT_EQ(sans_le_temps(dernier_pas()), "Interpoline");
+  Commandes_installees() = table;
 }
 
 // ---- placement dialogs ----------------------------------------------------------------------

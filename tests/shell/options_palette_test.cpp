@@ -10,6 +10,7 @@
 #include "bitmap/forme_bitmap.h"
 #include "files/clavier.h"  // tclavierwindow, clavierwindow
 #include "foundation/relation.h"         // _10mm_to_log_pouce
+#include "foundation/u_fast_bitmap_db.h"  // Anti_alisasing_flou_soften
 #include "foundation/uregedit.h"
 #include "framework/wbase.h"
 #include "model/tforme_dessin.h"
@@ -19,6 +20,7 @@
 #include "framework/toolbar.h"
 #include "foundation/trec_pref.h"
 #include "foundation/wmain_state.h"
+#include "view/disque_window.h"  // the drawing's switches, anti_aliasing_quadruple
 #include "view/options_palette.h"
 #include "view/outil_fleche_etat.h"
 #include "view/outils_fixture.h"
@@ -331,6 +333,27 @@ TEST_F(OptionsTest, DarkWhiteMenuEntriesSetTheInterfaceWhateverItWas) {
   platform::run_until_idle();
   EXPECT_NE(fenetre->rec_Taille_doc.check_ne_pas_afficher_le_cadre, 0);
   EXPECT_TRUE(interface_sombre);
+}
+
+// "Anti Aliasing" and "Anti Alias Fort" toggle the drawing's own switches:
+// the renderer follows them, the pop-up bar shows them and the drawing is
+// saved with them.
+TEST_F(OptionsTest, TheSmoothingEntriesToggleTheDrawingsSwitches) {
+  const LongBool soften = Anti_alisasing_flou_soften;
+  const bool quadruple = anti_aliasing_quadruple;
+  auto* w = creer<TSmall_Noir_ou_blanc>(40, 20);
+  for (int fois = 0; fois < 2; ++fois) {
+    TMessage m = commande(12014);
+    w->WMCOMMAND(m);
+    EXPECT_EQ(fenetre->document.adoucir, fois == 0);
+    EXPECT_EQ(Anti_alisasing_flou_soften != 0, fenetre->document.adoucir);
+    TMessage f = commande(12015);
+    w->WMCOMMAND(f);
+    EXPECT_EQ(fenetre->document.quadruple_taille, fois != 0);
+    EXPECT_EQ(anti_aliasing_quadruple, fenetre->document.quadruple_taille);
+  }
+  Anti_alisasing_flou_soften = soften;
+  anti_aliasing_quadruple = quadruple;
 }
 
 // ---- the dimension window ---------------------------------------------------------------------

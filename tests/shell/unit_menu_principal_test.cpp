@@ -242,6 +242,33 @@ TEST_F(MenuPrincipal, TheContactSheetsAndTheDimensionRemovalsHaveTheirItems) {
   DestroyMenu(barre);
 }
 
+// The table generator is offered under both of its texts: "Ajouter un
+// tableau..." among the generators and "Un tableau vectoriel..." among the
+// placements, both sending 9484.
+TEST_F(MenuPrincipal, TheTableGeneratorHasItsTwoItems) {
+  HMENU barre = Construire_le_menu_principal();
+  const auto sous_menu = [](HMENU menu, const std::string& titre) -> HMENU {
+    for (int i = 0; menu != nullptr && i < GetMenuItemCount(menu); ++i) {
+      char t[128] = {0};
+      GetMenuStringA(menu, UINT(i), t, sizeof t, MF_BYPOSITION);
+      if (titre == t) return GetSubMenu(menu, i);
+    }
+    return nullptr;
+  };
+  const struct {
+    const char* sous_menu;
+    const char* texte;
+  } cas[] = {{"Générateurs", "Ajouter un tableau..."}, {"Placer", "Un tableau vectoriel..."}};
+  for (const auto& c : cas) {
+    HMENU m = sous_menu(GetSubMenu(barre, TMP_Edition), c.sous_menu);
+    ASSERT_NE(m, nullptr) << c.sous_menu;
+    char t[128] = {0};
+    GetMenuStringA(m, 9484, t, sizeof t, MF_BYCOMMAND);
+    EXPECT_STREQ(t, c.texte) << c.sous_menu;
+  }
+  DestroyMenu(barre);
+}
+
 // A submenu title stands once in its menu, however far apart its rows are
 // in the table ("Placer" is filled by the placement dialogs, the
 // construction aids and the inserted figures), and it holds all its rows;

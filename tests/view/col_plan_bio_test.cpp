@@ -83,9 +83,10 @@ Enregistrements vues_memorisees() {
   return r;
 }
 
+// The smoothing switches as a drawing starts: supersampled (610), nothing else.
 Enregistrements entete_de_calque(const std::string& nom_ansi, std::int32_t selection) {
   return texte(599, nom_ansi) + Enregistrements{{600, 1}, {601, 1}, {602, 0}, {603, 0},  {604, 0},  {605, 0},
-                                                {606, 0}, {607, 0}, {611, 0}, {609, 0}, {610, 0}, {607, selection}};
+                                                {606, 0}, {607, 0}, {611, 0}, {609, 0}, {610, 1}, {607, selection}};
 }
 
 class EcritureBinaire : public DocumentTest {

@@ -241,6 +241,21 @@ TEST_F(Interrupteurs, SmoothingSwitchesFlipTheRendererAndTheDocument) {
   EXPECT_EQ(Anti_alisasing_flou_soften, avant);
 }
 
+// The renderer starts supersampled and the window's drawing says so (the
+// pop-up bar lights "Quadruple" from it): the first "Quadruple" turns it off.
+TEST_F(Interrupteurs, TheQuadrupleSwitchStartsOnAndItsFirstChoiceTurnsItOff) {
+  const bool avant = anti_aliasing_quadruple;
+  anti_aliasing_quadruple = true;  // as the program starts
+  EXPECT_TRUE(fenetre->document.quadruple_taille);
+  commande(10586);
+  EXPECT_FALSE(anti_aliasing_quadruple);
+  EXPECT_FALSE(fenetre->document.quadruple_taille);
+  commande(10586);
+  EXPECT_TRUE(anti_aliasing_quadruple);
+  EXPECT_TRUE(fenetre->document.quadruple_taille);
+  anti_aliasing_quadruple = avant;
+}
+
 TEST_F(Interrupteurs, TexturesByIndexWithTheExtensionInAnyCase) {
   test_support::TempFolder dossier("textures");
   const std::string source = std::string(ZIZIRE_TEST_DATA) + "/corpus/bmp/rgb24.bmp";

@@ -37,6 +37,7 @@
 #include "view/disque_window.h"
 #include "view/disque_window_ouvrir.h"  // Ajouter_aux_dessins_recents, Ajouter_ce_fichier
 #include "foundation/trec_pref.h"
+#include "foundation/u_fast_bitmap_db.h"  // the own renderer's smoothing switches
 #include "foundation/u_two_trans.h"      // progress_services
 #include "foundation/wmain_state.h"      // video_inverse
 #include "io/suivi_de_lecture.h"         // services_de_lecture_ato, Sans_progression_de_lecture
@@ -308,6 +309,36 @@ TEST_F(Ouverture, TheWindowTakesTheColoursAndTheRendererOfTheFileRead) {
   fenetre_.window_outils.reset();
   trec_pref = pref;
   Rec_Taille_doc_partage = avant;
+}
+
+// A binary drawing's smoothing switches are the renderer's once it is read:
+// the renderer softens, blurs and doubles as the file says, and leaves its
+// supersampling off.
+TEST_F(Ouverture, ABinaryDrawingsSmoothingSwitchesDriveTheRenderer) {
+  const LongBool soften = Anti_alisasing_flou_soften, flou = Anti_alisasing_flou_Blur_more,
+                 double_ = Anti_alisasing_double;
+  const bool quadruple = anti_aliasing_quadruple;
+  fenetre_.document.adoucir = fenetre_.document.flou_plus = fenetre_.document.double_taille = true;
+  fenetre_.document.quadruple_taille = false;
+  TMemoryStream s;
+  bool erreur = false;
+  const bool forme = ecriture_binaire;
+  ecriture_binaire = true;
+  fenetre_.wmsg.col_dessin->Export_ato(&s, TArguments_export_ato{}, erreur);
+  ecriture_binaire = forme;
+  fenetre_.document = Tdocument_de_la_fenetre{};
+  Anti_alisasing_flou_soften = Anti_alisasing_flou_Blur_more = Anti_alisasing_double = 0;
+  anti_aliasing_quadruple = true;
+  ASSERT_TRUE(Lecture_du_fichier(fenetre_, fichier("lisse.bic", document::contenu(s)), Tsans_ajouter_aux_xfile, false));
+  EXPECT_TRUE(fenetre_.document.adoucir);
+  EXPECT_NE(Anti_alisasing_flou_soften, 0);
+  EXPECT_NE(Anti_alisasing_flou_Blur_more, 0);
+  EXPECT_NE(Anti_alisasing_double, 0);
+  EXPECT_FALSE(anti_aliasing_quadruple);
+  Anti_alisasing_flou_soften = soften;
+  Anti_alisasing_flou_Blur_more = flou;
+  Anti_alisasing_double = double_;
+  anti_aliasing_quadruple = quadruple;
 }
 
 // A long file's reading repaints the drawing window every 9,999 lines under
