@@ -16,6 +16,7 @@
 #include "model/tforme_textes.h"
 #include "model/tool_defaults.h"
 #include "platform/system/paths.h"  // executable_dir
+#include "platform/system/process.h"  // launch_log
 #include "platform/win/dialogs.h"  // IDYES, IDNO
 #include "platform/win/menus.h"
 #include "platform/win/modal_loop.h"
@@ -221,6 +222,37 @@ TEST_F(Typographie, BlockAlignmentAndDebugDisplay) {
   commande(9174);
   EXPECT_NE(mode_de_selection_de_bloc, mode);
   mode_de_selection_de_bloc = mode;
+}
+
+// In help mode the explosion and the alignment open their own help pages
+// and change nothing.
+TEST_F(Typographie, HelpModeOpensThePagesOfTheExplosionAndTheAlignment) {
+  auto* b = new TForme_bloc_de_true_type(0, 0, 6000, 3000);
+  calque()->metalist::insert(texte("Abc"));
+  calque()->metalist::insert(b);
+  struct Cas {
+    std::int32_t id;
+    std::int32_t element;
+    const char* page;
+  };
+  for (const Cas c : {Cas{744, 0, "orveldraw.chm::mm_eclater.htm"}, Cas{9966, 1, "orveldraw.chm::otext_window.htm#juste"}}) {
+    SCOPED_TRACE(c.id);
+    calque()->vide_selection();
+    calque()->Ajoute_un_index(c.element);
+    const std::int32_t avant = pas(), n = calque()->count();
+    platform::clear_launch_log();
+    fenetre->Set_aide(true);
+    commande(c.id);
+    EXPECT_FALSE(fenetre->Aide());
+    EXPECT_EQ(calque()->count(), n);
+    EXPECT_EQ(pas(), avant);
+    EXPECT_EQ(b->alignement, TAli_left);
+    const auto log = platform::launch_log();
+    ASSERT_FALSE(log.empty());
+    const std::string& p = log.back().parameters;
+    const std::string fin = c.page;
+    EXPECT_TRUE(p.size() >= fin.size() && p.compare(p.size() - fin.size(), fin.size(), fin) == 0) << p;
+  }
 }
 
 }  // namespace
