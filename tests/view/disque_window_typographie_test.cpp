@@ -9,6 +9,7 @@
 #include <string>
 
 #include "foundation/hls_rvb.h"
+#include "foundation/trec_pref.h"
 #include "foundation/uregedit.h"
 #include "model/calque.h"
 #include "model/col_plan.h"
@@ -253,6 +254,43 @@ TEST_F(Typographie, HelpModeOpensThePagesOfTheExplosionAndTheAlignment) {
     const std::string fin = c.page;
     EXPECT_TRUE(p.size() >= fin.size() && p.compare(p.size() - fin.size(), fin.size(), fin) == 0) << p;
   }
+}
+
+// The attributes chosen at the caret become an attribute item of the block,
+// one step "Les attributs de texte" while the selection functions are
+// undone; a cancelled dialog changes nothing.
+TEST_F(Typographie, TheAttributesChosenAtTheCaretGoIntoTheBlock) {
+  auto* b = new TForme_bloc_de_true_type(0, 0, 6000, 3000);
+  calque()->metalist::insert(b);
+  calque()->tout_selectionner();
+  const LongBool annuler = trec_pref.bool_radio_Annuler_les_fonctions_de_selection;
+  trec_pref.bool_radio_Annuler_les_fonctions_de_selection = -1;
+  const std::int32_t avant = pas(), items = b->une_collection->count();
+  platform::script_answer(platform::ScriptedAnswer::cancel(platform::AnswerKind::font));
+  commande(9163);
+  EXPECT_EQ(b->une_collection->count(), items);
+  EXPECT_EQ(pas(), avant);
+
+  platform::FontAnswer f;
+  f.face = "Liberation Serif";
+  f.point_size_tenths = 240;
+  f.weight = 700;
+  f.colour = RGB(10, 20, 30);
+  platform::script_answer(platform::ScriptedAnswer::font_pick(f));
+  commande(9163);
+  trec_pref.bool_radio_Annuler_les_fonctions_de_selection = annuler;
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  const TUn_attrib* a = nullptr;
+  for (std::int32_t i = 0; i < b->une_collection->count(); ++i)
+    if (TUn_attrib* t = b->attrib(i)) a = t;
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->font_name, "Liberation Serif");
+  EXPECT_EQ(a->size_font, 24);
+  EXPECT_TRUE(a->typography_grasse);
+  EXPECT_FALSE(a->typographie_italic);
+  EXPECT_EQ(a->de_cette_couleur, RGB(10, 20, 30));
+  ASSERT_EQ(pas(), avant + 1);
+  EXPECT_NE(dernier_pas().find("Les attributs de texte"), std::string::npos) << dernier_pas();
 }
 
 }  // namespace
