@@ -39,7 +39,7 @@ void TDisque_window::Menu_boite_magique_Tranformer_en_medaillon() {
     // drawing written and read again shows the medallion.
     b->Image_changee("Tranformer en médaillon");
   }
-  // The pixels are painted on the interface thread, one core.
-  Terminer_avec_un_temps(*this, kUndoMedaillon, debut, 1);
+  // A plain timed step: the pixels are painted on the interface thread.
+  Terminer_avec_un_temps(*this, kUndoMedaillon, debut);
   SetCursor(avant);
 }

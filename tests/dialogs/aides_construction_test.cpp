@@ -19,6 +19,7 @@
 #include "model/noeuds_chemin.h"
 #include "model/tforme_dessin.h"
 #include "placement_fixture.h"
+#include "platform/system/process.h"  // launch_log
 #include "platform/win/modal_loop.h"
 #include "view/figures_inserees.h"  // dialogue_placer_du_carrelage
 
@@ -136,6 +137,28 @@ TEST_F(AidesConstruction, DivisionNeedsASelectedCircle) {
   pomper();
   EXPECT_EQ(actif().count(), n0);
   EXPECT_EQ(etapes(), e0);
+}
+
+// In help mode the division opens its help page, no dialog, and cuts nothing.
+TEST_F(AidesConstruction, DivisionInHelpModeOpensItsPage) {
+  auto* c = new Tforme_dessin(5000, 5000);
+  c->elements->add_cercle(1440);
+  c->calcul();
+  actif().metalist::insert(c);
+  actif().Ajoute_index_dernier();
+  const std::int32_t n0 = actif().count(), e0 = etapes();
+  platform::clear_launch_log();
+  fenetre_->Set_aide(true);
+  commande(809);
+  pomper();
+  EXPECT_FALSE(fenetre_->Aide());
+  EXPECT_EQ(actif().count(), n0);
+  EXPECT_EQ(etapes(), e0);
+  const auto log = platform::launch_log();
+  ASSERT_FALSE(log.empty());
+  const std::string& p = log.back().parameters;
+  const std::string fin = "orveldraw.chm::ms_camembert.htm";
+  EXPECT_TRUE(p.size() >= fin.size() && p.compare(p.size() - fin.size(), fin.size(), fin) == 0) << p;
 }
 
 TEST_F(AidesConstruction, ArrowsTakeTheTypedProportionsAndCancelRestoresTheLayer) {

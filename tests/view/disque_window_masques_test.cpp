@@ -445,6 +445,7 @@ TEST_F(MasquesEtPages, MedallionKeepsTheCentredDiscOfEverySelectedPicture) {
   commande(9944);
   EXPECT_EQ(pas(), avant + 1);
   EXPECT_NE(dernier_libelle().find("Le Medaillon"), std::string::npos) << dernier_libelle();
+  EXPECT_EQ(dernier_libelle().find("Cœur"), std::string::npos) << "a plain timed step: " << dernier_libelle();
   struct Cas {
     int x, y;
     bool gardé;

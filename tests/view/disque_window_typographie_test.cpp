@@ -9,6 +9,7 @@
 #include <string>
 
 #include "foundation/hls_rvb.h"
+#include "foundation/trec_pref.h"
 #include "foundation/uregedit.h"
 #include "model/calque.h"
 #include "model/col_plan.h"
@@ -16,6 +17,7 @@
 #include "model/tforme_textes.h"
 #include "model/tool_defaults.h"
 #include "platform/system/paths.h"  // executable_dir
+#include "platform/system/process.h"  // launch_log
 #include "platform/win/dialogs.h"  // IDYES, IDNO
 #include "platform/win/menus.h"
 #include "platform/win/modal_loop.h"
@@ -221,6 +223,74 @@ TEST_F(Typographie, BlockAlignmentAndDebugDisplay) {
   commande(9174);
   EXPECT_NE(mode_de_selection_de_bloc, mode);
   mode_de_selection_de_bloc = mode;
+}
+
+// In help mode the explosion and the alignment open their own help pages
+// and change nothing.
+TEST_F(Typographie, HelpModeOpensThePagesOfTheExplosionAndTheAlignment) {
+  auto* b = new TForme_bloc_de_true_type(0, 0, 6000, 3000);
+  calque()->metalist::insert(texte("Abc"));
+  calque()->metalist::insert(b);
+  struct Cas {
+    std::int32_t id;
+    std::int32_t element;
+    const char* page;
+  };
+  for (const Cas c : {Cas{744, 0, "orveldraw.chm::mm_eclater.htm"}, Cas{9966, 1, "orveldraw.chm::otext_window.htm#juste"}}) {
+    SCOPED_TRACE(c.id);
+    calque()->vide_selection();
+    calque()->Ajoute_un_index(c.element);
+    const std::int32_t avant = pas(), n = calque()->count();
+    platform::clear_launch_log();
+    fenetre->Set_aide(true);
+    commande(c.id);
+    EXPECT_FALSE(fenetre->Aide());
+    EXPECT_EQ(calque()->count(), n);
+    EXPECT_EQ(pas(), avant);
+    EXPECT_EQ(b->alignement, TAli_left);
+    const auto log = platform::launch_log();
+    ASSERT_FALSE(log.empty());
+    const std::string& p = log.back().parameters;
+    const std::string fin = c.page;
+    EXPECT_TRUE(p.size() >= fin.size() && p.compare(p.size() - fin.size(), fin.size(), fin) == 0) << p;
+  }
+}
+
+// The attributes chosen at the caret become an attribute item of the block,
+// one step "Les attributs de texte" while the selection functions are
+// undone; a cancelled dialog changes nothing.
+TEST_F(Typographie, TheAttributesChosenAtTheCaretGoIntoTheBlock) {
+  auto* b = new TForme_bloc_de_true_type(0, 0, 6000, 3000);
+  calque()->metalist::insert(b);
+  calque()->tout_selectionner();
+  const LongBool annuler = trec_pref.bool_radio_Annuler_les_fonctions_de_selection;
+  trec_pref.bool_radio_Annuler_les_fonctions_de_selection = -1;
+  const std::int32_t avant = pas(), items = b->une_collection->count();
+  platform::script_answer(platform::ScriptedAnswer::cancel(platform::AnswerKind::font));
+  commande(9163);
+  EXPECT_EQ(b->une_collection->count(), items);
+  EXPECT_EQ(pas(), avant);
+
+  platform::FontAnswer f;
+  f.face = "Liberation Serif";
+  f.point_size_tenths = 240;
+  f.weight = 700;
+  f.colour = RGB(10, 20, 30);
+  platform::script_answer(platform::ScriptedAnswer::font_pick(f));
+  commande(9163);
+  trec_pref.bool_radio_Annuler_les_fonctions_de_selection = annuler;
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  const TUn_attrib* a = nullptr;
+  for (std::int32_t i = 0; i < b->une_collection->count(); ++i)
+    if (TUn_attrib* t = b->attrib(i)) a = t;
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->font_name, "Liberation Serif");
+  EXPECT_EQ(a->size_font, 24);
+  EXPECT_TRUE(a->typography_grasse);
+  EXPECT_FALSE(a->typographie_italic);
+  EXPECT_EQ(a->de_cette_couleur, RGB(10, 20, 30));
+  ASSERT_EQ(pas(), avant + 1);
+  EXPECT_NE(dernier_pas().find("Les attributs de texte"), std::string::npos) << dernier_pas();
 }
 
 }  // namespace
