@@ -286,23 +286,26 @@ void Tcercle_en_carre_dialog::wmdestroy(TMessage& msg) {
   ThelpDialog::wmdestroy(msg);
 }
 
+void Transformer_un_cercle_en_carre(TDisque_window& w) {
+  if (w.is_aide_context(902)) return;
+  TCalque* c = w.calque_actif();
+  if (c == nullptr) return bip();
+  // The figure stays in the layer however the dialog ends: it is one undo
+  // step when there is one.
+  const std::int32_t avant = c->count();
+  const std::uint32_t debut = Debut_de_la_construction();
+  {
+    Tcercle_en_carre_dialog d(&w, c);
+    d.Execdialog(w.hwindow);
+  }
+  if (c->count() != avant)
+    Terminer_avec_un_temps(w, kUndoCercleEnCarre, debut);
+  else
+    w.Invalidate();
+}
+
 void Inscrire_le_cercle_en_carre() {
   if (Commande_installee(9983) != nullptr) return;
-  Commandes_installees().push_back({9983, 9983, [](TDisque_window& w, std::int32_t) {
-                                      if (w.is_aide_context(902)) return;
-                                      TCalque* c = w.calque_actif();
-                                      if (c == nullptr) return bip();
-                                      // The figure stays in the layer however the dialog
-                                      // ends: it is one undo step when there is one.
-                                      const std::int32_t avant = c->count();
-                                      const std::uint32_t debut = Debut_de_la_construction();
-                                      {
-                                        Tcercle_en_carre_dialog d(&w, c);
-                                        d.Execdialog(w.hwindow);
-                                      }
-                                      if (c->count() != avant)
-                                        Terminer_avec_un_temps(w, kUndoCercleEnCarre, debut);
-                                      else
-                                        w.Invalidate();
-                                    }});
+  Commandes_installees().push_back(
+      {9983, 9983, [](TDisque_window& w, std::int32_t) { Transformer_un_cercle_en_carre(w); }});
 }

@@ -10,6 +10,7 @@
 #include "platform/base/types.h"     // LongBool
 
 class TCalque;
+class TDisque_window;
 class Tcheckbox;
 class Tradiobutton;
 class TNumEdit_plus_moins;
@@ -70,5 +71,8 @@ class Tcercle_en_carre_dialog : public ThelpDialog {
   void rafraichir(bool mettre_a_jour);
 };
 
+// Command 9983 ("Transformer un cercle en carré..."): the dialog on the
+// active layer, beep without one.
+void Transformer_un_cercle_en_carre(TDisque_window& w);
 // Installs command 9983 in the drawing window's table.
 void Inscrire_le_cercle_en_carre();

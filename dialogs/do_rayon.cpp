@@ -204,17 +204,19 @@ void Ck_ajouter_des_cercles_concentric(TDisque_window& w, std::int32_t nombre) {
   if (w.wmsg.col_dessin != nullptr) w.wmsg.col_dessin->Annul_Action(kUndoConcentrique, TK_Afficher_le_temps);
 }
 
+void Menu_ajouter_un_arc_de_cercle(TDisque_window& w) {
+  TCalque* c = w.calque_actif();
+  if (c == nullptr) return;
+  TDial_do_rayon d(&w, c);
+  // A cancelled dialog leaves the drawing as it was, and unmodified.
+  if (d.Execdialog(w.hwindow) != IDOK) return;
+  w.Redraw(kUndoArc);
+  w.Selection_changer(true, T_afficher, T_Set_dirty);
+}
+
 void Inscrire_les_eventails() {
   auto& t = Commandes_installees();
   if (Commande_installee(9490) == nullptr)
-    t.push_back({9490, 9490, [](TDisque_window& w, std::int32_t) {
-                   TCalque* c = w.calque_actif();
-                   if (c == nullptr) return;
-                   TDial_do_rayon d(&w, c);
-                   // A cancelled dialog leaves the drawing as it was, and unmodified.
-                   if (d.Execdialog(w.hwindow) != IDOK) return;
-                   w.Redraw(kUndoArc);
-                   w.Selection_changer(true, T_afficher, T_Set_dirty);
-                 }});
+    t.push_back({9490, 9490, [](TDisque_window& w, std::int32_t) { Menu_ajouter_un_arc_de_cercle(w); }});
   cercles_concentriques_installes = Ck_ajouter_des_cercles_concentric;
 }

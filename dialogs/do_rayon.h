@@ -58,5 +58,8 @@ void Ck_ajouter_des_cercles_concentric(TDisque_window& w, std::int32_t nombre);
 std::int32_t Construire_les_cercles_concentriques(TCalque& calque, Tforme_dessin& chemin, std::int32_t nombre,
                                                  bool couleurs);
 
+// Command 9490 ("Ajouter un arc de cercle..."): the fan dialog on the active
+// layer; OK redraws with the step "Un arc de cercle".
+void Menu_ajouter_un_arc_de_cercle(TDisque_window& w);
 // Installs command 9490 and the concentric circles of 12600..12620.
 void Inscrire_les_eventails();

@@ -56,7 +56,7 @@ void installer_les_fenetres_auxiliaires() {
   fenetres_auxiliaires.actualiser_les_largeurs = [] {
     if (JusteWindow != nullptr && JusteWindow->hwindow != nullptr) JusteWindow->Actualiser();
   };
-  fenetres_auxiliaires.redimensionner_l_image = Ouvrir_le_redimensionnement;
+  fenetres_auxiliaires.redimensionner_l_image = menu_boite_magique_resize_the_picture;
   fenetres_auxiliaires.ajouter_des_graduations = Ouvrir_les_graduations;
   fenetres_auxiliaires.indiquer_les_angles = Ouvrir_les_angles;
   installer_la_palette_laser();

@@ -158,7 +158,7 @@ void Tdial_resize::Ok() {
   SetCursor(avant);
 }
 
-void Ouvrir_le_redimensionnement(TWinbase* fenetre) {
+void menu_boite_magique_resize_the_picture(TWinbase* fenetre) {
   TCalque* calque = MainWindow_calque_actif();
   TForme* f = calque != nullptr ? calque->last_selection() : nullptr;
   Tforme_TBitMap* image = image_exacte(f);

@@ -136,7 +136,7 @@ class TDial_select_angle : public ThelpDialog {
 // The drawing window's commands: 9979 (the last selected element is a
 // bitmap image) and 9469 (a selected path on the active layer, else message
 // 8917).
-void Ouvrir_le_redimensionnement(TWinbase* fenetre);
+void menu_boite_magique_resize_the_picture(TWinbase* fenetre);
 void Ouvrir_les_graduations(TWinbase* fenetre);
 // The angle dialog of command 678, modal: true after OK, the chosen font
 // then stored under "Zizire N°15", key "angle_font".

@@ -28,6 +28,7 @@
 #include "model/tforme_buffer.h"
 #include "model/tool_defaults.h"
 #include "model/wformes2.h"
+#include "platform/system/process.h"  // launch_log
 #include "platform/vcl/graphics.h"
 #include "platform/win/controls.h"
 #include "platform/win/dialogs.h"  // GetDlgCtrlID
@@ -95,6 +96,29 @@ double clarte(COLORREF c) {
   double h = 0, l = 0, s = 0;
   tcolorref_to_hls(c, h, l, s);
   return l;
+}
+
+// In help mode the deformation list, the circle into square and the colour
+// capture open their own help pages and nothing else.
+TEST_F(OperationsDeFormes, HelpModeOpensTheCommandsOwnPages) {
+  const struct {
+    std::int32_t id;
+    const char* page;
+  } cas[] = {{600, "proj.htm"}, {9983, "mt_math.htm#cercle"}, {995, "mx_palpoup.htm"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.id);
+    platform::clear_launch_log();
+    fenetre_->Set_aide(true);
+    commande(c.id);
+    EXPECT_FALSE(fenetre_->Aide());
+    const auto log = platform::launch_log();
+    ASSERT_FALSE(log.empty());
+    const std::string& p = log.back().parameters;
+    const std::string fin = std::string("::") + c.page;
+    EXPECT_TRUE(p.size() >= fin.size() && p.compare(p.size() - fin.size(), fin.size(), fin) == 0) << p;
+  }
+  EXPECT_EQ(Liste_des_deformations_ouverte(), nullptr);
+  EXPECT_EQ(fenetre_->bool_is_Capture_une_couleur_survoller, 0);
 }
 
 TEST_F(OperationsDeFormes, ASquareBevelsIntoFourFacetsLitAlternately) {

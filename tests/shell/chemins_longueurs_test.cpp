@@ -597,6 +597,51 @@ TEST_F(CheminsConstruits, DissocierEnSegments) {
   EXPECT_EQ(dernier_pas(), "La dissociation");
 }
 
+// Lines to the base from a point array with nothing under its ends and its
+// apex; a plain path beside it is no point array and gets none.
+TEST_F(CheminsConstruits, DroitesALaBaseDesTableauxSeuls) {
+  chemin(3000, 0, {{1000, 0}});
+  tforme_tab* t = document::carre(0, 0, 1);
+  t->listtabpt->FreeAll();
+  const T2DPOINT pts[3] = {{0, 0}, {500, 1000}, {1000, 0}};
+  const std::int32_t n = 3;
+  t->listtabpt->insert(o_tabpt::Create_tab(n, 1, pts, &n));
+  t->calcul();
+  calque().metalist::insert(t);
+  calque().addindex(calque().count() - 1);
+  commande(9514);
+  ASSERT_EQ(calque().count(), 5);
+  auto* troisieme = dynamic_cast<Tforme_dessin*>(calque().forme(4));
+  ASSERT_NE(troisieme, nullptr);
+  EXPECT_EQ(absolus(troisieme), (Pts{{1000, 0}, {1000, 1000}}));
+  EXPECT_EQ(troisieme->nom_de_la_forme(), "Ligne de base 3");
+  EXPECT_EQ(dernier_pas(), "Relier à la Base");
+  // Only the path selected: nothing built, no step.
+  calque().vide_selection();
+  calque().addindex(0);
+  const std::int32_t avant = pas();
+  commande(9514);
+  EXPECT_EQ(calque().count(), 5);
+  EXPECT_EQ(pas(), avant);
+}
+
+// A path of polyline nodes only gives no segment: the selection stays on
+// it; the step is recorded all the same.
+TEST_F(CheminsConstruits, DissocierSansSegmentGardeLaSelection) {
+  auto* d = new Tforme_dessin(0, 0);
+  d->elements->add_poly();
+  d->elements->add_poly();
+  d->calcul();
+  calque().metalist::insert(d);
+  calque().addindex(0);
+  const std::int32_t avant = pas();
+  commande(9161);
+  EXPECT_EQ(calque().count(), 1);
+  EXPECT_EQ(selection(), (std::vector<std::int32_t>{0}));
+  EXPECT_EQ(pas(), avant + 1);
+  EXPECT_EQ(dernier_pas(), "La dissociation");
+}
+
 TEST_F(CheminsConstruits, LisereAuxTroisQuarts) {
   auto* d = new Tforme_dessin(1000, 1000);
   d->elements->add_cercle(400);

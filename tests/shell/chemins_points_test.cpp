@@ -1304,6 +1304,76 @@ TEST_F(CheminsPoints, OrganigrammeADroite) {
   EXPECT_EQ(calque().count(), 3);
 }
 
+// The rounded rectangle and the start / end symbol from a 2000 x 1000
+// reference of line width 20, to the right: their first corner and the
+// length of their straight parts; the junction's arrow; the symbol closed
+// and filled as the reference, or open and unfilled after an open one;
+// the junction left out once 10629 has switched it off.
+TEST_F(CheminsPoints, OrganigrammeSymbolesJonctionEtReferenceOuverte) {
+  struct Cas {
+    std::int32_t id;
+    bool ferme, jonction;
+  };
+  outil_fleche_cote_organigramme = 42;
+  relier_avec_des_jonctions = true;
+  for (const Cas& c : {Cas{10623, true, true}, Cas{10624, true, true}, Cas{10624, false, false}}) {
+    SCOPED_TRACE(c.id);
+    calque().FreeAll();
+    calque().vide_selection();
+    // Closed, its frame takes in the half line width on each side: 2000 x 1000.
+    Tforme_dessin* r = chemin(0, 0, {{1980, 0}, {1980, 980}, {0, 980}, {0, 0}});
+    if (c.ferme) r->elements->add_poly();
+    r->epaisseur = r->epaisseur_went = 20;
+    r->couleur_pinceau = RGB(1, 2, 3);
+    r->brush1.lbColor = RGB(200, 100, 50);
+    r->calcul();
+    ASSERT_EQ(bool(r->is_fermer()), c.ferme);
+    if (!c.jonction && relier_avec_des_jonctions) commande(10629);
+    ASSERT_EQ(relier_avec_des_jonctions, c.jonction);
+    if (c.ferme) {
+      ASSERT_EQ(r->la_largeur(), 2000);
+      ASSERT_EQ(r->la_hauteur(), 1000);
+    }
+    const std::int32_t W = r->la_largeur() - 20, H = r->la_hauteur() - 20;
+    const std::int32_t X0 = r->rect.right + W, Y0 = r->get_millieu_y();
+    commande(c.id);
+    ASSERT_EQ(calque().count(), c.jonction ? 3 : 2);
+    Tforme_dessin* s = chemin_de(calque().count() - 1);
+    const Pts p = absolus(s);
+    ASSERT_GE(p.size(), 2u);
+    if (c.id == 10623) {
+      const std::int32_t rayon = std::min(W, H) / 4;
+      EXPECT_EQ(rayon, 245);
+      EXPECT_EQ(p[0], (TPoint{X0 - W / 2 + rayon, Y0 - H / 2}));
+      EXPECT_EQ(p[1].x - p[0].x, W - 2 * rayon);
+    } else {
+      EXPECT_EQ(p[0], (TPoint{X0 - W / 2 + H / 2, Y0 + H / 2}));
+      EXPECT_EQ(p[1].x - p[0].x, W - H);
+      if (c.ferme) EXPECT_EQ(W - H, 1000);
+    }
+    EXPECT_EQ(s->epaisseur, 20);
+    EXPECT_EQ(s->couleur_pinceau, RGB(1, 2, 3));
+    EXPECT_EQ(bool(s->is_fermer()), c.ferme);
+    if (c.ferme) EXPECT_EQ(s->brush1.lbColor, RGB(200, 100, 50));
+    else EXPECT_NE(s->brush1.lbColor, RGB(200, 100, 50));
+    EXPECT_EQ(selection(), (std::vector<std::int32_t>{calque().count() - 1}));
+    if (c.jonction) {
+      Tforme_dessin* j = chemin_de(1);
+      EXPECT_EQ(j->cotation.debut, 0);
+      EXPECT_EQ(j->cotation.fin, 1);
+      EXPECT_NE(j->cotation.bool_check_ferme, 0);
+      EXPECT_NE(j->cotation.bool_check_colore, 0);
+      EXPECT_NE(j->cotation.bool_check_incurver, 0);
+      EXPECT_EQ(j->cotation.cota_taille, 1024);
+      EXPECT_EQ(j->cotation.cota_angle, 18);
+      EXPECT_EQ(j->couleur_pinceau, RGB(1, 2, 3));
+      EXPECT_EQ(absolus(j), (Pts{{r->rect.right, Y0}, {r->rect.right + W / 2 - 10, Y0}}));
+    }
+  }
+  commande(10629);
+  EXPECT_TRUE(relier_avec_des_jonctions);
+}
+
 }  // namespace
 
 // ---- saved and read back ---------------------------------------------------------------------
