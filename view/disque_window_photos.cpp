@@ -437,16 +437,24 @@ void tourner_exactement(TDisque_window& w, const Tour_exact& t) {
   SetCursor(avant);
 }
 
+void Rotation_90_degree_a_gauche(TDisque_window& w) {
+  tourner_exactement(w, {TTour_exact::gauche, 2277, "Rotation de 90° a gauche"});
+}
+void Rotation_90_degree_a_droite(TDisque_window& w) {
+  tourner_exactement(w, {TTour_exact::droite, 2275, "Rotation de 90° a droite"});
+}
+void Rotation_180_degree_exactement(TDisque_window& w) {
+  tourner_exactement(w, {TTour_exact::demi, 2276, "Rotation de 180°"});
+}
+
+// The main menu's ids and those of "Selon un angle" (90°, 180°, 270°).
 void rotation_exacte(TDisque_window& w, std::int32_t id) {
-  static constexpr Tour_exact kGauche{TTour_exact::gauche, 2277, "Rotation de 90° a gauche"};
-  static constexpr Tour_exact kDroite{TTour_exact::droite, 2275, "Rotation de 90° a droite"};
-  static constexpr Tour_exact kDemi{TTour_exact::demi, 2276, "Rotation de 180°"};
   switch (id) {
     case kCmdRotationGauche:
-    case 10355: tourner_exactement(w, kGauche); break;
+    case 10355: Rotation_90_degree_a_gauche(w); break;
     case kCmdRotationDroite:
-    case 10354: tourner_exactement(w, kDroite); break;
-    default: tourner_exactement(w, kDemi); break;
+    case 10354: Rotation_90_degree_a_droite(w); break;
+    default: Rotation_180_degree_exactement(w); break;
   }
 }
 
@@ -471,8 +479,8 @@ Tforme_TBitMap* image_a_tourner(TDisque_window& w) {
   return derniere_image_ou_message(w);
 }
 
-void rotation_selon_un_angle(TDisque_window& w, std::int32_t id) {
-  const std::int32_t n = id - kCmdRotationSelonUnAngle;
+// The turn by n degrees of "Selon un angle" (command 16000 + n).
+void Do_a_bitmap_rotation_with_angle_degre(TDisque_window& w, std::int32_t n) {
   Tforme_TBitMap* b = image_a_tourner(w);
   if (b == nullptr) return;
   const std::int64_t debut = maintenant();
@@ -489,7 +497,7 @@ void rotation_selon_un_angle(TDisque_window& w, std::int32_t id) {
 
 // The rotation window turns the picture the angular turns turn: the last
 // selected element (message 8373 when it is no picture).
-void effectuer_une_rotation(TDisque_window& w, std::int32_t) {
+void Effectuer_une_rotation(TDisque_window& w) {
   Tforme_TBitMap* b = image_a_tourner(w);
   if (b == nullptr) return;
   bool ok = false;
@@ -505,8 +513,7 @@ void effectuer_une_rotation(TDisque_window& w, std::int32_t) {
   w.Selection_changer(true, T_afficher, T_Set_dirty);
 }
 
-void rotation_45(TDisque_window& w, std::int32_t id) {
-  const bool gauche = id == kCmdRotation45Gauche;
+void tourner_de_45(TDisque_window& w, bool gauche) {
   Tforme_TBitMap* b = image_a_tourner(w);
   if (b == nullptr) return;
   const std::int64_t debut = maintenant();
@@ -524,6 +531,9 @@ void rotation_45(TDisque_window& w, std::int32_t id) {
   w.Selection_changer(true, T_afficher, T_Set_dirty);
   SetCursor(avant);
 }
+
+void Rotation_45_degree_a_gauche(TDisque_window& w) { tourner_de_45(w, true); }
+void Rotation_45_degree_a_droite(TDisque_window& w) { tourner_de_45(w, false); }
 
 // ---- 6. hue turn, medallion, negative ----------------------------------------------------------
 
@@ -693,7 +703,7 @@ void Afficher_les_informations_Exif(TDisque_window& w, std::int32_t) {
   }
 }
 
-void recherche_du_cyan(TDisque_window& w, std::int32_t) {
+void Effet_bitmap_Recherche_de_la_couleur_cyan(TDisque_window& w) {
   TCalque* c = w.calque_actif();
   if (c == nullptr || c->count() == 0 || c->count_sel() == 0) {
     MessageBox(w.hwindow, 8228, MB_ICONERROR);  // "Aucun objet sélectionné."
@@ -722,9 +732,11 @@ const Tcommande_du_second_etage kPhotos[] = {
     {kCmdAjusterLaResolution, kCmdAjusterLaResolution, ajuster_la_resolution},
     {kCmdRotationGauche, kCmdRotationDroite, rotation_exacte},
     {10353, 10355, rotation_exacte},
-    {kCmdRotationSelonUnAngle, kCmdRotationSelonUnAngle + 360, rotation_selon_un_angle},
-    {kCmdRotation45Droite, kCmdRotation45Gauche, rotation_45},
-    {kCmdEffectuerUneRotation, kCmdEffectuerUneRotation, effectuer_une_rotation},
+    {kCmdRotationSelonUnAngle, kCmdRotationSelonUnAngle + 360,
+     [](TDisque_window& w, std::int32_t id) { Do_a_bitmap_rotation_with_angle_degre(w, id - kCmdRotationSelonUnAngle); }},
+    {kCmdRotation45Droite, kCmdRotation45Droite, [](TDisque_window& w, std::int32_t) { Rotation_45_degree_a_droite(w); }},
+    {kCmdRotation45Gauche, kCmdRotation45Gauche, [](TDisque_window& w, std::int32_t) { Rotation_45_degree_a_gauche(w); }},
+    {kCmdEffectuerUneRotation, kCmdEffectuerUneRotation, [](TDisque_window& w, std::int32_t) { Effectuer_une_rotation(w); }},
     {kCmdTeinte180, kCmdTeinte180, teinte},
     {kCmdTeinte120, kCmdTeinte120, teinte},
     {kCmdMedaillon, kCmdMedaillon, medaillon},
@@ -733,7 +745,8 @@ const Tcommande_du_second_etage kPhotos[] = {
     {kCmdCopierIntegralement, kCmdCopierIntegralement, Popup_copier_integralement_l_image},
     {kCmdOuvrirAvecUnImageur, kCmdOuvrirAvecUnImageur, Ouvrir_cette_image_avec_un_imageur},
     {kCmdLocaliserCetteImage, kCmdLocaliserCetteImage, Localiser_ce_fichier_image},
-    {kCmdRechercheDuCyan, kCmdRechercheDuCyan, recherche_du_cyan},
+    {kCmdRechercheDuCyan, kCmdRechercheDuCyan,
+     [](TDisque_window& w, std::int32_t) { Effet_bitmap_Recherche_de_la_couleur_cyan(w); }},
     {kCmdInformationExif, kCmdInformationExif, Afficher_les_informations_Exif},
     {kCmdInformationExifDuCentre, kCmdInformationExifDuCentre, Afficher_les_informations_Exif},
     {kCmdSauvegardeJpeg, kCmdSauvegardeJpeg, sauvegarde_jpeg},

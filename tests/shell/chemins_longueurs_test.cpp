@@ -227,6 +227,41 @@ TEST_F(CheminsLongueurs, ConversionsDesNoeuds) {
 }
 
 // The angle labels: a path of two nodes alone is refused; then the dialog's
+// The automatic symmetries toggle on every selected path, each its own step;
+// the back-and-forth stroke adds one segment per outline edge in the pen's
+// complement and selects them; combining needs two crossing polygons.
+TEST_F(CheminsLongueurs, SymetriesVaEtVientEtCombinaison) {
+  Tforme_dessin* d = chemin(0, 0, {{1000, 0}, {1000, 1000}});
+  d->couleur_pinceau = 0x00102030;
+  commande(635);
+  EXPECT_TRUE(d->symetrie_vertical_auto);
+  EXPECT_FALSE(d->symetrie_horizontal_auto);
+  EXPECT_EQ(dernier_pas(), "La symétrie horizontale");
+  commande(636);
+  EXPECT_TRUE(d->symetrie_horizontal_auto);
+  EXPECT_EQ(dernier_pas(), "La symétrie verticale");
+  commande(635);
+  EXPECT_FALSE(d->symetrie_vertical_auto);
+
+  commande(806);
+  ASSERT_GT(calque().count(), 1);
+  std::vector<std::int32_t> nouveaux;
+  for (std::int32_t i = 1; i < calque().count(); ++i) {
+    nouveaux.push_back(i);
+    EXPECT_EQ(calque().forme(i)->couleur_pinceau, 0x00102030u ^ 0xFFFFFFu) << i;
+  }
+  std::vector<std::int32_t> choisis = selection();
+  std::sort(choisis.begin(), choisis.end());
+  EXPECT_EQ(choisis, nouveaux);
+  EXPECT_EQ(dernier_pas(), "Effets sur les splines");
+
+  const std::int32_t avant = pas();
+  lire_le_message();
+  commande(9973);  // the new segments are not two polygons
+  EXPECT_NE(message_.find("Cette opération ne s'est pas faite."), std::string::npos) << message_;
+  EXPECT_EQ(pas(), avant);
+}
+
 // OK turns them on, and the same command again turns them off, asking nothing.
 TEST_F(CheminsLongueurs, AnglesDeChaqueSegmentPuisPlusRien) {
   const auto avant = fenetres_auxiliaires.indiquer_les_angles;

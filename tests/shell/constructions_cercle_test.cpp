@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>  // hypot
 #include <string>
 #include <vector>
 
+#include "dialogs/do_rayon.h"  // Inscrire_les_eventails
+#include "foundation/hls_rvb.h"  // Get_HLS_RGB
 #include "foundation/uregedit.h"
 #include "io/import_bio.h"  // lecture_et_decodage_bio_memoire
 #include "io/imporato.h"    // Lire_ato_depuis_la_memoire
@@ -14,6 +17,7 @@
 #include "framework/disque_window_aide.h"
 #include "platform/win/controls.h"
 #include "platform/win/dialogs.h"
+#include "view/commandes_installees.h"  // cercles_concentriques_installes
 #include "view/disque_window_figures_fixture.h"
 #include "view/outils_fixture.h"  // operator== and PrintTo of TPoint
 
@@ -118,6 +122,25 @@ TEST_F(ConstructionsCercle, UnAnneauResteUnSeulElement) {
   EXPECT_EQ(sans_le_temps(dernier_pas()), "Cercle concentrique");
 }
 
+// The control centre's " Concentrique " (12600 + a) reaches the circles of the
+// dialogs' folder through the window's own command: "4 Intermédiaires" adds
+// three circles about the centre, of 3R/4, R/2 and R/4.
+TEST_F(ConstructionsCercle, LesCerclesConcentriquesPassentParLaFenetre) {
+  const auto avant = cercles_concentriques_installes;
+  Inscrire_les_eventails();
+  platform::script_answer(ScriptedAnswer::button(IDNO));  // no rainbow
+  commande(12604);
+  cercles_concentriques_installes = avant;
+  ASSERT_EQ(calque().count(), 4);
+  for (std::int32_t i = 1; i <= 3; ++i) {
+    const std::vector<TPoint> n = noeuds(i);
+    ASSERT_EQ(n.size(), 2u) << i;
+    EXPECT_EQ(n[0], (TPoint{5000, 5000})) << i;
+    EXPECT_EQ(n[1], (TPoint{5000 + 1000 * (4 - i) / 4, 5000})) << i;
+  }
+  EXPECT_EQ(sans_le_temps(dernier_pas()), "Cercle concentrique");
+}
+
 // The figures' offsets that fall on a half go to the even neighbour.
 TEST_F(ConstructionsCercle, LesDemisVontAuVoisinPair) {
   struct Cas {
@@ -157,6 +180,56 @@ TEST_F(ConstructionsCercle, LeSoleilDonneSoixanteTreizeTriangles) {
   // The first ray starts on the circle, to the east, and is 1.2 R long.
   EXPECT_EQ(noeuds(1)[0], (TPoint{6000, 5000}));
   EXPECT_EQ(noeuds(1)[1], (TPoint{7200, 5000}));
+}
+
+// The radiating figures that ask nothing: the diameters every 10 degrees
+// in rainbow hues, the moire of 361 rays (no undo step), the prolongation
+// rays (a line of 5200 twips and three spline nodes from each point of the
+// outline, their step recorded even with nothing selected) and the colour
+// circle.
+TEST_F(ConstructionsCercle, LesRayonnementsSansQuestion) {
+  commande(9926);
+  ASSERT_EQ(calque().count(), 1 + 18);
+  EXPECT_EQ(noeuds(1), (std::vector<TPoint>{{6000, 5000}, {4000, 5000}}));
+  EXPECT_EQ(calque().forme(1)->couleur_pinceau, Get_HLS_RGB(0, 0.5, 1));
+  EXPECT_EQ(calque().forme(18)->couleur_pinceau, Get_HLS_RGB(360, 0.5, 1));
+  EXPECT_EQ(sans_le_temps(dernier_pas()), "Ajouter un demi-cercle");
+
+  const std::int32_t avant = pas();
+  commande(810);
+  ASSERT_EQ(calque().count(), 19 + 361);
+  EXPECT_EQ(noeuds(19), (std::vector<TPoint>{{5000, 5000}, {6000, 5000}}));
+  EXPECT_EQ(noeuds(19 + 90), (std::vector<TPoint>{{5000, 5000}, {5000, 6000}}));  // sin 90° added: below
+  EXPECT_EQ(pas(), avant);
+
+  calque().FreeAll();
+  calque().vide_selection();
+  cercle_ = new Tforme_dessin(5000, 5000);
+  cercle_->elements->add_cercle(1000);
+  cercle_->calcul();
+  calque().metalist::insert(cercle_);
+  calque().addindex(0);
+  commande(10110);
+  ASSERT_GT(calque().count(), 2);
+  for (std::int32_t i = 1; i < calque().count(); ++i) {
+    auto* d = dynamic_cast<Tforme_dessin*>(calque().forme(i));
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->elements->count(), 5) << i;
+    TestNode* l = d->elements->noeud(1);
+    EXPECT_NEAR(std::hypot(double(l->x), double(l->y)), 5200, 1) << i;
+  }
+  EXPECT_EQ(sans_le_temps(dernier_pas()), "Tracer des rayons de prolongement sur ce cercle");
+  const std::int32_t n = calque().count();
+  calque().vide_selection();
+  const std::int32_t pas_avant = pas();
+  commande(10110);
+  EXPECT_EQ(calque().count(), n);
+  EXPECT_EQ(pas(), pas_avant + 1);
+
+  calque().addindex(0);
+  commande(9980);
+  EXPECT_GT(calque().count(), n);
+  EXPECT_EQ(sans_le_temps(dernier_pas()), "La colorimétrie");
 }
 
 TEST_F(ConstructionsCercle, LesMauvaisesReponsesNeConstruisentRien) {

@@ -532,9 +532,9 @@ TEST_F(CommandesPhotos, RotationDialogTurnsOnOkAndGivesBackOnCancel) {
   change_tenu(*b, "Rotation angulaire = ");
 }
 
-// The rotation window works on the first selected element: the first of
-// two selected pictures turns, the other stays; a first selected element
-// that is not a picture stops it with message 8373.
+// The rotation window works on the last selected element, as the angular
+// turns do: the last of two selected pictures turns, the other stays; a
+// last selected element that is not a picture stops it with message 8373.
 TEST_F(CommandesPhotos, RotationWindowTurnsTheLastSelectedPicture) {
   // The selection runs from the top-most element down: a path at the
   // bottom, then two pictures.
@@ -669,6 +669,9 @@ TEST_F(CommandesPhotos, OrientationFindsTheSkyAndTheCyanSearchTurnsOnce) {
   auto ciel_en_bas = [](int, int y) { return y > 50 ? COLORREF(RGB(90, 160, 240)) : COLORREF(RGB(90, 120, 40)); };
   std::unique_ptr<TBitmap> renversee{image(120, 80, ciel_en_bas)};
   EXPECT_EQ(Orientation(renversee.get()), Toric_rotation_180_degree);
+  std::unique_ptr<TBitmap> ciel_a_droite{
+      image(120, 80, [](int x, int) { return x >= 80 ? COLORREF(RGB(90, 160, 240)) : COLORREF(RGB(90, 120, 40)); })};
+  EXPECT_EQ(Orientation(ciel_a_droite.get()), Toric_rotation_anti_horaire);
   // Sky on both sides: left and right tie, no turn.
   std::unique_ptr<TBitmap> deux_cotes{image(
       120, 80, [](int x, int) { return x < 30 || x >= 90 ? COLORREF(RGB(90, 160, 240)) : COLORREF(RGB(90, 120, 40)); })};
