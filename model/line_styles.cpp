@@ -197,10 +197,10 @@ HBITMAP paint_line_style(int index) {
 // A sequence's picture: a black line across it, stroked by a path shape
 // in the style, 10 twips to a pixel, so that its motifs show as they do on
 // a line drawn 40 twips wide and seen at 150 %; wider than the dash
-// pictures, for the longest motif to come back twice. The first sequence (100)
-// has no motif and a path draws no stroke in it; the curves draw it with
-// their plain pen (the style modulo 4, solid), which is what its picture
-// shows.
+// pictures, for the longest motif to come back twice. The first sequence
+// (100) has no motif and a path draws no stroke in it; the curves draw it
+// with their plain pen (the style modulo 4, solid), which is what its
+// picture shows.
 constexpr std::int32_t kTwipsParPixelDesSequences = 10;
 constexpr std::int32_t kSequenceWidth = 96;
 
@@ -214,8 +214,9 @@ HBITMAP paint_motif_sequence(int k) {
     if (k == 0) {
       HPEN pen = CreatePen(PS_SOLID, largeur, 0);
       HGDIOBJ old = SelectObject(dc, pen);
-      MoveToEx(dc, 2 * t, kStyleHeight * t / 2, nullptr);
-      LineTo(dc, (kSequenceWidth - 4) * t, kStyleHeight * t / 2);
+      // Inside by the half width its square ends add.
+      MoveToEx(dc, 4 * t, kStyleHeight * t / 2, nullptr);
+      LineTo(dc, (kSequenceWidth - 6) * t, kStyleHeight * t / 2);
       SelectObject(dc, old);
       DeleteObject(pen);
       return;
