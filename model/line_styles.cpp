@@ -132,6 +132,9 @@ const std::array<const char*, 15> noms_bitmaps_style_ligne = {
     "BM_SOLID", "BM_DASH", "BM_DOT", "BM_DASH_DOT", "BM_DASH_DOT_DOT",
     "BN_SOLID", "BN_DASH", "BN_DOT", "BN_DASH_DOT", "BN_DASH_DOT_DOT",
     "BP_SOLID", "BP_DASH", "BP_DOT", "BP_DASH_DOT", "BP_DASH_DOT_DOT"};
+std::array<HBITMAP, 5> bitmaps_sequences_de_motifs{};
+const std::array<const char*, 5> noms_bitmaps_sequences_de_motifs = {"BS_SEQUENCE_1", "BS_SEQUENCE_2", "BS_SEQUENCE_3",
+                                                                     "BS_SEQUENCE_4", "BS_SEQUENCE_5"};
 
 namespace {
 
@@ -191,6 +194,49 @@ HBITMAP paint_line_style(int index) {
   });
 }
 
+// A sequence's picture: a black line across it, stroked by a path shape
+// in the style, 10 twips to a pixel, so that its motifs show as they do on
+// a line drawn 40 twips wide and seen at 150 %; wider than the dash
+// pictures, for the longest motif to come back twice. The first sequence
+// (100) has no motif and a path draws no stroke in it; the curves draw it
+// with their plain pen (the style modulo 4, solid), which is what its
+// picture shows.
+constexpr std::int32_t kTwipsParPixelDesSequences = 10;
+constexpr std::int32_t kSequenceWidth = 96;
+
+HBITMAP paint_motif_sequence(int k) {
+  return make_picture(kSequenceWidth, kStyleHeight, [&](HDC dc) {
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetWindowExtEx(dc, kTwipsParPixelDesSequences, kTwipsParPixelDesSequences, nullptr);
+    SetViewportExtEx(dc, 1, 1, nullptr);
+    const std::int32_t t = kTwipsParPixelDesSequences;
+    const std::int32_t largeur = 40;
+    if (k == 0) {
+      HPEN pen = CreatePen(PS_SOLID, largeur, 0);
+      HGDIOBJ old = SelectObject(dc, pen);
+      // Inside by the half width its square ends add.
+      MoveToEx(dc, 4 * t, kStyleHeight * t / 2, nullptr);
+      LineTo(dc, (kSequenceWidth - 6) * t, kStyleHeight * t / 2);
+      SelectObject(dc, old);
+      DeleteObject(pen);
+      return;
+    }
+    Tforme_dessin forme(2 * t, kStyleHeight * t / 2);
+    forme.elements->add_ligne((kSequenceWidth - 6) * t, 0);
+    forme.style_line = 100 + k;
+    forme.epaisseur = largeur;
+    forme.couleur_pinceau = 0;
+    forme.brush1.lbColor = 0;  // the dots are filled with it
+    forme.rec_ombre.activer = false;
+    forme.rec_relief.activer = false;
+    forme.rec_lumiere.activer = 0;
+    forme.rec_gradian.activer = 0;
+    forme.calcul();
+    TRect zone{-2147483647, -2147483647, 2147483647, 2147483647};
+    forme.paint(dc, &zone);
+  });
+}
+
 void delete_all(std::array<HBITMAP, 10>& pictures) {
   for (HBITMAP& p : pictures) {
     if (p != nullptr) DeleteObject(p);
@@ -224,10 +270,19 @@ void Init_bitmap_style_ligne() {
     platform::register_bitmap_painter(noms_bitmaps_style_ligne[i], [i] { return paint_line_style(i); });
     bitmaps_style_ligne[i] = LoadBitmapA(nullptr, noms_bitmaps_style_ligne[i]);
   }
+  for (int k = 0; k < 5; ++k) {
+    // What the program draws in the style is the picture: it changes with the painters.
+    platform::register_bitmap_painter(noms_bitmaps_sequences_de_motifs[k], [k] { return paint_motif_sequence(k); });
+    bitmaps_sequences_de_motifs[k] = LoadBitmapA(nullptr, noms_bitmaps_sequences_de_motifs[k]);
+  }
 }
 
 void Done_bitmap_style_ligne() {
   for (HBITMAP& p : bitmaps_style_ligne) {
+    if (p != nullptr) DeleteObject(p);
+    p = nullptr;
+  }
+  for (HBITMAP& p : bitmaps_sequences_de_motifs) {
     if (p != nullptr) DeleteObject(p);
     p = nullptr;
   }

@@ -121,8 +121,13 @@ extern metalist* liste_images_gradians;
 
 // Names BM_SOLID ... BP_DASH_DOT_DOT, in the order of bitmaps_style_ligne.
 extern const std::array<const char*, 15> noms_bitmaps_style_ligne;
+// The motif sequences, `style_line` 100 to 104, as a path shape of the
+// drawing strokes a short line in them: 96 x 12 pictures named
+// BS_SEQUENCE_1 ... BS_SEQUENCE_5. 0 before Init_bitmap_style_ligne.
+extern std::array<HBITMAP, 5> bitmaps_sequences_de_motifs;
+extern const std::array<const char*, 5> noms_bitmaps_sequences_de_motifs;
 
-void Init_bitmap_style_ligne();  // loads the 15 pictures (painted by this unit)
+void Init_bitmap_style_ligne();  // loads the 15 dash and 5 sequence pictures (painted by this unit)
 void Done_bitmap_style_ligne();
 // The line presets' start colours and their ten pictures.
 void Init_bitmaps_traits();

@@ -345,6 +345,8 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 9029, "&Enregistrer les gradians", "", "Attributs"},
       {TMP_Edition, 9363, "&Enregistrer les gradians avec ce nom...", "", "Attributs"},
 
+      // Also under "Attributs" as "Motif des plumes...".
+      {TMP_Edition, 883, "&Style de plume et tiretet...", "", kEffetsLignes},
       {TMP_Edition, 801, "Obtenir la même longeur", "", kEffetsLignes},
       {TMP_Edition, 802, "Ajuster avec la ligne la plus courte", "", kEffetsLignes},
       {TMP_Edition, 803, "Ajuster avec la ligne la plus longue", "", kEffetsLignes},

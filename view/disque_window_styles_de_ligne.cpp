@@ -89,8 +89,8 @@ bool appliquer_a(TForme& e, std::int32_t id) {
 std::span<const Tcommande_du_second_etage> Commandes_des_styles_de_ligne() { return kCommandes; }
 
 // The picture entries of the pop-up: the dash pictures of the line styles
-// (one pixel for the plain styles, three for the second passes); the motif
-// sequences, which have no picture, by their number.
+// (one pixel for the plain styles, three for the second passes) and the
+// pictures of the motif sequences.
 void Ajouter_les_styles_de_ligne(HMENU m) {
   const auto image = [&](std::int32_t id, std::size_t k) {
     if (k < bitmaps_style_ligne.size() && bitmaps_style_ligne[k] != nullptr)
@@ -101,8 +101,13 @@ void Ajouter_les_styles_de_ligne(HMENU m) {
   image(571, 1);  // dash
   image(573, 4);  // dash dot dot
   image(574, 2);  // dot
-  for (std::int32_t k = 0; k < 5; ++k)
-    wutil::Appendmenu(m, MF_STRING, UINT_PTR(759 + k), ("Séquence de motifs " + std::to_string(k + 1)).c_str());
+  for (std::size_t k = 0; k < 5; ++k) {
+    const UINT_PTR id = UINT_PTR(759 + k);
+    if (bitmaps_sequences_de_motifs[k] != nullptr)
+      wutil::Appendmenu(m, MF_BITMAP, id, reinterpret_cast<const char*>(bitmaps_sequences_de_motifs[k]));
+    else
+      wutil::Appendmenu(m, MF_STRING, id, noms_bitmaps_sequences_de_motifs[k]);
+  }
   static const std::size_t seconds[5] = {0, 2, 1, 3, 4};
   for (std::int32_t k = 0; k < 5; ++k) image(754 + k, 10 + seconds[k]);
 }

@@ -18,6 +18,7 @@
 #include "framework/wbase.h"  // WMP_ATTRIBUER_UN_REMPLISSAGE
 #include "model/calque.h"
 #include "model/col_rules.h"
+#include "model/line_styles.h"  // the line-style pictures
 #include "model/tforme_color.h"
 #include "model/wformes2.h"
 #include "platform/win/clipboard.h"  // the program's own format on the clipboard
@@ -343,6 +344,68 @@ TEST_F(Droit, TheContextMenuOffersTheLineEndsStylesAndWallsOfTheSelection) {
   EXPECT_TRUE(contient(menus_vus[0], 767));
   EXPECT_TRUE(contient(menus_vus[0], 884));
   EXPECT_FALSE(contient(menus_vus[0], 1800));
+}
+
+// The pixels of a picture, row after row.
+std::vector<COLORREF> pixels_de(HBITMAP b) {
+  BITMAP info{};
+  std::vector<COLORREF> r;
+  if (GetObject(b, sizeof info, &info) == 0) return r;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ ancien = SelectObject(dc, b);
+  for (int y = 0; y < info.bmHeight; ++y)
+    for (int x = 0; x < info.bmWidth; ++x) r.push_back(GetPixel(dc, x, y));
+  SelectObject(dc, ancien);
+  DeleteDC(dc);
+  return r;
+}
+
+// The line-style sub-menu, chosen from as a user chooses: the item's
+// pictures are read while it shows, then the entry `choix` is taken.
+UINT choix_du_style = 0;
+std::vector<std::pair<UINT, HBITMAP>> faces_des_styles;
+BOOL choisir_un_style(TDisque_window_base& f, HMENU m, UINT flags) {
+  faces_des_styles.clear();
+  for (int i = 0; i < GetMenuItemCount(m); ++i) {
+    char t[300] = {};
+    GetMenuStringA(m, UINT(i), t, sizeof t, MF_BYPOSITION);
+    HMENU s = GetSubMenu(m, i);
+    if (s == nullptr || std::string(t) != "Style de ligne") continue;
+    for (int k = 0; k < GetMenuItemCount(s); ++k) {
+      HBITMAP face = nullptr;
+      GetMenuItemFace(s, UINT(k), MF_BYPOSITION, &face);
+      faces_des_styles.emplace_back(GetMenuItemID(s, k), face);
+    }
+  }
+  platform::script_answer(platform::ScriptedAnswer::menu(int(choix_du_style)));
+  return TrackPopupMenu(m, flags, 200, 200, 0, f.hwindow, nullptr);
+}
+
+// Every picture entry of "Style de ligne" is a picture, the five motif
+// sequences too, each showing its own motif; the one chosen gives its style.
+TEST_F(Droit, TheMotifSequencesAreShownByTheirPictures) {
+  Init_bitmap_style_ligne();  // as the program's start-up does
+  Tforme_dessin* d = segment_choisi();
+  fenetre->montrer_le_menu = choisir_un_style;
+  choix_du_style = 761;
+  relacher_droit(200, 200);
+  platform::run_until_idle();
+  std::vector<UINT> ids;
+  for (const auto& [id, face] : faces_des_styles)
+    if (face != nullptr) ids.push_back(id);
+  EXPECT_EQ(ids, (std::vector<UINT>{571, 573, 574, 759, 760, 761, 762, 763, 754, 755, 756, 757, 758}));
+  std::vector<std::vector<COLORREF>> vues;
+  for (const auto& [id, face] : faces_des_styles) {
+    if (id < 759 || id > 763) continue;
+    const std::vector<COLORREF> p = pixels_de(face);
+    EXPECT_TRUE(std::count(p.begin(), p.end(), RGB(0, 0, 0)) > 20) << id << ": the motif is not drawn";
+    for (const auto& autre : vues) EXPECT_NE(p, autre) << id << " looks like another sequence";
+    vues.push_back(p);
+  }
+  EXPECT_EQ(vues.size(), 5u);
+  EXPECT_EQ(d->style_line, 102);
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  Done_bitmap_style_ligne();
 }
 
 // Over the selection near the segment's middle the dimension dialog opens

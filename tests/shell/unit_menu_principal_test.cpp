@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dialogs/installer_les_dialogues.h"
+#include "dialogs/motifs_des_plumes.h"  // dialogue_motifs_des_plumes
 #include "platform/system/process.h"  // launch_log
 #include "platform/win/test_api.h"  // run_until_idle, reset_window_manager
 #include "shell/app_zizire.h"
@@ -536,6 +537,33 @@ TEST_F(MenuPrincipal, TheStraighteningsHaveTheirLongAndShortItems) {
   choisir_dans_le_menu(cadre, TMP_Edition, 627);
   EXPECT_EQ(d->elements->noeud(1)->x, 0);  // |dx| = |dy|: made vertical
   EXPECT_EQ(d->elements->noeud(1)->y, 700);
+}
+
+// The pen-motif window stands in "Attributs" and, with its second name,
+// among the line effects; chosen there twice, it opens and closes.
+TEST_F(MenuPrincipal, ThePenMotifWindowHasItsSecondItemAmongTheLineEffects) {
+  demarrer();
+  HWND cadre = cadre_Window->hwindow;
+  HMENU edition = GetSubMenu(GetMenu(cadre), TMP_Edition);
+  std::vector<std::string> textes;
+  textes_de(edition, 883, textes);
+  std::sort(textes.begin(), textes.end());
+  EXPECT_EQ(textes, (std::vector<std::string>{"&Style de plume et tiretet...", "Motif des plumes..."}));
+  HMENU effets = nullptr;
+  for (int i = 0; i < GetMenuItemCount(edition); ++i) {
+    char t[128] = {0};
+    GetMenuStringA(edition, UINT(i), t, sizeof t, MF_BYPOSITION);
+    if (std::string(t) == "Effets sur les lignes") effets = GetSubMenu(edition, i);
+  }
+  ASSERT_NE(effets, nullptr);
+  char t[128] = {0};
+  GetMenuStringA(effets, 883, t, sizeof t, MF_BYCOMMAND);
+  EXPECT_EQ(std::string(t), "&Style de plume et tiretet...");
+  ASSERT_EQ(dialogue_motifs_des_plumes, nullptr);
+  choisir_dans_le_menu(cadre, TMP_Edition, 883);
+  EXPECT_NE(dialogue_motifs_des_plumes, nullptr);
+  choisir_dans_le_menu(cadre, TMP_Edition, 883);
+  EXPECT_EQ(dialogue_motifs_des_plumes, nullptr);
 }
 
 // "Affichage > Calques" lists the drawing's layers: a layer added by its
