@@ -130,6 +130,49 @@ TEST_F(AidesConstruction, DivisionConvertsBetweenDegreesAndPerMilleAndProposesHa
   EXPECT_TRUE(etape("Diviser le cercle"));
 }
 
+// With the proposed inner radius (12.7 mm, 720 twips) and the shadow box
+// ticked, a single angle of 120°: one ring sector 0–120 whose shadow points
+// along 60°, then the inner circle "Cercle", selected alone.
+TEST_F(AidesConstruction, DivisionWithAnInnerRadiusAddsRingsAndSelectsTheInnerCircle) {
+  auto* c = new Tforme_dessin(5000, 5000);
+  c->elements->add_cercle(1440);
+  c->calcul();
+  actif().metalist::insert(c);
+  actif().Ajoute_index_dernier();
+  const std::int32_t n0 = actif().count();
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    EXPECT_EQ(texte(d, 101), "127");
+    ecrire(d, 102, "120");
+    ecrire(d, 103, "0");
+    cliquer(d, 400);  // the shadow
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  }));
+  commande(809);
+  pomper();
+  ASSERT_EQ(actif().count(), n0 + 2) << "one sector and the inner circle";
+  Tforme_dessin* s = chemin_n(n0);
+  ASSERT_NE(s, nullptr);
+  EXPECT_STREQ(s->name, "quartier");
+  COLORREF attendu = 0;
+  ihls_to_tcolorref(60, 50, 100, attendu);
+  EXPECT_EQ(s->brush1.lbColor, attendu);
+  EXPECT_EQ(s->rec_ombre.angle, 60);
+  EXPECT_NE(s->rec_ombre.activer, 0);
+  // The inner arcs at 120° and 0° on the radius of 720 twips (y up on the screen).
+  EXPECT_EQ(noeud(s, 3).x, -360);
+  EXPECT_EQ(noeud(s, 3).y, -624);
+  EXPECT_EQ(noeud(s, 4).x, 720);
+  EXPECT_EQ(noeud(s, 4).y, 0);
+  Tforme_dessin* cercle = chemin_n(n0 + 1);
+  ASSERT_NE(cercle, nullptr);
+  EXPECT_STREQ(cercle->name, "Cercle");
+  EXPECT_TRUE(cercle->is_un_cercle());
+  EXPECT_EQ(noeud(cercle, 1).x, 720);
+  EXPECT_EQ(actif().count_sel(), 1);
+  EXPECT_EQ(actif().last_selection(), cercle);
+  EXPECT_TRUE(etape("Diviser le cercle"));
+}
+
 TEST_F(AidesConstruction, DivisionNeedsASelectedCircle) {
   chemin(1000, 1000, {{1000, 0}}, false);
   const std::int32_t n0 = actif().count(), e0 = etapes();

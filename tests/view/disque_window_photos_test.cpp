@@ -290,6 +290,20 @@ TEST_F(CommandesPhotos, PrintResolutionAndProportionalResolution) {
   commande(kCmdAjusterLaResolution);
   EXPECT_EQ(b->BitMap->Width(), 96);
 
+  // A frame narrower than one pixel at 96 dpi (10 twips) gives no picture:
+  // the command says so and the picture and the undo list stay.
+  calque().FreeAll();
+  Tforme_TBitMap* etroite = poser(30, 30, {0, 0, 10, 720});
+  const std::int32_t pas_avant = pas();
+  boites.clear();
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  commande(kCmdAjusterLaResolution);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0], Texte_de_la_chaine(8363));
+  EXPECT_EQ(etroite->BitMap->Width(), 30);
+  EXPECT_EQ(etroite->BitMap->Height(), 30);
+  EXPECT_EQ(pas(), pas_avant);
+
   // Half of a 100 x 50 picture: a new element of 50 x 25 pixels on half the
   // frame, in place of the selection.
   calque().FreeAll();
