@@ -354,6 +354,39 @@ class MasquesSurUneFenetre : public MasquesEtPages {
   TWinbase cadre_{nullptr};
 };
 
+// Settings cancelled after "&Simuler" on a picture and two paths: both
+// outlines the preview drew go, not only the last one. (The selection runs
+// by decreasing place: the picture, placed first, is its last entry.)
+TEST_F(MasquesSurUneFenetre, CancelledSettingsTakeAwayEveryPreviewOutline) {
+  poser_image(200, 30, TRect{0, 0, 2000, 300});
+  Tforme_dessin* p = trait(490, -200, 510, 500, true);
+  Tforme_dessin* q = trait(1490, -200, 1510, 500, true);
+  selectionner({p, q, calque().forme(0)});
+  // The dialog's owner is the frame, which passes its commands on to the
+  // drawing window as the main frame does.
+  static HWND dessin = nullptr;
+  static WNDPROC du_cadre = nullptr;
+  dessin = fenetre->hwindow;
+  du_cadre = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+      cadre_.hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(+[](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+        if (m == WM_COMMAND) return SendMessageA(dessin, m, w, l);
+        return CallWindowProcA(du_cadre, h, m, w, l);
+      })));
+  std::int32_t apres_simulation = 0;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    SetDlgItemTextA(d, 104, "12");
+    SendMessageA(d, WMP_NUM_EDIT_CHANGE, 104, 0);
+    SendMessageA(d, WM_COMMAND, 500, 0);
+    apres_simulation = calque().count();
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  commande(838);
+  EXPECT_EQ(apres_simulation, 5) << "one outline for each path";
+  ASSERT_EQ(calque().count(), 3);
+  for (std::int32_t i = 0; i < calque().count(); ++i) EXPECT_STRNE(calque().forme(i)->name, "coupure") << i;
+  SetWindowLongPtrA(cadre_.hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(du_cadre));
+}
+
 // Masked with a text on bands, the picture is shown as the bands go; with a
 // path only once done: the text's masking repaints the window more.
 TEST_F(MasquesSurUneFenetre, ATextMaskOnBandsShowsThePictureAsItGoes) {
