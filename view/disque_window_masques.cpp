@@ -432,7 +432,7 @@ void boite_magique_flouter_la_selection_avec_un_cercle_selon(W& w, std::int32_t 
 
 // ---- 4. cut or fade along a path ---------------------------------------------------------------
 
-void fondus_a_la_couleur(W& w, std::int32_t) {
+void Menu_Fondus_a_la_couleur_selectionner(W& w, std::int32_t) {
   TCalque* c = w.calque_actif();
   if (c == nullptr) {
     MessageBeep(0);
@@ -488,7 +488,7 @@ bool chemin_et_image(TCalque* c, TForme*& d, Tforme_TBitMap*& b) {
   return d != nullptr && b != nullptr;
 }
 
-void masquer_dehors(W& w, std::int32_t) {
+void Menu_popup_in_the_masquee(W& w, std::int32_t) {
   if (w.Aide()) {
     w.Set_aide(false);
     Aide_context_by_string("masquer");
@@ -547,7 +547,7 @@ void masquer_dehors(W& w, std::int32_t) {
   }
 }
 
-void masquer_dedans(W& w, std::int32_t) {
+void Menu_popup_out_of_the_masquee(W& w, std::int32_t) {
   TCalque* c = w.calque_actif();
   if (c == nullptr || c->count_sel() < 2) return;
   TForme* d;
@@ -572,7 +572,7 @@ void masquer_dedans(W& w, std::int32_t) {
   w.Redraw(1346);
 }
 
-void image_en_texture(W& w, std::int32_t) {
+void Menu_popup_masquer(W& w, std::int32_t) {
   TCalque* c = w.calque_actif();
   if (c == nullptr || c->count_sel() < 2) return;
   // The picture and the element that gets the texture, in either order.
@@ -772,10 +772,10 @@ const Tcommande_du_second_etage kMasques[] = {
     {kCmdFlouterAvecUnCercle, kCmdFlouterAvecUnCercle, boite_magique_flouter_la_selection_avec_un_cercle},
     {kCmdFlouterAvecUnCercleSelon, kCmdFlouterAvecUnCercleSelon + 32,
      boite_magique_flouter_la_selection_avec_un_cercle_selon},
-    {kCmdFondusALaCouleur, kCmdFondusALaCouleur, fondus_a_la_couleur},
-    {kCmdMasquer, kCmdMasquer, masquer_dehors},
-    {kCmdEnDehorsDuMasque, kCmdEnDehorsDuMasque, masquer_dedans},
-    {kCmdMasquerLaSelection, kCmdMasquerLaSelection, image_en_texture},
+    {kCmdFondusALaCouleur, kCmdFondusALaCouleur, Menu_Fondus_a_la_couleur_selectionner},
+    {kCmdMasquer, kCmdMasquer, Menu_popup_in_the_masquee},
+    {kCmdEnDehorsDuMasque, kCmdEnDehorsDuMasque, Menu_popup_out_of_the_masquee},
+    {kCmdMasquerLaSelection, kCmdMasquerLaSelection, Menu_popup_masquer},
     {9492, 9492, Boite_magique_dessiner_un_cercle},
     {9617, 9617, Boite_magique_dessiner_un_anneau},
     {9618, 9618, Boite_magique_dessiner_une_roue_colorimetric},

@@ -51,11 +51,8 @@ bool est(TForme* f) {
   return f != nullptr && typeid(*f) == typeid(T);
 }
 
-}  // namespace
-
-namespace photos {
-
-void tours_de_la_boite(TDisque_window& w, std::int32_t id) {
+// The turn of command `id` given to the last selected element.
+void tourner_le_dernier(TDisque_window& w, std::int32_t id) {
   TCalque* c = w.calque_actif();
   if (c == nullptr) {
     MessageBeep(0);
@@ -86,7 +83,15 @@ void tours_de_la_boite(TDisque_window& w, std::int32_t id) {
   w.Redraw(kUndoRotation);
 }
 
-void diviser_une_image(TDisque_window& w, std::int32_t) {
+}  // namespace
+
+namespace photos {
+
+void Menu_Boite_magique_rotation_a_gauche(TDisque_window& w, std::int32_t) { tourner_le_dernier(w, kCmdBoiteRotationGauche); }
+void Menu_Boite_magique_rotation_a_droite(TDisque_window& w, std::int32_t) { tourner_le_dernier(w, kCmdBoiteRotationDroite); }
+void Menu_Boite_magique_rotation_a_180_degree(TDisque_window& w, std::int32_t) { tourner_le_dernier(w, kCmdBoiteRotation180); }
+
+void Menu_Boite_magique_diviser_une_image(TDisque_window& w, std::int32_t) {
   TCalque* c = w.calque_actif();
   if (c == nullptr) {
     MessageBeep(0);
@@ -135,7 +140,7 @@ void diviser_une_image(TDisque_window& w, std::int32_t) {
   w.Selection_changer(true, T_afficher, T_Set_dirty);
 }
 
-void texte_en_dessin(TDisque_window& w, std::int32_t) {
+void Avec_ce_texte_obtenir_un_dessin(TDisque_window& w, std::int32_t) {
   if (w.is_aide_context(533)) return;
   TCalque* c = w.calque_actif();
   if (c == nullptr) {
@@ -162,39 +167,47 @@ void texte_en_dessin(TDisque_window& w, std::int32_t) {
   w.Selection_changer(true, T_afficher, T_Set_dirty);
 }
 
-void deux_images(TDisque_window& w, std::int32_t id) {
+void Boite_magique_incrustation_de_deux_images(TDisque_window& w, std::int32_t) {
+  TCalque* c = w.calque_actif();
+  if (c == nullptr || c->count_sel() < 2 || image_exacte(c->first_selection()) == nullptr ||
+      image_exacte(c->last_selection()) == nullptr) {
+    MessageBeep(0);
+    return;
+  }
+  TIncrustation_deux_images d(&w, c);
+  // OK deleted the inlaid picture: the second screen, the satellite and
+  // the positioning window show the drawing without it, as the window does.
+  if (d.Execdialog(w.hwindow) == IDOK) w.Invalide_une_fenetre_supplementaire(true);
+  w.Selection_changer(true, T_afficher, T_Set_dirty);
+}
+
+void Boite_magique_Combiner_deux_images(TDisque_window& w, std::int32_t) {
   TCalque* c = w.calque_actif();
   if (c == nullptr) {
     MessageBeep(0);
     return;
   }
-  if (id == kCmdIncrusterDeuxImages) {
-    if (c->count_sel() < 2 || image_exacte(c->first_selection()) == nullptr ||
-        image_exacte(c->last_selection()) == nullptr) {
-      MessageBeep(0);
-      return;
-    }
-    TIncrustation_deux_images d(&w, c);
-    // OK deleted the inlaid picture: the second screen, the satellite and
-    // the positioning window show the drawing without it, as the window does.
-    if (d.Execdialog(w.hwindow) == IDOK) w.Invalide_une_fenetre_supplementaire(true);
-    w.Selection_changer(true, T_afficher, T_Set_dirty);
-  } else if (id == kCmdCombinerDeuxImages) {
-    if (w.is_aide_context(1138)) return;
-    if (c->count_sel() != 2) return;
-    TTrans_two_image_Dialog d(&w, c);
-    if (d.Execdialog(w.hwindow) != 1) return;
-    c->vide_selection();
-    if (c->count() > 0) c->ajoute_l_index_i_ssi_il_ny_est_pas(c->count() - 1);
-    w.Redraw(kUndoCombiner);
-  } else {
-    if (c->count_sel() < 2) return;
-    TForme* premier = c->first_selection();
-    TForme* dernier = c->last_selection();
-    if (premier == nullptr || dernier == nullptr || premier == dernier) return;
-    dernier->rect = premier->rect;
-    w.Redraw(kUndoCombiner);
+  if (w.is_aide_context(1138)) return;
+  if (c->count_sel() != 2) return;
+  TTrans_two_image_Dialog d(&w, c);
+  if (d.Execdialog(w.hwindow) != 1) return;
+  c->vide_selection();
+  if (c->count() > 0) c->ajoute_l_index_i_ssi_il_ny_est_pas(c->count() - 1);
+  w.Redraw(kUndoCombiner);
+}
+
+void Boite_magique_ajuster_a_la_meme_taille(TDisque_window& w, std::int32_t) {
+  TCalque* c = w.calque_actif();
+  if (c == nullptr) {
+    MessageBeep(0);
+    return;
   }
+  if (c->count_sel() < 2) return;
+  TForme* premier = c->first_selection();
+  TForme* dernier = c->last_selection();
+  if (premier == nullptr || dernier == nullptr || premier == dernier) return;
+  dernier->rect = premier->rect;
+  w.Redraw(kUndoCombiner);
 }
 
 void cadre_des_images(TDisque_window& w, std::int32_t) {

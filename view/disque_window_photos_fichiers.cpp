@@ -99,7 +99,7 @@ TBitmap* Masque_de_detourage(TForme* chemin, const TRect& cadre, std::int32_t W,
 
 namespace photos {
 
-void sauvegarde_jpeg(TDisque_window& w, std::int32_t) {
+void Menu_Popup_save_as_image_jpeg(TDisque_window& w, std::int32_t) {
   if (w.is_aide_context(kAideJpeg)) return;
   TCalque* c = w.calque_actif();
   if (c == nullptr) {
@@ -143,7 +143,7 @@ void sauvegarde_jpeg(TDisque_window& w, std::int32_t) {
   apres_l_ecriture(w, nom, debut, image);
 }
 
-void detourage(TDisque_window& w, std::int32_t) {
+void Detourage_d_image_bitmap(TDisque_window& w, std::int32_t) {
   if (w.is_aide_context(kAideDetourage)) return;
   TCalque* c = w.calque_actif();
   if (c == nullptr) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <typeinfo>
 
+#include "foundation/my_math.h"  // Lines_Intersect
 #include "model/calque.h"
 #include "model/font_ob2.h"  // elementlist
 #include "model/tforme_dessin.h"
@@ -26,14 +27,14 @@ bool segment_de(TForme* f, Segment& s) {
   return true;
 }
 
-double cote(const Segment& s, double x, double y) { return (s.x2 - s.x1) * (y - s.y1) - (s.y2 - s.y1) * (x - s.x1); }
-
 }  // namespace
 
 bool Est_ce_queue_on_peut_Couper_ces_deux_segments_de_droite(TCalque* calque) {
-  if (calque == nullptr || calque->count_sel() != 2) return false;
+  if (calque == nullptr) return false;
   Segment a{}, b{};
   if (!segment_de(calque->first_selection(), a) || !segment_de(calque->last_selection(), b)) return false;
-  // Each segment's ends lie strictly on both sides of the other's line.
-  return cote(a, b.x1, b.y1) * cote(a, b.x2, b.y2) < 0 && cote(b, a.x1, a.y1) * cote(b, a.x2, a.y2) < 0;
+  // The crossing the cut itself looks for: an end lying on the other
+  // segment counts, as it does for the cut.
+  std::int32_t x = 0, y = 0;
+  return Lines_Intersect(a.x1, a.y1, a.x2, a.y2, b.x1, b.y1, b.x2, b.y2, x, y) == GI_Intersect;
 }

@@ -4,6 +4,7 @@
 
 class TCalque;
 
-// Exactly two selected paths, each of one straight segment, crossing each
-// other; false without a layer.
+// The first and the last selected elements are paths of one straight
+// segment each, and the segments meet (an end on the other segment
+// counts); false without a layer.
 bool Est_ce_queue_on_peut_Couper_ces_deux_segments_de_droite(TCalque* calque);

@@ -124,6 +124,34 @@ TEST_F(BoiteMagiqueTest, DeuxSegmentsHorizontauxNommentLeurQuadrilatere) {
   }
 }
 
+// Two segments that meet, across or with an end on the other, are offered
+// the cut in its long wording before the short one; two that do not meet
+// only in the short one.
+TEST_F(BoiteMagiqueTest, DeuxSegmentsQuiSeRencontrentOffrentLaSeparation) {
+  const char* longue = "Séparer ces deux segments de droite pour créer quatre tronçons différents";
+  const char* courte = "Couper ces deux segments";
+  struct Cas {
+    TPoint debut, fin;  // of the second segment; the first runs (0, 0) to (2000, 2000)
+    std::vector<std::string> textes;
+  };
+  const Cas cas[] = {
+      {{0, 2000}, {2000, 0}, {longue, courte}},      // across
+      {{1000, 1000}, {2000, 0}, {longue, courte}},   // an end on the first
+      {{3000, 0}, {4000, 1000}, {courte}},           // apart
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.debut.x);
+    calque().vide_selection();
+    calque().FreeAll();
+    chemin(0, 0, {{2000, 2000}});
+    chemin(c.debut.x, c.debut.y, {{c.fin.x - c.debut.x, c.fin.y - c.debut.y}});
+    std::vector<std::string> textes;
+    for (const auto& e : Entrees_de_la_boite_magique(&calque(), toutes, false))
+      if (e.id == 10222) textes.push_back(e.texte);
+    EXPECT_EQ(textes, c.textes);
+  }
+}
+
 TEST_F(BoiteMagiqueTest, SansSelectionDeuxSegmentsEnHautDuCalqueDonnentLeurSelection) {
   chemin(0, 0, {{1000, 0}}, false);
   chemin(0, 500, {{1000, 300}}, false);

@@ -162,6 +162,28 @@ TEST_F(ConstructionsSegments, LesDemisVontAuVoisinPair) {
   EXPECT_EQ(absolus(1), (Pts{{1400, 600}, {1400, 1400}}));
 }
 
+// The rectangle on a segment as its diagonal: a new axis-aligned path from
+// the segment's origin to its end, the segment unchanged; a single point
+// has no end and is refused with 8915.
+TEST_F(ConstructionsSegments, LeRectangleSurUneDiagonale) {
+  segment({1000, 1000}, {1800, 1400});
+  commande(9537);
+  ASSERT_EQ(calque().count(), 2);
+  EXPECT_EQ(absolus(0), (Pts{{1000, 1000}, {1800, 1400}}));
+  EXPECT_EQ(absolus(1), (Pts{{1000, 1000}, {1800, 1000}, {1800, 1400}, {1000, 1400}, {1000, 1000}}));
+  EXPECT_EQ(dernier_pas(), "Le rectangle");
+
+  calque().vide_selection();
+  calque().FreeAll();
+  chemin(500, 500, {});
+  const std::int32_t avant = pas();
+  platform::script_answer(ScriptedAnswer::button(IDOK));  // 8915
+  commande(9537);
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u) << "the message shown";
+  EXPECT_EQ(calque().count(), 1);
+  EXPECT_EQ(pas(), avant);
+}
+
 TEST_F(ConstructionsSegments, LaRegleEnPoucesEtEnCentimetres) {
   const t_coordonne avant = unite_affichage;
   struct Cas {
