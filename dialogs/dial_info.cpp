@@ -416,7 +416,7 @@ void Tdial_edit_forme::Afficher_cette_position(TestNode* noeud, TPoint p, std::i
       break;
     default: {
       const auto mm = [](std::int32_t v) {
-        return std::round(log_pouce_to_10mm_real(v) * 100.0 + 0.5) / 1000.0;
+        return double(pas_round(log_pouce_to_10mm_real(v) * 100.0 + 0.5)) / 1000.0;
       };
       t += "x:" + FloatToStr(mm(p.x)) + " mm soit " + std::to_string(p.x) + " Twips\r\n";
       t += "y:" + FloatToStr(mm(p.y)) + " mm soit " + std::to_string(p.y) + " Twips\r\n";
