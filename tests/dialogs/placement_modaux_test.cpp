@@ -212,6 +212,18 @@ TEST_F(PlacementModaux, DotScreenEffectsComeBackWithRevenirAndAnnuler) {
   EXPECT_NE(apres_spray, avant) << "the effect changed the screen";
   EXPECT_EQ(revenu, avant);
   EXPECT_EQ(texte_natif(*t), avant) << "Annuler gives it back too";
+  // The next opening shows the effect chosen last, applying nothing by it.
+  UINT spray = 0, leopard = 0;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    spray = IsDlgButtonChecked(d, 103);
+    leopard = IsDlgButtonChecked(d, 101);
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  commande(10702);
+  pomper();
+  EXPECT_EQ(spray, UINT(BST_CHECKED));
+  EXPECT_EQ(leopard, UINT(BST_UNCHECKED));
+  EXPECT_EQ(texte_natif(*t), avant);
 }
 
 TEST_F(PlacementModaux, ThePointMoveDialogKeepsItsValuesForTheCommand) {
