@@ -314,6 +314,46 @@ TEST_F(DialInfo, TheReportAndTheUnitCaptionsArePainted) {
   for (int id : {100, 101, 102, 103}) EXPECT_GT(pixels_de(d, id, bleu, 18), 10) << id;
 }
 
+// The bands of rows holding `couleur` in the dialog's control `id`: one a
+// drawn line of text.
+int bandes_de(HWND d, int id, COLORREF couleur) {
+  platform::Surface s;
+  if (!platform::read_window_pixels(GetDlgItem(d, id), s)) return 0;
+  int bandes = 0;
+  bool dans = false;
+  for (int y = 0; y < s.height; ++y) {
+    bool trouve = false;
+    for (int x = 0; x < s.width && !trouve; ++x) trouve = s.get(x, y) == platform::pixel_from_colorref(couleur);
+    if (trouve && !dans) ++bandes;
+    dans = trouve;
+  }
+  return bandes;
+}
+
+// In a layer of one selected element, which the timer leaves alone, the
+// report still shows its cursor line under the measures.
+TEST_F(DialInfo, TheCursorLineShowsUnderTheReportOfALonelyElement) {
+  actif().vide_selection();
+  while (actif().count() > 0) actif().atfree(actif().count() - 1);
+  actif().metalist::insert(segment(500, 500, 1440, 0));
+  choisir_seulement(0);
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  pomper();
+  const std::string t = rapport(d);
+  ASSERT_EQ(t.rfind("Ligne longueur", 0), 0u) << t;
+  EXPECT_NE(t.find("Coordonnées :  x = "), std::string::npos) << t;
+  // Every line of the text that holds something is drawn, the last one too.
+  int lignes = 0;
+  for (std::size_t debut = 0; debut < t.size();) {
+    std::size_t fin = t.find("\r\n", debut);
+    if (fin == std::string::npos) fin = t.size();
+    if (t.find_first_not_of(' ', debut) < fin) ++lignes;
+    debut = fin + 2;
+  }
+  EXPECT_EQ(bandes_de(d, 2001, RGB(0, 0, 255)), lignes) << t;
+}
+
 // The point the arrow tool hovers, in millimetres: tenths times 100 plus
 // 0.5 rounded halves to even, so whole tenths stay whole.
 TEST_F(DialInfo, AHoveredPointReadsItsMillimetresUnshifted) {
