@@ -229,8 +229,8 @@ bool TDial_agrandir_deplacer::Agrandir_ou_Deplacer() {
     libelle = "Agrandir";
     tresize t;
     t.depla = TSur_bas_droit;
-    t.pourx = (r.deux_proportions ? r.agrandir_x : 100) / 100.0;
-    t.poury = (r.deux_proportions ? r.agrandir_y : 100) / 100.0;
+    t.pourx = r.agrandir_x / 100.0;
+    t.poury = r.agrandir_y / 100.0;
     if (r.cible == 0 && c->count_sel() > 0) {
       if (!r.deux_proportions) {
         const std::int32_t D = _10mm_to_log_pouce(double(r.dimension));

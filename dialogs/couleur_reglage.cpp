@@ -20,6 +20,7 @@
 #include "view/numeros_des_commandes.h"  // kCmd...
 
 TDial_couleur_reglage* my_dialogue_Placer_une_couleur = nullptr;
+TRec_couleur_reglage rec_couleur_reglage;
 
 namespace {
 constexpr const char* kCleCouleur = "Afficher la couleur";
@@ -166,6 +167,9 @@ TDial_couleur_reglage::~TDial_couleur_reglage() {
 void TDial_couleur_reglage::Setupwindow() {
   Taidedlgwindow_mini::Setupwindow();
   for (int i = 0; i < 10; ++i) barres[i]->SetRange(0, kMaximum[i]);
+  couleur = rec_couleur_reglage.couleur;
+  for (int i = 0; i < 10; ++i) barres[i]->SetPosition(rec_couleur_reglage.positions.v[i]);
+  Afficher_le_nom_de_la_couleur();
   maj_parametre();
   maj_valeur();
 }
@@ -176,6 +180,11 @@ TPositions_couleur TDial_couleur_reglage::Positions() const {
   return p;
 }
 
+void TDial_couleur_reglage::Garder() {
+  rec_couleur_reglage.positions = Positions();
+  rec_couleur_reglage.couleur = couleur;
+}
+
 void TDial_couleur_reglage::maj_parametre() {
   if (TForme* f = Derniere_selection_des_attributs()) Set_this_with_color(f->brush1.lbColor);
 }
@@ -184,6 +193,7 @@ void TDial_couleur_reglage::Set_this_with_color(COLORREF c) {
   couleur = c;
   const TPositions_couleur p = Positions_de_la_couleur(c);
   for (int i = 0; i < 10; ++i) barres[i]->SetPosition(p.v[i]);
+  Garder();
   Afficher_le_nom_de_la_couleur();
   repeindre(bouton);
   repeindre(variation);
@@ -242,6 +252,7 @@ void TDial_couleur_reglage::WMHSCROLL(TMessage& msg) {
   // The moved model keeps its own positions (a recomposition may round).
   const std::int32_t debut = k < 3 ? 0 : k < 6 ? 3 : 6, fin = k < 3 ? 3 : k < 6 ? 6 : 10;
   for (std::int32_t i = debut; i < fin; ++i) barres[i]->SetPosition(p.v[i]);
+  Garder();
   maj_valeur();
   Pour_l_appliquer_a_la_selection(LOWORD(msg.WParam) == SB_ENDSCROLL);
 }

@@ -85,9 +85,21 @@ class TDial_couleur_reglage : public Taidedlgwindow_mini {
   // step when asked (labelled by the colour's name, else "La couleur").
   void Pour_l_appliquer_a_la_selection(bool enregistrer);
   TPositions_couleur Positions() const;
+
+ private:
+  // The bars and the colour into rec_couleur_reglage.
+  void Garder();
 };
 
 extern TDial_couleur_reglage* my_dialogue_Placer_une_couleur;
+
+// What the dialog showed when last open (bar positions and colour, all 0 at
+// the start): an opening without a selected element shows it again.
+struct TRec_couleur_reglage {
+  TPositions_couleur positions;
+  COLORREF couleur = 0;
+};
+extern TRec_couleur_reglage rec_couleur_reglage;
 
 // Command 895: opened, or closed when open.
 void Placer_une_couleur();

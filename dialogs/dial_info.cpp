@@ -302,7 +302,10 @@ void Tdial_edit_forme::Appliquer_le_rapport(const Trapport_de_selection& r) {
   largeur_de(epaisseur_went, r.toucher_went, r.epaisseur_went);
   largeur_de(epaisseur_second, r.toucher_second, r.epaisseur_second);
   if (r.toucher_epaisseur && !r.lignes_appliquees) montrer(epaisseur, false);
-  const std::string cursor = String_les_coordinates();
+  // The report's static draws a line once a return ends it: the cursor
+  // line gets its own, as the timer writes it, or a layer whose single
+  // element stays selected (which the timer leaves alone) never shows it.
+  const std::string cursor = String_les_coordinates() + "\r\n";
   if (!r.lignes_appliquees) {
     // A composite element: the colour rows stay as they were.
     texte(global_info, r.texte + cursor);
@@ -416,7 +419,7 @@ void Tdial_edit_forme::Afficher_cette_position(TestNode* noeud, TPoint p, std::i
       break;
     default: {
       const auto mm = [](std::int32_t v) {
-        return std::round(log_pouce_to_10mm_real(v) * 100.0 + 0.5) / 1000.0;
+        return double(pas_round(log_pouce_to_10mm_real(v) * 100.0 + 0.5)) / 1000.0;
       };
       t += "x:" + FloatToStr(mm(p.x)) + " mm soit " + std::to_string(p.x) + " Twips\r\n";
       t += "y:" + FloatToStr(mm(p.y)) + " mm soit " + std::to_string(p.y) + " Twips\r\n";

@@ -10,6 +10,7 @@
 #include "model/tforme_buffer.h"
 #include "framework/help_pages.h"        // Aide_context
 #include "pictures/drawsym.h"           // rozo_help_twip
+#include "platform/win/dialogs.h"  // CheckRadioButton
 #include "platform/win/win.h"
 #include "view/disque_window.h"
 
@@ -31,6 +32,8 @@ void TTrameDialog::Setupwindow() {
   TDialog::Setupwindow();
   edit_num_repetition->Set_num_value(rec_trame.repetition, false, 0);
   check_add_aux_trames->SetCheck(rec_trame.add_aux_trames ? -1 : 0);
+  // The radio chosen last time shows again; it applies nothing until clicked.
+  if (rec_trame.effet >= 100 && rec_trame.effet <= 105) CheckRadioButton(hwindow, 100, 105, rec_trame.effet);
 }
 
 void TTrameDialog::Appliquer(std::int32_t id) {
@@ -59,6 +62,7 @@ void TTrameDialog::WMCOMMAND(TMessage& msg) {
   const std::int32_t id = LOWORD(msg.WParam);
   if (HIWORD(msg.WParam) == 0 && id == IDCANCEL) Appliquer(150);
   TDialog::WMCOMMAND(msg);
+  if (HIWORD(msg.WParam) == 0 && id >= 100 && id <= 105) rec_trame.effet = id;
   if (HIWORD(msg.WParam) == 0 && ((id >= 100 && id <= 104) || id == 150)) Appliquer(id);
 }
 

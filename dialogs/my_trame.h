@@ -21,6 +21,7 @@ class tforme_buffer;
 class TDisque_window;
 
 struct TRec_trame {
+  std::int32_t effet = 0;  // the effect radio last chosen, 100..105 (0: none)
   std::int32_t repetition = 1;
   bool add_aux_trames = false;
 };

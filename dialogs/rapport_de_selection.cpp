@@ -15,6 +15,7 @@
 #include "bitmap/forme_bitmap.h"  // Tforme_TBitMap
 #include "foundation/k_derodez.h"     // unite_affichage
 #include "foundation/my_math.h"       // Real_Chercher_equation_coef_axplusb
+#include "foundation/pascal_math.h"   // pas_round
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "foundation/trace_log.h"
 #include "foundation/unity.h"         // grouped and comma forms
@@ -57,10 +58,9 @@ std::string fixe(double v, std::int32_t largeur, std::int32_t decimales) {
 std::string ff(double v, int precision, int chiffres) { return FloatToStrF(v, ffFixed, precision, chiffres); }
 std::string court(double v) { return FloatToStr(v); }
 std::string groupe(double v) {
-  const double r = std::round(v);
   const double borne = 2147483647.0;
-  return Convertir_ce_numerique_en_string_separer_par_des_points(
-      std::int32_t(std::isfinite(r) ? std::fmax(-borne, std::fmin(borne, r)) : 0.0), true);
+  const double c = std::isfinite(v) ? std::fmax(-borne, std::fmin(borne, v)) : 0.0;
+  return Convertir_ce_numerique_en_string_separer_par_des_points(std::int32_t(pas_round(c)), true);
 }
 std::string virgule(double v, std::int32_t n) { return Convertir_ce_flottant_en_string(v, n); }
 // The whole number a text shows, its blanks and unit left out.
@@ -136,9 +136,9 @@ std::string rapport_de_bitmap(Tforme_TBitMap* b, Trapport_de_selection& r) {
   const double octets = w * h * 3;
   t += "\r\nPoid en mémoire=" + groupe(octets) + " Octets ";
   if (octets < 1048576.0)
-    t += court(std::round(octets / 1024 * 100) / 100) + " Kio";
+    t += court(double(pas_round(octets / 1024 * 100)) / 100) + " Kio";
   else
-    t += court(std::round(octets / 1048576 * 100) / 100) + " Mio";
+    t += court(double(pas_round(octets / 1048576 * 100)) / 100) + " Mio";
   t += "\r\n";
   const std::string& nom = b->old_nom_de_l_image;
   if (!nom.empty() && file_existe(nom)) t += "Un fichier de " + groupe(double(file_size(nom))) + " Octets\r\n" + nom + "\r\n";
@@ -178,7 +178,7 @@ std::string rapport_composite(TForme* e, Trapport_de_selection& r) {
 
 // ---- the first block: colours, widths, small texts ----------------------------------------
 
-std::int32_t dixiemes(std::int32_t twips) { return std::int32_t(std::lround(twips * 254.0 / 1440.0)); }
+std::int32_t dixiemes(double twips) { return std::int32_t(pas_round(twips * 254.0 / 1440.0)); }
 
 std::string premier_bloc(TForme* e, Trapport_de_selection& r) {
   if (auto* l = dynamic_cast<tforme_little_texte*>(e)) return "Petit texte\r\nTaille=" + std::to_string(l->size);
@@ -247,7 +247,7 @@ std::string par_radio(std::int32_t unite, double twips, const char* espace_pouce
   switch (unite) {
     case kRapport_mm: return fixe(twips * 25.4 / kPouce, 6, 2) + " mm";
     case kRapport_pouce: return fixe(twips / kPouce, 6, 2) + espace_pouce + "Pouce";
-    case kRapport_twips: return std::to_string(std::lround(twips)) + " Twips";
+    case kRapport_twips: return std::to_string(pas_round(twips)) + " Twips";
     default: return fixe(twips * 2.54 / kPouce, 6, 2) + " Cm";
   }
 }
@@ -283,9 +283,9 @@ std::string tete_du_chemin(Tforme_dessin* d, std::int32_t unite, const Tinterrup
       case kRapport_cm: s += fixe(rr * 2.54 / kPouce, 6, 2) + " Cm "; break;
       case kRapport_mm: s += fixe(rr * 25.4 / kPouce, 6, 2) + " mm "; break;
       case kRapport_pouce: s += fixe(rr / kPouce, 6, 2) + " Pouce "; break;
-      default: s += std::to_string(std::lround(rr)) + " Twips "; break;
+      default: s += std::to_string(pas_round(rr)) + " Twips "; break;
     }
-    r.rayon_dixiemes = dixiemes(std::int32_t(std::lround(rr)));
+    r.rayon_dixiemes = dixiemes(rr);
     r.libelle_edition = "Rayon du cercle 1/10 mm";
     r.montrer_edition = true;
   } else if (d->is_triangle_equilateral()) {
@@ -306,7 +306,7 @@ std::string tete_du_chemin(Tforme_dessin* d, std::int32_t unite, const Tinterrup
     const double rr = distance_des_noeuds(d, 0, 1);
     const double v = sw.disque_en_centimetres ? rr * 2.54 / kPouce : rr * 25.4 / kPouce;
     s = "Un disque rayon=" + fixe(v, 6, 2) + " Cm ";
-    r.rayon_dixiemes = dixiemes(std::int32_t(std::lround(rr)));
+    r.rayon_dixiemes = dixiemes(rr);
     r.libelle_edition = "Rayon du cercle 1/10 mm";
     r.montrer_edition = true;
   } else {

@@ -49,6 +49,9 @@ class tvreglewindow : public TRegle_window {
   explicit tvreglewindow(TWinbase* owner) : TRegle_window(owner) {}
   std::string GetClassName() override;  // "Zorid_Regle_V"
   void Paint(HDC dc, PAINTSTRUCT& ps) override;
+  // The open selection information dialog refreshes its coordinates, as
+  // for a move over the drawing.
+  void WMMousemove(TMessage& msg) override;
 };
 class toreglewindow : public TRegle_window {
  public:

@@ -12,6 +12,7 @@
 #include "shell/cadre_window.h"  // kEpaisseurRegle
 #include "shell/wregles.h"
 #include "view/disque_window_fwd.h"  // Disque_window_handle
+#include "view/information_de_la_selection.h"  // the selection information dialog's refresh
 
 namespace {
 
@@ -220,6 +221,11 @@ std::string toreglewindow::GetClassName() { return "Zorid_Regle_O"; }
 
 void threglewindow::Paint(HDC dc, PAINTSTRUCT&) { graduer(dc, xy_rect, true); }
 void tvreglewindow::Paint(HDC dc, PAINTSTRUCT&) { graduer(dc, xy_rect, false); }
+
+void tvreglewindow::WMMousemove(TMessage& msg) {
+  TRegle_window::WMMousemove(msg);
+  if (information_de_la_selection.affiche_coordonne) information_de_la_selection.affiche_coordonne();
+}
 
 void toreglewindow::Paint(HDC dc, PAINTSTRUCT&) {
   fond(dc, xy_rect);

@@ -31,6 +31,7 @@
 #include "platform/win/modal_loop.h"  // script_answer
 #include "platform/vcl/graphics.h"  // TBitmap
 #include "platform/win/test_api.h"
+#include "view/information_de_la_selection.h"  // the arrow tool's hover
 
 namespace attributs {
 namespace {
@@ -120,6 +121,24 @@ TEST_F(RapportDeSelection, ALongGroupEndsItsMemberListOnceBeforeNinetyCharacters
   EXPECT_EQ(r.texte.find("..."), r.texte.size() - 3) << "written once";
   // A composite element leaves the colour rows as they were.
   EXPECT_FALSE(r.lignes_appliquees);
+}
+
+// Halves go to the even neighbour: 1080 twips are 190.5 tenths of a mm,
+// a 24 x 16 picture weighs 1152 bytes, 1.125 Kio.
+TEST_F(RapportDeSelection, RoundedValuesHalveToEven) {
+  Calque_de_rapport c;
+  Tforme_dessin* s = segment(0, 0, 1440, 0);
+  s->epaisseur = s->epaisseur_went = 1080;
+  c.ajouter(s);
+  auto* bitmap = new TBitmap;
+  bitmap->SetPixelFormat(pf24bit);
+  bitmap->SetSize(24, 16);
+  c.ajouter(new Tforme_TBitMap(0, 0, 300, 200, bitmap, 0, "", 12, "Arial", 0, ""));
+  const Trapport_de_selection r = c.rapport(kRapport_mm, {0});
+  EXPECT_EQ(r.epaisseur.value_or(-1), 190);
+  EXPECT_EQ(r.epaisseur_went.value_or(-1), 190);
+  const Trapport_de_selection b = c.rapport(kRapport_mm, {1});
+  EXPECT_NE(b.texte.find("Octets 1.12 Kio"), std::string::npos) << b.texte;
 }
 
 TEST_F(RapportDeSelection, FrameValuesInEachUnit) {
@@ -293,6 +312,62 @@ TEST_F(DialInfo, TheReportAndTheUnitCaptionsArePainted) {
   const COLORREF bleu = RGB(0, 0, 255);
   EXPECT_GT(pixels_de(d, 2001, bleu), 20) << rapport(d);
   for (int id : {100, 101, 102, 103}) EXPECT_GT(pixels_de(d, id, bleu, 18), 10) << id;
+}
+
+// The bands of rows holding `couleur` in the dialog's control `id`: one a
+// drawn line of text.
+int bandes_de(HWND d, int id, COLORREF couleur) {
+  platform::Surface s;
+  if (!platform::read_window_pixels(GetDlgItem(d, id), s)) return 0;
+  int bandes = 0;
+  bool dans = false;
+  for (int y = 0; y < s.height; ++y) {
+    bool trouve = false;
+    for (int x = 0; x < s.width && !trouve; ++x) trouve = s.get(x, y) == platform::pixel_from_colorref(couleur);
+    if (trouve && !dans) ++bandes;
+    dans = trouve;
+  }
+  return bandes;
+}
+
+// In a layer of one selected element, which the timer leaves alone, the
+// report still shows its cursor line under the measures.
+TEST_F(DialInfo, TheCursorLineShowsUnderTheReportOfALonelyElement) {
+  actif().vide_selection();
+  while (actif().count() > 0) actif().atfree(actif().count() - 1);
+  actif().metalist::insert(segment(500, 500, 1440, 0));
+  choisir_seulement(0);
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  pomper();
+  const std::string t = rapport(d);
+  ASSERT_EQ(t.rfind("Ligne longueur", 0), 0u) << t;
+  EXPECT_NE(t.find("Coordonnées :  x = "), std::string::npos) << t;
+  // Every line of the text that holds something is drawn, the last one too.
+  int lignes = 0;
+  for (std::size_t debut = 0; debut < t.size();) {
+    std::size_t fin = t.find("\r\n", debut);
+    if (fin == std::string::npos) fin = t.size();
+    if (t.find_first_not_of(' ', debut) < fin) ++lignes;
+    debut = fin + 2;
+  }
+  EXPECT_EQ(bandes_de(d, 2001, RGB(0, 0, 255)), lignes) << t;
+}
+
+// The point the arrow tool hovers, in millimetres: tenths times 100 plus
+// 0.5 rounded halves to even, so whole tenths stay whole.
+TEST_F(DialInfo, AHoveredPointReadsItsMillimetresUnshifted) {
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  ligneNode n(0, 0);
+  std::snprintf(n.relational_name, sizeof n.relational_name, "%s", "Sommet");
+  ASSERT_TRUE(information_de_la_selection.afficher_cette_position);
+  information_de_la_selection.afficher_cette_position(&n, TPoint{1440, 0}, 0, 1);
+  EXPECT_EQ(rapport(d).rfind("Coordonner de ce point\r\nx:25.4 mm soit 1440 Twips\r\n"
+                             "y:0 mm soit 0 Twips\r\nNom de ce point:Sommet\r\nune Association",
+                             0),
+            0u)
+      << rapport(d);
 }
 
 TEST_F(DialInfo, SetWithoutASelectionChangesNothing) {

@@ -359,6 +359,29 @@ TEST_F(PlacementLignes, AColourDragChangesTheSelectionLiveAndRecordsOneStep) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(forme(i).couleur_pinceau, RGB(255, 0, 0)) << i;
 }
 
+// Closed and opened again without a selected element, the dialog shows
+// the bars and the colour it had.
+TEST_F(PlacementLignes, TheColourDialogKeepsItsBarsBetweenOpenings) {
+  actif().vide_selection();
+  commande(895);
+  ASSERT_NE(my_dialogue_Placer_une_couleur, nullptr);
+  HWND bleu = my_dialogue_Placer_une_couleur->barres[2]->hwindow;
+  SendMessageA(my_dialogue_Placer_une_couleur->hwindow, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 200), LPARAM(bleu));
+  pomper();
+  const COLORREF choisie = my_dialogue_Placer_une_couleur->couleur;
+  commande(895);
+  pomper();
+  ASSERT_EQ(my_dialogue_Placer_une_couleur, nullptr);
+  commande(895);
+  pomper();
+  ASSERT_NE(my_dialogue_Placer_une_couleur, nullptr);
+  TDial_couleur_reglage& d = *my_dialogue_Placer_une_couleur;
+  EXPECT_EQ(d.barres[2]->Position, 200);
+  EXPECT_EQ(d.couleur, choisie);
+  EXPECT_EQ(texte(d.hwindow, 203), "200");
+  EXPECT_EQ(d.barres[3]->Position, Positions_de_la_couleur(choisie).v[3]) << "the hue of that blue";
+}
+
 TEST_F(PlacementLignes, TheRightButtonPicksInTheLightnessField) {
   actif().Ajoute_un_index(0);
   commande(895);

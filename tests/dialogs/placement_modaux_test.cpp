@@ -100,6 +100,28 @@ TEST_F(PlacementModaux, ATypedOffsetMovesTheSelectionLiveCancelPutsItBackOkKeeps
   EXPECT_EQ(Decalage_en_twips(1, 3), 1440) << "one inch";
 }
 
+// On the active layer the homothetic mode, whose width is for the
+// selection only, resizes by the two percentages the dialog shows.
+TEST_F(PlacementModaux, TheHomotheticModeOnTheLayerResizesByThePercentages) {
+  const std::int32_t l0 = forme(0).right() - forme(0).left();
+  const std::int32_t h0 = forme(0).bottom() - forme(0).top();
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    cliquer(d, 601);  // "Au calque actif"
+    cliquer(d, 1002);  // "Selon une proportion homothétique"
+    ecrire(d, 200, "50");
+    ecrire(d, 201, "200");
+    pomper_dans(d);
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  }));
+  const std::int32_t pas = etapes();
+  commande(1203);
+  pomper();
+  EXPECT_NEAR(forme(0).right() - forme(0).left(), l0 / 2, 2);
+  EXPECT_NEAR(forme(0).bottom() - forme(0).top(), h0 * 2, 2);
+  EXPECT_EQ(etapes(), pas + 1);
+  EXPECT_NE(derniere_etape().find("Agrandir"), std::string::npos) << derniere_etape();
+}
+
 TEST_F(PlacementModaux, DuplicateWithOffsetPlacesTheCopiesOrRemovesThemAll) {
   const std::int32_t n = actif().count();
   const std::int32_t x0 = forme(0).left();
@@ -212,6 +234,18 @@ TEST_F(PlacementModaux, DotScreenEffectsComeBackWithRevenirAndAnnuler) {
   EXPECT_NE(apres_spray, avant) << "the effect changed the screen";
   EXPECT_EQ(revenu, avant);
   EXPECT_EQ(texte_natif(*t), avant) << "Annuler gives it back too";
+  // The next opening shows the effect chosen last, applying nothing by it.
+  UINT spray = 0, leopard = 0;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    spray = IsDlgButtonChecked(d, 103);
+    leopard = IsDlgButtonChecked(d, 101);
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  commande(10702);
+  pomper();
+  EXPECT_EQ(spray, UINT(BST_CHECKED));
+  EXPECT_EQ(leopard, UINT(BST_UNCHECKED));
+  EXPECT_EQ(texte_natif(*t), avant);
 }
 
 TEST_F(PlacementModaux, ThePointMoveDialogKeepsItsValuesForTheCommand) {

@@ -42,6 +42,7 @@
 #include "shell/a_propos.h"  // Boite_a_propos
 #include "shell/app_zizire.h"
 #include "shell/cadre_window.h"
+#include "view/information_de_la_selection.h"  // the information dialog's refresh
 #include "files/explorer.h"          // exploration_terminee
 #include "files/images_a_revoir.h"   // the review list
 #include "framework/associations.h"  // Memoriser_dans_Regedit
@@ -351,6 +352,21 @@ TEST_F(Cadre, ARemovableDriveComingAndGoingIsADeviceChange) {
   platform::run_until_idle();
   EXPECT_FALSE(exploration_terminee);
   EXPECT_EQ(revues(), std::vector<std::string>{});
+}
+
+// A move over the vertical ruler refreshes the selection information
+// dialog's coordinates, as one over the drawing does.
+TEST_F(Cadre, AMoveOverTheVerticalRulerRefreshesTheSelectionCoordinates) {
+  ASSERT_NE(vreglewindow, nullptr);
+  const auto avant = information_de_la_selection.affiche_coordonne;
+  std::int32_t appels = 0;
+  information_de_la_selection.affiche_coordonne = [&appels] { ++appels; };
+  SendMessageA(vreglewindow->hwindow, WM_MOUSEMOVE, 0, MAKELPARAM(5, 40));
+  const std::int32_t sur_la_regle = appels;
+  SendMessageA(hreglewindow->hwindow, WM_MOUSEMOVE, 0, MAKELPARAM(40, 5));
+  information_de_la_selection.affiche_coordonne = avant;
+  EXPECT_EQ(sur_la_regle, 1);
+  EXPECT_EQ(appels, 1) << "the horizontal ruler is not named for it";
 }
 
 TEST_F(Cadre, RulersFollowZoomAndScroll) {
