@@ -116,7 +116,7 @@ TEST_F(DialoguesAttributs, TheTableButtonSwitchesTheCellsNamedUnderThePoint) {
 class PlacementTextes : public PlacementFixture {
  protected:
   void TearDown() override {
-    for (std::int32_t id : {438, 486})
+    for (std::int32_t id : {438, 486, 498})
       if (Dialogue_d_attribut_ouvert(id)) commande(id);
     pomper();
     document_de_la_fenetre_modifiable()->grille = Tgrille_du_document{};
@@ -243,6 +243,54 @@ TEST_F(PlacementTextes, TheTextDialogPlacesALineItsGlyphsOrAStrokeFontText) {
   pomper();
   EXPECT_EQ(my_dialogue_window_text, nullptr);
   EXPECT_EQ(RegGetPrivateProfileInt("Attributs", "Placer un texte true type", 1), 0);
+}
+
+// A click on a font radio fills the list anew (the installed fonts take
+// back the stored height) and keeps the selected index; the typography
+// colour chosen in the dialog outlives its closing and is the screw
+// dialog's contour colour too.
+TEST_F(PlacementTextes, TheFontRadiosRefillTheListAndTheChosenColourStays) {
+  const COLORREF avant = couleur_typographie;
+  const std::int32_t taille_avant = RegGetPrivateProfileInt("Zizire N°15", "Size texte true type", 20);
+  RegWritePrivateProfileInt("Zizire N°15", "Couleur Typographie", 0);
+  rec_texte_true_type = TRec_texte_true_type{};  // installed fonts listed
+  commande(486);
+  ASSERT_NE(my_dialogue_window_text, nullptr);
+  TPlaceWindowTextDialog* t = my_dialogue_window_text;
+  HWND d = t->hwindow;
+  ASSERT_TRUE(t->radio_windows->GetCheck());
+  ASSERT_GT(t->liste->GetCount(), 1);
+  t->liste->SetSelIndex(1);
+  t->hauteur->Set_num_value(77, false, 0);
+  RegWritePrivateProfileInt("Zizire N°15", "Size texte true type", 33);
+  cliquer(d, 400);
+  EXPECT_EQ(t->hauteur->Get_num_value(), 33) << "the installed fonts listed again take the stored height";
+  EXPECT_EQ(t->liste->GetSelIndex(), 1);
+  EXPECT_TRUE(actif(d, 200));
+  cliquer(d, 401);
+  if (t->liste->GetCount() > 1) {
+    EXPECT_EQ(t->liste->GetSelIndex(), 1) << "the index carries over to the program's fonts";
+    EXPECT_TRUE(actif(d, 200));
+  }
+  cliquer(d, 400);
+
+  SendMessageA(d, WMP_SET_PAINTURE_CONTROL, WPARAM(t->couleur->hwindow), LPARAM(0x123456));
+  commande(486);
+  pomper();
+  ASSERT_EQ(my_dialogue_window_text, nullptr);
+  commande(486);
+  pomper();
+  ASSERT_NE(my_dialogue_window_text, nullptr);
+  EXPECT_EQ(couleur_typographie, COLORREF(0x123456)) << "reopened with the colour chosen";
+  commande(486);
+  pomper();
+  commande(498);
+  pomper();
+  EXPECT_EQ(couleur_typographie, COLORREF(0x123456)) << "the screw dialog's contour colour";
+  commande(498);
+  pomper();
+  couleur_typographie = avant;
+  RegWritePrivateProfileInt("Zizire N°15", "Size texte true type", taille_avant);
 }
 
 TEST_F(PlacementTextes, TheCalloutModeComesAndGoesWithItsWindow) {
