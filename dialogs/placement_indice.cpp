@@ -195,8 +195,12 @@ TDialogue_placement_indice::TDialogue_placement_indice(TWinbase* owner)
   edit_size_arrow = new TNumEdit_plus_moins(this, 130, 3, 0, 200, 0);
   liste_typographie_des_bulles = new Tcombobox(this, 105, 0, 0);
   typographie = new TShow_Typographie_indice(this, 120, 0);
+  couleurs[0] = new Tcolor_phong_bulle(this, 108, 0);
+  couleurs[1] = new Tcolor_petite_bulle(this, 109, 0);
+  couleurs[2] = new Tcolor_texte_bulle(this, 111, 0);
+  couleurs[3] = new Tcolor_Direction(this, 112, 0);
+  couleurs[4] = new TLigne_Direction(this, 113, 0);
   for (int i = 0; i < 5; ++i) {
-    couleurs[i] = new Tcolor_indice(this, kIdsCouleurs[i], 0);
     *couleur_du_bouton(kIdsCouleurs[i]) =
         std::uint32_t(RegGetPrivateProfileInt(kIndice, kClesCouleurs[i], std::int32_t(kDefautsCouleurs[i])));
   }

@@ -300,6 +300,9 @@ TEST_F(PlacementTextes, TheCalloutModeComesAndGoesWithItsWindow) {
   auto* d = dynamic_cast<TDialogue_placement_indice*>(fenetre_->my_dialogue_placement_indice);
   ASSERT_NE(d, nullptr);
   HWND h = d->hwindow;
+  EXPECT_EQ(d->visualisation_de_l_orientation->bool_libre_or_not_bool_regulier,
+            !d->check_positionnement_regulier->GetCheck())
+      << "the dial opens as its positioning boxes say";
   // Regular positioning rounds the dial to 45 degrees, halves to even.
   d->visualisation_de_l_orientation->orientation = 200;
   cliquer(h, 102);
