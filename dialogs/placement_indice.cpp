@@ -77,7 +77,9 @@ void TVisualisation_de_l_orientation::WMMousemove(TMessage& msg) {
   if (!capture || hwindow == nullptr) return;
   TRect r;
   GetClientRect(hwindow, &r);
-  const double a = angle_degree(r.right / 2, r.bottom / 2, x_du_message(msg), y_du_message(msg));
+  // A whole number of degrees first, then the step: 14.7 degrees are 15,
+  // which the ten-degree step takes to 20.
+  const double a = pas_round(angle_degree(r.right / 2, r.bottom / 2, x_du_message(msg), y_du_message(msg)));
   if (!bool_libre_or_not_bool_regulier)
     orientation = Orientation_arrondie(a, 45);
   else if ((msg.WParam & MK_CONTROL) != 0)

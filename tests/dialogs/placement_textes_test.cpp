@@ -346,5 +346,45 @@ TEST_F(PlacementTextes, TheCalloutModeComesAndGoesWithItsWindow) {
   EXPECT_EQ(fenetre_->Button_Ajouter_some_number, 0) << "not switched on again";
 }
 
+// Dragging the direction dial: the angle is taken to a whole number of
+// degrees, then to the step of the mode (free: 1, Ctrl 5, Shift 10;
+// regular: 45). The point (42, -11) from the centre lies at 14.7 degrees.
+TEST_F(PlacementTextes, TheDirectionDialTakesWholeDegreesThenItsStep) {
+  commande(786);
+  pomper();
+  auto* d = dynamic_cast<TDialogue_placement_indice*>(fenetre_->my_dialogue_placement_indice);
+  ASSERT_NE(d, nullptr);
+  HWND h = d->hwindow;
+  HWND cadran = d->visualisation_de_l_orientation->hwindow;
+  ASSERT_NE(cadran, nullptr);
+  struct Cas {
+    int bouton;  // 101 free, 102 regular
+    int touche;  // held during the drag; 0: none
+    std::int32_t attendu;
+  };
+  for (const Cas& c : {Cas{101, 0, 15}, Cas{101, VK_SHIFT, 20}, Cas{101, VK_CONTROL, 15}, Cas{102, 0, 0}}) {
+    cliquer(h, c.bouton);
+    RECT r{};
+    GetClientRect(cadran, &r);
+    POINT centre{r.right / 2, r.bottom / 2}, vers{r.right / 2 + 42, r.bottom / 2 - 11};
+    ClientToScreen(cadran, &centre);
+    ClientToScreen(cadran, &vers);
+    platform::advance_clock(1000);
+    platform::mouse_move(centre.x, centre.y);
+    platform::mouse_press(platform::MouseButton::left);
+    pomper();
+    if (c.touche != 0) platform::key_down(c.touche);
+    platform::mouse_move(vers.x, vers.y);
+    pomper();
+    platform::mouse_release(platform::MouseButton::left);
+    if (c.touche != 0) platform::key_up(c.touche);
+    pomper();
+    EXPECT_EQ(d->visualisation_de_l_orientation->orientation, c.attendu) << c.bouton << " " << c.touche;
+  }
+  commande(786);
+  pomper();
+  EXPECT_EQ(fenetre_->my_dialogue_placement_indice, nullptr);
+}
+
 }  // namespace
 }  // namespace attributs
