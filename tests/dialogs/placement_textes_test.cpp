@@ -17,6 +17,7 @@
 #include "framework/wcontrol.h"
 #include "framework/wmain_services.h"  // barre_d_outils_principale
 #include "platform/win/controls.h"  // EN_CHANGE
+#include "model/col_plan.h"
 #include "model/document_de_la_fenetre.h"
 #include "model/guides.h"
 #include "model/tforme_dessin.h"
@@ -291,6 +292,29 @@ TEST_F(PlacementTextes, TheFontRadiosRefillTheListAndTheChosenColourStays) {
   pomper();
   couleur_typographie = avant;
   RegWritePrivateProfileInt("Zizire N°15", "Size texte true type", taille_avant);
+}
+
+// The text dialog keeps no drawing of its own: after the drawing was
+// replaced (New, Open), "Placer" puts the text into the one shown.
+TEST_F(PlacementTextes, TheTextGoesIntoTheDrawingShownWhenPlaced) {
+  rec_texte_true_type = TRec_texte_true_type{};
+  commande(486);
+  ASSERT_NE(my_dialogue_window_text, nullptr);
+  HWND d = my_dialogue_window_text->hwindow;
+  ASSERT_TRUE(actif(d, 200));
+  ecrire(d, 102, "Ab");
+  tcol_plan* ouvert = fenetre_->wmsg.col_dessin;
+  const std::int32_t avant = actif().count();
+  auto* remplacant = new tcol_plan();
+  fenetre_->wmsg.col_dessin = remplacant;
+  SendMessageA(d, WM_COMMAND, 200, 0);
+  pomper();
+  EXPECT_EQ(remplacant->calque_actif()->count(), 1);
+  fenetre_->wmsg.col_dessin = ouvert;
+  EXPECT_EQ(actif().count(), avant) << "nothing went into the drawing of the opening";
+  commande(486);
+  pomper();
+  delete remplacant;
 }
 
 TEST_F(PlacementTextes, TheCalloutModeComesAndGoesWithItsWindow) {
