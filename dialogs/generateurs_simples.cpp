@@ -626,8 +626,8 @@ T_dial_arc_en_ciel::T_dial_arc_en_ciel(TWinbase* owner, tcol_plan* d) : ThelpDia
   depart = new TNumEdit_plus_moins(this, 100, 5, 0, 360, 0);
   arrivee = new TNumEdit_plus_moins(this, 101, 5, 0, 360, 0);
   rayon = new TNumEdit_plus_moins(this, 102, 5, 1, 10000, 0);
-  coordonne_x = new TNumEdit_plus_moins(this, 103, 5, 0, 32000, 0);
-  coordonne_y = new TNumEdit_plus_moins(this, 104, 5, 0, 32000, 0);
+  Num_positionnent_horizontal = new TNumEdit_plus_moins(this, 103, 5, 0, 32000, 0);
+  Num_positionnent_vertical = new TNumEdit_plus_moins(this, 104, 5, 0, 32000, 0);
   pas = new TNumEdit_plus_moins(this, 250, 5, 1, 32, 0);
   ondes = new TNumEdit_plus_moins(this, 251, 5, 1, 32, 0);
   new T_color_un(this, 300, 0);
@@ -646,8 +646,8 @@ void T_dial_arc_en_ciel::Setupwindow() {
   depart->Set_num_value(r.depart, false, 0);
   arrivee->Set_num_value(r.arrivee, false, 0);
   rayon->Set_num_value(r.rayon, false, 0);
-  coordonne_x->Set_num_value(r.x, false, 0);
-  coordonne_y->Set_num_value(r.y, false, 0);
+  Num_positionnent_horizontal->Set_num_value(r.x, false, 0);
+  Num_positionnent_vertical->Set_num_value(r.y, false, 0);
   pas->Set_num_value(r.pas, false, 0);
   ondes->Set_num_value(r.ondes, false, 0);
   Cocher(hwindow, r.mode == 5 ? 204 : 199 + r.mode, true);
@@ -673,8 +673,8 @@ void T_dial_arc_en_ciel::Afficher() {
   r.depart = Valeur_bornee(depart);
   r.arrivee = Valeur_bornee(arrivee);
   r.rayon = Valeur_bornee(rayon);
-  r.x = Valeur_bornee(coordonne_x);
-  r.y = Valeur_bornee(coordonne_y);
+  r.x = Valeur_bornee(Num_positionnent_horizontal);
+  r.y = Valeur_bornee(Num_positionnent_vertical);
   r.pas = Valeur_bornee(pas);
   r.ondes = Valeur_bornee(ondes);
   r.mode = 1;
@@ -741,8 +741,8 @@ void T_dial_arc_en_ciel::WMSet_Painture_Control(TMessage& msg) {
 
 void T_dial_arc_en_ciel::Edits_du_positionnement(std::int32_t id, TNumEdit*& x, TNumEdit*& y) {
   if (id == 157) {
-    x = coordonne_x;
-    y = coordonne_y;
+    x = Num_positionnent_horizontal;
+    y = Num_positionnent_vertical;
   }
 }
 

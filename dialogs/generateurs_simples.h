@@ -206,7 +206,7 @@ class T_dial_arc_en_ciel : public ThelpDialog, public TProprietaire_du_positionn
   bool pret = false;  // the set-up is done: typed values count from then on
   T_dial_arc_en_ciel(TWinbase* owner, tcol_plan* dessin);
   TNumEdit_plus_moins *depart = nullptr, *arrivee = nullptr, *rayon = nullptr;  // 100, 101, 102
-  TNumEdit_plus_moins *coordonne_x = nullptr, *coordonne_y = nullptr;          // 103, 104
+  TNumEdit_plus_moins *Num_positionnent_horizontal = nullptr, *Num_positionnent_vertical = nullptr;  // 103, 104
   TNumEdit_plus_moins *pas = nullptr, *ondes = nullptr;                        // 250, 251
   TPositionnment* centre = nullptr;                                            // 157
   TAngle *cadran_depart = nullptr, *cadran_arrivee = nullptr;                  // 700, 701

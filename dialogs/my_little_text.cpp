@@ -99,6 +99,13 @@ void creer_des_guides(TDisque_window* w, TPoint p) {
 
 COLORREF Tcolor_typo_button::get_color() { return couleur_typographie; }
 
+void Charger_la_couleur_typographie() {
+  static bool lue = false;
+  if (lue) return;
+  lue = true;
+  couleur_typographie = COLORREF(RegGetPrivateProfileInt(kSectionZizire, "Couleur Typographie", 0));
+}
+
 // ---- TLittleDialog -------------------------------------------------------------------------
 
 TLittleDialog::TLittleDialog(TWinbase* owner) : Taidedlgwindow_mini(owner, "DIAL_PLACE_LITTLE", 0) {
@@ -212,7 +219,7 @@ TPlaceWindowTextDialog::TPlaceWindowTextDialog(TWinbase* owner, tcol_plan*)
   liste = new TListBox(this, 500, 0, 0);
   apercu = new TTrueWindow(this, 502, 0);
   positionnement = new TPositionnment(this, 150, 0);
-  couleur_typographie = COLORREF(RegGetPrivateProfileInt(kSectionZizire, "Couleur Typographie", 0));
+  Charger_la_couleur_typographie();
 }
 
 TPlaceWindowTextDialog::~TPlaceWindowTextDialog() {
@@ -472,9 +479,14 @@ void TPlaceWindowTextDialog::WMCOMMAND(TMessage& msg) {
     switch (id) {
       case 400:
       case 401: {
+        // Each click fills the list anew (and, for the installed fonts,
+        // takes back the stored height); the selected index carries over
+        // to the new list, as the values go out and back in.
+        const std::int32_t choix = liste->GetSelIndex();
         const bool windows = id == 400;
-        if (windows != rec_texte_true_type.windows || liste->GetCount() == 0) Remplir_la_liste(windows);
+        Remplir_la_liste(windows);
         rec_texte_true_type.windows = windows;
+        if (choix >= 0 && choix < liste->GetCount()) liste->SetSelIndex(choix);
         break;
       }
       case 200: Placer(); break;

@@ -47,6 +47,9 @@ extern TRec_texte_true_type rec_texte_true_type;
 
 // The typography colour ("Zizire N°15", "Couleur Typographie"; black).
 extern COLORREF couleur_typographie;
+// Reads it from the settings the first time only: a colour chosen since in
+// the text or the screw dialog stays for their later openings.
+void Charger_la_couleur_typographie();
 class Tcolor_typo_button : public Tcolor_degra_button {
  public:
   using Tcolor_degra_button::Tcolor_degra_button;

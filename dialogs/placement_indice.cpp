@@ -77,7 +77,9 @@ void TVisualisation_de_l_orientation::WMMousemove(TMessage& msg) {
   if (!capture || hwindow == nullptr) return;
   TRect r;
   GetClientRect(hwindow, &r);
-  const double a = angle_degree(r.right / 2, r.bottom / 2, x_du_message(msg), y_du_message(msg));
+  // A whole number of degrees first, then the step: 14.7 degrees are 15,
+  // which the ten-degree step takes to 20.
+  const double a = pas_round(angle_degree(r.right / 2, r.bottom / 2, x_du_message(msg), y_du_message(msg)));
   if (!bool_libre_or_not_bool_regulier)
     orientation = Orientation_arrondie(a, 45);
   else if ((msg.WParam & MK_CONTROL) != 0)
@@ -195,8 +197,12 @@ TDialogue_placement_indice::TDialogue_placement_indice(TWinbase* owner)
   edit_size_arrow = new TNumEdit_plus_moins(this, 130, 3, 0, 200, 0);
   liste_typographie_des_bulles = new Tcombobox(this, 105, 0, 0);
   typographie = new TShow_Typographie_indice(this, 120, 0);
+  couleurs[0] = new Tcolor_phong_bulle(this, 108, 0);
+  couleurs[1] = new Tcolor_petite_bulle(this, 109, 0);
+  couleurs[2] = new Tcolor_texte_bulle(this, 111, 0);
+  couleurs[3] = new Tcolor_Direction(this, 112, 0);
+  couleurs[4] = new TLigne_Direction(this, 113, 0);
   for (int i = 0; i < 5; ++i) {
-    couleurs[i] = new Tcolor_indice(this, kIdsCouleurs[i], 0);
     *couleur_du_bouton(kIdsCouleurs[i]) =
         std::uint32_t(RegGetPrivateProfileInt(kIndice, kClesCouleurs[i], std::int32_t(kDefautsCouleurs[i])));
   }

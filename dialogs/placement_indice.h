@@ -50,6 +50,27 @@ class Tcolor_indice : public Tcolor_degra_button {
   using Tcolor_degra_button::Tcolor_degra_button;
   COLORREF get_color() override;
 };
+// Each button under its own name; they differ only by the global they show.
+class Tcolor_phong_bulle : public Tcolor_indice {  // 108
+ public:
+  using Tcolor_indice::Tcolor_indice;
+};
+class Tcolor_petite_bulle : public Tcolor_indice {  // 109
+ public:
+  using Tcolor_indice::Tcolor_indice;
+};
+class Tcolor_texte_bulle : public Tcolor_indice {  // 111
+ public:
+  using Tcolor_indice::Tcolor_indice;
+};
+class Tcolor_Direction : public Tcolor_indice {  // 112
+ public:
+  using Tcolor_indice::Tcolor_indice;
+};
+class TLigne_Direction : public Tcolor_indice {  // 113
+ public:
+  using Tcolor_indice::Tcolor_indice;
+};
 
 class TDialogue_placement_indice : public Taidedlgwindow_mini, public TDial_Placement_indice {
  public:

@@ -166,7 +166,7 @@ TScrewDialog::TScrewDialog(TWinbase* owner, tcol_plan*) : Taidedlgwindow_mini(ow
   couleur_axe = new Tcolor_viserie(this, 430, 6036);
   couleur_cle_ = new Tcolor_viserie(this, 405, 6036);
   apercu = new TPreview_Screw(this, 600, 0);
-  couleur_typographie = COLORREF(RegGetPrivateProfileInt(kSection, "Couleur Typographie", 0));
+  Charger_la_couleur_typographie();
   couleur_filetage = COLORREF(RegGetPrivateProfileInt(kSection, "Couleur Filetage", 0x00FF00));
   couleur_axe_vis = COLORREF(RegGetPrivateProfileInt(kSection, "Couleur Axe", 0x0000FF));
   couleur_cle = COLORREF(RegGetPrivateProfileInt(kSection, "Couleur clé six pan creux", 0x099CFB));

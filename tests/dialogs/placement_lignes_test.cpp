@@ -304,6 +304,30 @@ TEST_F(PlacementLignes, TheDistributionReplacesOnlyItsOwnCopies) {
   EXPECT_EQ(actif().count(), n0 - 1) << "fewer than two: no copy";
 }
 
+// "Diminuer le rayon": copy i of n lies at R * i div n from the centre, at
+// i / n of a turn (counter-clockwise on the page, y going down).
+TEST_F(PlacementLignes, ShrinkingTheRadiusPutsTheCopiesOnASpiral) {
+  actif().Ajoute_un_index(0);
+  commande(9673);
+  ASSERT_NE(dialogue_distribuer, nullptr);
+  DDistribuerDialog& d = *dialogue_distribuer;
+  pomper();
+  d.edit_num_rayon->Set_num_value(400, false, -1);
+  d.edit_num_nb_element->Set_num_value(4, false, -1);
+  cliquer(d.hwindow, 108);
+  ASSERT_TRUE(d.check_diminuer_le_rayon);
+  ASSERT_EQ(d.copies.size(), 4u);
+  struct Centre {
+    double x, y;  // tenths of a millimetre
+  };
+  const Centre attendus[] = {{0, 0}, {0, -100}, {-200, 0}, {0, 300}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const TRect& r = d.copies[i]->rect;
+    EXPECT_NEAR((r.left + r.right) / 2, _10mm_to_log_pouce(attendus[i].x), 2) << i;
+    EXPECT_NEAR((r.top + r.bottom) / 2, _10mm_to_log_pouce(attendus[i].y), 2) << i;
+  }
+}
+
 // The copies left when the dialog closes are one undo step: an undo takes
 // them away alone.
 TEST_F(PlacementLignes, TheCopiesLeftAtClosingAreOneUndoStep) {

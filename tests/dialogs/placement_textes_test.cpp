@@ -17,6 +17,7 @@
 #include "framework/wcontrol.h"
 #include "framework/wmain_services.h"  // barre_d_outils_principale
 #include "platform/win/controls.h"  // EN_CHANGE
+#include "model/col_plan.h"
 #include "model/document_de_la_fenetre.h"
 #include "model/guides.h"
 #include "model/tforme_dessin.h"
@@ -116,7 +117,7 @@ TEST_F(DialoguesAttributs, TheTableButtonSwitchesTheCellsNamedUnderThePoint) {
 class PlacementTextes : public PlacementFixture {
  protected:
   void TearDown() override {
-    for (std::int32_t id : {438, 486})
+    for (std::int32_t id : {438, 486, 498})
       if (Dialogue_d_attribut_ouvert(id)) commande(id);
     pomper();
     document_de_la_fenetre_modifiable()->grille = Tgrille_du_document{};
@@ -245,6 +246,77 @@ TEST_F(PlacementTextes, TheTextDialogPlacesALineItsGlyphsOrAStrokeFontText) {
   EXPECT_EQ(RegGetPrivateProfileInt("Attributs", "Placer un texte true type", 1), 0);
 }
 
+// A click on a font radio fills the list anew (the installed fonts take
+// back the stored height) and keeps the selected index; the typography
+// colour chosen in the dialog outlives its closing and is the screw
+// dialog's contour colour too.
+TEST_F(PlacementTextes, TheFontRadiosRefillTheListAndTheChosenColourStays) {
+  const COLORREF avant = couleur_typographie;
+  const std::int32_t taille_avant = RegGetPrivateProfileInt("Zizire N°15", "Size texte true type", 20);
+  RegWritePrivateProfileInt("Zizire N°15", "Couleur Typographie", 0);
+  rec_texte_true_type = TRec_texte_true_type{};  // installed fonts listed
+  commande(486);
+  ASSERT_NE(my_dialogue_window_text, nullptr);
+  TPlaceWindowTextDialog* t = my_dialogue_window_text;
+  HWND d = t->hwindow;
+  ASSERT_TRUE(t->radio_windows->GetCheck());
+  ASSERT_GT(t->liste->GetCount(), 1);
+  t->liste->SetSelIndex(1);
+  t->hauteur->Set_num_value(77, false, 0);
+  RegWritePrivateProfileInt("Zizire N°15", "Size texte true type", 33);
+  cliquer(d, 400);
+  EXPECT_EQ(t->hauteur->Get_num_value(), 33) << "the installed fonts listed again take the stored height";
+  EXPECT_EQ(t->liste->GetSelIndex(), 1);
+  EXPECT_TRUE(actif(d, 200));
+  cliquer(d, 401);
+  if (t->liste->GetCount() > 1) {
+    EXPECT_EQ(t->liste->GetSelIndex(), 1) << "the index carries over to the program's fonts";
+    EXPECT_TRUE(actif(d, 200));
+  }
+  cliquer(d, 400);
+
+  SendMessageA(d, WMP_SET_PAINTURE_CONTROL, WPARAM(t->couleur->hwindow), LPARAM(0x123456));
+  commande(486);
+  pomper();
+  ASSERT_EQ(my_dialogue_window_text, nullptr);
+  commande(486);
+  pomper();
+  ASSERT_NE(my_dialogue_window_text, nullptr);
+  EXPECT_EQ(couleur_typographie, COLORREF(0x123456)) << "reopened with the colour chosen";
+  commande(486);
+  pomper();
+  commande(498);
+  pomper();
+  EXPECT_EQ(couleur_typographie, COLORREF(0x123456)) << "the screw dialog's contour colour";
+  commande(498);
+  pomper();
+  couleur_typographie = avant;
+  RegWritePrivateProfileInt("Zizire N°15", "Size texte true type", taille_avant);
+}
+
+// The text dialog keeps no drawing of its own: after the drawing was
+// replaced (New, Open), "Placer" puts the text into the one shown.
+TEST_F(PlacementTextes, TheTextGoesIntoTheDrawingShownWhenPlaced) {
+  rec_texte_true_type = TRec_texte_true_type{};
+  commande(486);
+  ASSERT_NE(my_dialogue_window_text, nullptr);
+  HWND d = my_dialogue_window_text->hwindow;
+  ASSERT_TRUE(actif(d, 200));
+  ecrire(d, 102, "Ab");
+  tcol_plan* ouvert = fenetre_->wmsg.col_dessin;
+  const std::int32_t avant = actif().count();
+  auto* remplacant = new tcol_plan();
+  fenetre_->wmsg.col_dessin = remplacant;
+  SendMessageA(d, WM_COMMAND, 200, 0);
+  pomper();
+  EXPECT_EQ(remplacant->calque_actif()->count(), 1);
+  fenetre_->wmsg.col_dessin = ouvert;
+  EXPECT_EQ(actif().count(), avant) << "nothing went into the drawing of the opening";
+  commande(486);
+  pomper();
+  delete remplacant;
+}
+
 TEST_F(PlacementTextes, TheCalloutModeComesAndGoesWithItsWindow) {
   commande(786);
   pomper();
@@ -252,6 +324,9 @@ TEST_F(PlacementTextes, TheCalloutModeComesAndGoesWithItsWindow) {
   auto* d = dynamic_cast<TDialogue_placement_indice*>(fenetre_->my_dialogue_placement_indice);
   ASSERT_NE(d, nullptr);
   HWND h = d->hwindow;
+  EXPECT_EQ(d->visualisation_de_l_orientation->bool_libre_or_not_bool_regulier,
+            !d->check_positionnement_regulier->GetCheck())
+      << "the dial opens as its positioning boxes say";
   // Regular positioning rounds the dial to 45 degrees, halves to even.
   d->visualisation_de_l_orientation->orientation = 200;
   cliquer(h, 102);
@@ -293,6 +368,46 @@ TEST_F(PlacementTextes, TheCalloutModeComesAndGoesWithItsWindow) {
   pomper();
   EXPECT_EQ(fenetre_->my_dialogue_placement_indice, nullptr);
   EXPECT_EQ(fenetre_->Button_Ajouter_some_number, 0) << "not switched on again";
+}
+
+// Dragging the direction dial: the angle is taken to a whole number of
+// degrees, then to the step of the mode (free: 1, Ctrl 5, Shift 10;
+// regular: 45). The point (42, -11) from the centre lies at 14.7 degrees.
+TEST_F(PlacementTextes, TheDirectionDialTakesWholeDegreesThenItsStep) {
+  commande(786);
+  pomper();
+  auto* d = dynamic_cast<TDialogue_placement_indice*>(fenetre_->my_dialogue_placement_indice);
+  ASSERT_NE(d, nullptr);
+  HWND h = d->hwindow;
+  HWND cadran = d->visualisation_de_l_orientation->hwindow;
+  ASSERT_NE(cadran, nullptr);
+  struct Cas {
+    int bouton;  // 101 free, 102 regular
+    int touche;  // held during the drag; 0: none
+    std::int32_t attendu;
+  };
+  for (const Cas& c : {Cas{101, 0, 15}, Cas{101, VK_SHIFT, 20}, Cas{101, VK_CONTROL, 15}, Cas{102, 0, 0}}) {
+    cliquer(h, c.bouton);
+    RECT r{};
+    GetClientRect(cadran, &r);
+    POINT centre{r.right / 2, r.bottom / 2}, vers{r.right / 2 + 42, r.bottom / 2 - 11};
+    ClientToScreen(cadran, &centre);
+    ClientToScreen(cadran, &vers);
+    platform::advance_clock(1000);
+    platform::mouse_move(centre.x, centre.y);
+    platform::mouse_press(platform::MouseButton::left);
+    pomper();
+    if (c.touche != 0) platform::key_down(c.touche);
+    platform::mouse_move(vers.x, vers.y);
+    pomper();
+    platform::mouse_release(platform::MouseButton::left);
+    if (c.touche != 0) platform::key_up(c.touche);
+    pomper();
+    EXPECT_EQ(d->visualisation_de_l_orientation->orientation, c.attendu) << c.bouton << " " << c.touche;
+  }
+  commande(786);
+  pomper();
+  EXPECT_EQ(fenetre_->my_dialogue_placement_indice, nullptr);
 }
 
 }  // namespace
