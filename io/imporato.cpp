@@ -10,6 +10,7 @@
 #include <unordered_map>  // the style fields by name
 #include <cstring>    // memcmp
 #include <stdexcept>  // length_error
+#include <typeinfo>
 #include <utility>    // move
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -31,6 +32,8 @@
 #include "model/wformes.h"            // TForme: the element an undo step's style goes back to
 #include "model/tforme_textes.h"      // tforme_little_texte: its strokes laid out again
 #include "model/col_plan.h"    // tcol_plan, TCalque, Tannuler_list
+#include "model/morceaux_partages.h"  // Ttexte_en_morceaux: a step's pieces
+#include "model/tforme_dessin.h"  // Tforme_dessin: the elements a step may keep
 #include "model/guides.h"      // Tcollec_guide
 #include "model/index_color.h" // tindex_waste
 #include "model/metalist_vide.h"
@@ -735,6 +738,34 @@ void ligne_d_annulation(Tlecture_ato& l) {
 
 }  // namespace
 
+namespace {
+
+// The line that stands for a kept element in an undo step read keeping
+// the drawing's unchanged elements: this byte, which no writer puts at the
+// start of a line, then the element's number.
+constexpr char kElement_garde = '\x01';
+
+// The kept element of that line goes where its block would have put the
+// element it made: at the end of the layer being read, through the same
+// insertion (the sweep of the empty elements, the selection's indices
+// counting it). False for a line no kept element answers, or one inside a
+// container: the reading then fails.
+bool element_garde_lu(Tlecture_ato& l) {
+  std::size_t n = 0;
+  const char* const fin = ligne_courante.data() + ligne_courante.size();
+  const auto [apres, erreur] = std::from_chars(ligne_courante.data() + 1, fin, n);
+  if (erreur != std::errc() || apres != fin || n >= l.elements_gardes->size()) return false;
+  node*& garde = (*l.elements_gardes)[n];
+  if (garde == nullptr || l.conteneur != nullptr || l.profondeur > 0 || l.collection == nullptr) return false;
+  ajouter_element(l, garde);
+  garde = nullptr;
+  // Its style came with it: no style line after it is its own.
+  l.dernier_ajoute = nullptr;
+  return true;
+}
+
+}  // namespace
+
 IMPATO main_lecture(Tlecture_ato& l) {
   // The layers sweep only what this reading appended since their last sweep.
   const Tinsertions_de_lecture insertions;
@@ -745,6 +776,10 @@ IMPATO main_lecture(Tlecture_ato& l) {
     try {
       if (ligne_courante.empty()) continue;
       const char premier = ligne_courante[0];
+      if (premier == kElement_garde && l.elements_gardes != nullptr) {
+        if (!element_garde_lu(l)) return IMPATO_error_in_file;
+        continue;
+      }
       if (premier == '&') {
         // "&" and a decimal index: a selected element of the current layer.
         std::int64_t v = 0;
@@ -756,6 +791,9 @@ IMPATO main_lecture(Tlecture_ato& l) {
         continue;
       }
       if (premier == '%') {
+        // A step read keeping elements holds no history line: one would
+        // free the layers those elements are in.
+        if (l.elements_gardes != nullptr) return IMPATO_error_in_file;
         ligne_d_annulation(l);
         continue;
       }
@@ -1005,12 +1043,13 @@ namespace {
 
 constexpr std::string_view kFin_d_un_pas = "\r\n*EOF\r\n";
 
-bool lire_le_texte_d_un_pas(std::string texte, tcol_plan* plan) {
+bool lire_le_texte_d_un_pas(std::string texte, tcol_plan* plan, std::vector<node*>* gardes = nullptr) {
   // A step is weighed against the fixed style of this version.
   const Lecture_a_outils_gardes outils(true);
   Tlecture_ato l;
   l.plan = plan;
   l.pas_d_annulation = true;
+  l.elements_gardes = gardes;
   // The step was written by this program's writer: its blocks read as the
   // current version's, whatever file was read last.
   const std::int32_t version = etat_de_vue_lu.version;
@@ -1050,6 +1089,124 @@ bool Lire_un_pas_d_annulation(const Ttexte_en_morceaux& pas, tcol_plan* plan) {
   texte.reserve(std::size_t(pas.Size()) + kFin_d_un_pas.size());
   for (const Tmorceau& m : pas.morceaux) texte += *m;
   return lire_le_texte_d_un_pas(std::move(texte), plan);
+}
+
+bool lire_les_pas_en_gardant_les_elements = true;
+
+namespace {
+
+// The elements an undo step may take from the drawing on screen: those
+// whose reading sets nothing beside the element (a reference dimension
+// sets the drawing's ratio), that the layer's sweep keeps (an empty one
+// would be freed there), and of the one kind whose reader was checked for
+// it (the paths, the bulk of a large drawing).
+bool element_a_garder(node* e) {
+  if (e == nullptr || typeid(*e) != typeid(Tforme_dessin)) return false;
+  auto* f = static_cast<Tforme_dessin*>(e);
+  return f->cotation.check_cet_element_de_reference == 0 && !f->vide();
+}
+
+struct Tplace_gardee {
+  std::int32_t calque;
+  std::int32_t index;
+};
+
+// Whether `t`'s pieces are laid out as Ecrire_un_pas_d_annulation lays them.
+bool en_morceaux_d_elements(const Ttexte_en_morceaux& t) {
+  if (t.elements_par_calque.empty()) return false;
+  std::size_t attendu = 0;
+  for (const std::int32_t n : t.elements_par_calque) {
+    if (n < 0) return false;
+    attendu += 2 + std::size_t(n);
+  }
+  return attendu == t.morceaux.size();
+}
+
+// Place k of layer c left empty, its element not freed: another list owns
+// it now (an owning list frees the element it replaces).
+void laisser_la_place(TCalque* c, std::int32_t k) {
+  const bool possede = c->list->OwnsObjects();
+  c->list->SetOwnsObjects(false);
+  c->list->SetItems(k, nullptr);
+  c->list->SetOwnsObjects(possede);
+}
+
+// The kept elements a failed reading put in `plan`'s layers go back out of
+// them (the drawing on screen still owns them).
+void retirer_les_gardes(tcol_plan& plan, const std::vector<Tplace_gardee>& places, tcol_plan& courant) {
+  std::unordered_map<const node*, bool> gardes;
+  for (const Tplace_gardee& p : places) gardes.emplace(courant.calque(p.calque)->at(p.index), true);
+  for (std::int32_t i = 0; i < plan.compte_tout_les_plans(); ++i)
+    if (TCalque* c = plan.calque(i))
+      for (std::int32_t k = 0; k < c->count(); ++k)
+        if (gardes.count(c->at(k)) != 0) laisser_la_place(c, k);
+}
+
+}  // namespace
+
+bool Lire_un_pas_d_annulation_en_gardant(const Ttexte_en_morceaux& pas, tcol_plan* plan, tcol_plan& courant,
+                                         Tmorceaux_partages& partage) {
+  if (plan == nullptr || !lire_les_pas_en_gardant_les_elements || !en_morceaux_d_elements(pas)) return false;
+  // The drawing on screen as a step would hold it: through the same table,
+  // an element whose bytes the step holds writes the step's very piece.
+  Ttexte_en_morceaux ecrit;
+  bool erreur = false;
+  courant.Ecrire_un_pas_d_annulation(ecrit, partage, erreur);
+  // A nil layer has no run of pieces: the runs would not be the layers'.
+  if (erreur || !en_morceaux_d_elements(ecrit) ||
+      ecrit.elements_par_calque.size() != std::size_t(courant.compte_tout_les_plans()))
+    return false;
+  std::unordered_map<const std::string*, std::vector<Tplace_gardee>> par_morceau;
+  par_morceau.reserve(ecrit.morceaux.size());
+  {
+    std::size_t m = 0;
+    for (std::size_t i = 0; i < ecrit.elements_par_calque.size(); ++i) {
+      ++m;  // the layer's opening lines
+      TCalque* c = courant.calque(std::int32_t(i));
+      for (std::int32_t k = 0; k < ecrit.elements_par_calque[i]; ++k, ++m)
+        if (c != nullptr && element_a_garder(c->at(k)))
+          par_morceau[ecrit.morceaux[m].get()].push_back({std::int32_t(i), k});
+      ++m;  // its closing lines
+    }
+  }
+  // Each same piece of the step takes the drawing's elements that wrote it
+  // in their order, one each; the other pieces are read.
+  std::unordered_map<const std::string*, std::size_t> pris;
+  std::vector<Tplace_gardee> places;
+  std::vector<node*> gardes;
+  std::string texte;
+  std::size_t m = 0;
+  for (const std::int32_t n : pas.elements_par_calque) {
+    texte += *pas.morceaux[m++];
+    for (std::int32_t k = 0; k < n; ++k, ++m) {
+      const std::string* morceau = pas.morceaux[m].get();
+      const auto trouve = par_morceau.find(morceau);
+      if (trouve != par_morceau.end()) {
+        std::size_t& suivant = pris[morceau];
+        if (suivant < trouve->second.size()) {
+          const Tplace_gardee p = trouve->second[suivant++];
+          texte += kElement_garde;
+          texte += std::to_string(gardes.size());
+          texte += "\r\n";
+          places.push_back(p);
+          gardes.push_back(courant.calque(p.calque)->at(p.index));
+          continue;
+        }
+      }
+      texte += *morceau;
+    }
+    texte += *pas.morceaux[m++];
+  }
+  const bool lu = lire_le_texte_d_un_pas(std::move(texte), plan, &gardes);
+  // Every kept element placed, each once: otherwise the step is read whole.
+  const bool tous = std::all_of(gardes.begin(), gardes.end(), [](const node* g) { return g == nullptr; });
+  if (!lu || !tous) {
+    retirer_les_gardes(*plan, places, courant);
+    return false;
+  }
+  // Read whole: the elements taken are the new layers' now.
+  for (const Tplace_gardee& p : places) laisser_la_place(courant.calque(p.calque), p.index);
+  return true;
 }
 
 IMPATO Lire_des_elements_ato(const char* octets, std::size_t taille, metalist* conteneur, bool au_style_fixe) {

@@ -332,7 +332,8 @@ class tcol_plan : public Tcol_dessin {
   void Ecrire_un_pas_d_annulation(TStream* flux, bool& erreur, HWND fenetre);
   // The same text in pieces appended to `pas`: one piece for each layer's
   // lines before its elements, one for each element's block, one for the
-  // lines after; the pieces made through `partage`. Shows no progress.
+  // lines after; the pieces made through `partage`, each layer's number
+  // of elements in `pas.elements_par_calque`. Shows no progress.
   void Ecrire_un_pas_d_annulation(Ttexte_en_morceaux& pas, Tmorceaux_partages& partage, bool& erreur);
   // Elements `premier` to `dernier` of layer `c`, one piece each (with
   // workers from 34 elements).

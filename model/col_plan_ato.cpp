@@ -425,7 +425,9 @@ void tcol_plan::Ecrire_un_pas_d_annulation(Ttexte_en_morceaux& pas, Tmorceaux_pa
     if (c == nullptr) continue;
     Ecrire_le_debut_du_calque(&lignes, c, i == index_actif);
     pas.Ajouter(partage.Partager_le_flux(lignes));
+    const std::size_t avant = pas.morceaux.size();
     Ecrire_les_elements_en_morceaux(c, 0, c->pred_count(), pas, partage, erreur);
+    pas.elements_par_calque.push_back(std::int32_t(pas.morceaux.size() - avant));
     Ecrire_la_fin_du_calque(&lignes, c, true);
     pas.Ajouter(partage.Partager_le_flux(lignes));
   }

@@ -42,6 +42,11 @@ class Tmorceaux_partages {
 class Ttexte_en_morceaux {
  public:
   std::vector<Tmorceau> morceaux;
+  // When the text is a drawing's layers written a piece an element
+  // (tcol_plan::Ecrire_un_pas_d_annulation): each layer's number of
+  // elements, its pieces being its opening lines, one piece an element,
+  // then its closing lines. Empty for a text made otherwise.
+  std::vector<std::int32_t> elements_par_calque;
 
   void Ajouter(Tmorceau m) { morceaux.push_back(std::move(m)); }
   // The text's size in bytes.
