@@ -1106,6 +1106,33 @@ bool element_a_garder(node* e) {
   return f->cotation.check_cet_element_de_reference == 0 && !f->vide();
 }
 
+// A block writes the fade's fields only with the fade on: read back, an
+// element whose fade is off takes the values its form's reader gives (a
+// "rozo{" block the fade keys' own, a "line{" block none, the one-line
+// forms a new element's). A kept element must hold those already, or it
+// would come back otherwise than the step read whole gives it.
+bool fondu_comme_a_la_lecture(const Tforme_dessin& f, std::string_view morceau) {
+  if (f.fondu_enchainer || f.fondu_au_clair || f.fondu_hls || f.fondu_inverser || f.fondu_d_avant ||
+      f.fondu_suivre_une_courbe)
+    return false;
+  const std::string_view ligne = morceau.substr(0, morceau.find("\r\n"));
+  std::int32_t etapes = 0, intervalle = 0;
+  if (ligne == "rozo{") {
+    const Tfondu_lu cles;
+    etapes = cles.etapes;
+    intervalle = cles.intervalle;
+  } else if (ligne == "line{") {
+    etapes = intervalle = 0;
+  } else if (ligne.starts_with("Mov{") || ligne.starts_with("Mix{") || ligne.starts_with("Seg{") ||
+             ligne.starts_with("Poly{") || ligne.starts_with("Cir{") || ligne.starts_with("Disk{")) {
+    etapes = kFondu_etapes_d_un_neuf;
+    intervalle = kFondu_intervalle_d_un_neuf;
+  } else {
+    return false;
+  }
+  return f.fondu_nombre_d_etape == etapes && f.fondu_intervalle_de_temps == intervalle;
+}
+
 struct Tplace_gardee {
   std::int32_t calque;
   std::int32_t index;
@@ -1164,7 +1191,8 @@ bool Lire_un_pas_d_annulation_en_gardant(const Ttexte_en_morceaux& pas, tcol_pla
       ++m;  // the layer's opening lines
       TCalque* c = courant.calque(std::int32_t(i));
       for (std::int32_t k = 0; k < ecrit.elements_par_calque[i]; ++k, ++m)
-        if (c != nullptr && element_a_garder(c->at(k)))
+        if (c != nullptr && element_a_garder(c->at(k)) &&
+            fondu_comme_a_la_lecture(*static_cast<Tforme_dessin*>(c->at(k)), *ecrit.morceaux[m]))
           par_morceau[ecrit.morceaux[m].get()].push_back({std::int32_t(i), k});
       ++m;  // its closing lines
     }
