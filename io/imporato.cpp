@@ -1183,23 +1183,41 @@ bool Lire_un_pas_d_annulation_en_gardant(const Ttexte_en_morceaux& pas, tcol_pla
   if (erreur || !en_morceaux_d_elements(ecrit) ||
       ecrit.elements_par_calque.size() != std::size_t(courant.compte_tout_les_plans()))
     return false;
-  std::unordered_map<const std::string*, std::vector<Tplace_gardee>> par_morceau;
+  // The drawing's elements that may be taken, by the piece each wrote: the
+  // first and last of each piece's chain through `suivant`, in the
+  // drawing's order (a piece two same elements wrote has both).
+  struct Chaine {
+    std::int32_t premier;
+    std::int32_t dernier;
+  };
+  std::vector<Tplace_gardee> candidats;
+  std::vector<std::int32_t> suivant;
+  std::unordered_map<const std::string*, Chaine> par_morceau;
   par_morceau.reserve(ecrit.morceaux.size());
   {
     std::size_t m = 0;
     for (std::size_t i = 0; i < ecrit.elements_par_calque.size(); ++i) {
       ++m;  // the layer's opening lines
       TCalque* c = courant.calque(std::int32_t(i));
-      for (std::int32_t k = 0; k < ecrit.elements_par_calque[i]; ++k, ++m)
-        if (c != nullptr && element_a_garder(c->at(k)) &&
-            fondu_comme_a_la_lecture(*static_cast<Tforme_dessin*>(c->at(k)), *ecrit.morceaux[m]))
-          par_morceau[ecrit.morceaux[m].get()].push_back({std::int32_t(i), k});
+      for (std::int32_t k = 0; k < ecrit.elements_par_calque[i]; ++k, ++m) {
+        if (c == nullptr || !element_a_garder(c->at(k)) ||
+            !fondu_comme_a_la_lecture(*static_cast<Tforme_dessin*>(c->at(k)), *ecrit.morceaux[m]))
+          continue;
+        const auto rang = std::int32_t(candidats.size());
+        candidats.push_back({std::int32_t(i), k});
+        suivant.push_back(-1);
+        const auto [chaine, nouvelle] = par_morceau.try_emplace(ecrit.morceaux[m].get(), Chaine{rang, rang});
+        if (!nouvelle) {
+          if (chaine->second.premier < 0) chaine->second.premier = rang;
+          else suivant[std::size_t(chaine->second.dernier)] = rang;
+          chaine->second.dernier = rang;
+        }
+      }
       ++m;  // its closing lines
     }
   }
   // Each same piece of the step takes the drawing's elements that wrote it
   // in their order, one each; the other pieces are read.
-  std::unordered_map<const std::string*, std::size_t> pris;
   std::vector<Tplace_gardee> places;
   std::vector<node*> gardes;
   std::string texte;
@@ -1209,17 +1227,15 @@ bool Lire_un_pas_d_annulation_en_gardant(const Ttexte_en_morceaux& pas, tcol_pla
     for (std::int32_t k = 0; k < n; ++k, ++m) {
       const std::string* morceau = pas.morceaux[m].get();
       const auto trouve = par_morceau.find(morceau);
-      if (trouve != par_morceau.end()) {
-        std::size_t& suivant = pris[morceau];
-        if (suivant < trouve->second.size()) {
-          const Tplace_gardee p = trouve->second[suivant++];
-          texte += kElement_garde;
-          texte += std::to_string(gardes.size());
-          texte += "\r\n";
-          places.push_back(p);
-          gardes.push_back(courant.calque(p.calque)->at(p.index));
-          continue;
-        }
+      if (trouve != par_morceau.end() && trouve->second.premier >= 0) {
+        const Tplace_gardee p = candidats[std::size_t(trouve->second.premier)];
+        trouve->second.premier = suivant[std::size_t(trouve->second.premier)];
+        texte += kElement_garde;
+        texte += std::to_string(gardes.size());
+        texte += "\r\n";
+        places.push_back(p);
+        gardes.push_back(courant.calque(p.calque)->at(p.index));
+        continue;
       }
       texte += *morceau;
     }

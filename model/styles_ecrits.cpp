@@ -130,22 +130,7 @@ Blocs_du_fil& blocs_du_fil() {
 
 // ---- the key -------------------------------------------------------------------------
 
-// A value in as few bytes as it needs (zigzag, then seven bits a byte, the
-// high bit saying another follows): nearly every field of a style is a
-// small number, and the key, hashed and compared for each element, is a
-// third of its eight-byte size. The bytes of each value end by themselves,
-// so two keys are equal only for the same values.
-void ajouter(std::string& cle, std::int64_t v) {
-  std::uint64_t z = (std::uint64_t(v) << 1) ^ std::uint64_t(v >> 63);
-  char tampon[10];
-  std::size_t n = 0;
-  while (z >= 0x80) {
-    tampon[n++] = char(z | 0x80);
-    z >>= 7;
-  }
-  tampon[n++] = char(z);
-  cle.append(tampon, n);
-}
+void ajouter(std::string& cle, std::int64_t v) { cle.append(reinterpret_cast<const char*>(&v), sizeof v); }
 
 void ajouter(std::string& cle, std::string_view texte) {
   ajouter(cle, std::int64_t(texte.size()));
