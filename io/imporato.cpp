@@ -1183,63 +1183,92 @@ bool Lire_un_pas_d_annulation_en_gardant(const Ttexte_en_morceaux& pas, tcol_pla
   if (erreur || !en_morceaux_d_elements(ecrit) ||
       ecrit.elements_par_calque.size() != std::size_t(courant.compte_tout_les_plans()))
     return false;
-  // The drawing's elements that may be taken, by the piece each wrote: the
-  // first and last of each piece's chain through `suivant`, in the
-  // drawing's order (a piece two same elements wrote has both).
-  struct Chaine {
-    std::int32_t premier;
-    std::int32_t dernier;
+  auto a_garder = [&](std::int32_t i, std::int32_t k, const std::string& morceau) {
+    node* e = courant.calque(i)->at(k);
+    return element_a_garder(e) && fondu_comme_a_la_lecture(*static_cast<Tforme_dessin*>(e), morceau);
   };
-  std::vector<Tplace_gardee> candidats;
-  std::vector<std::int32_t> suivant;
-  std::unordered_map<const std::string*, Chaine> par_morceau;
-  par_morceau.reserve(ecrit.morceaux.size());
-  {
+  // The first piece of each layer's elements, in both texts.
+  auto debuts = [](const Ttexte_en_morceaux& t) {
+    std::vector<std::size_t> d;
     std::size_t m = 0;
-    for (std::size_t i = 0; i < ecrit.elements_par_calque.size(); ++i) {
-      ++m;  // the layer's opening lines
-      TCalque* c = courant.calque(std::int32_t(i));
-      for (std::int32_t k = 0; k < ecrit.elements_par_calque[i]; ++k, ++m) {
-        if (c == nullptr || !element_a_garder(c->at(k)) ||
-            !fondu_comme_a_la_lecture(*static_cast<Tforme_dessin*>(c->at(k)), *ecrit.morceaux[m]))
+    for (const std::int32_t n : t.elements_par_calque) {
+      d.push_back(m + 1);
+      m += 2 + std::size_t(n);
+    }
+    return d;
+  };
+  const std::vector<std::size_t> debuts_du_pas = debuts(pas), debuts_ecrits = debuts(ecrit);
+  // Which element of the drawing each element piece of the step takes
+  // (calque -1: none, the piece is read), and the drawing's elements taken.
+  std::vector<Tplace_gardee> prise(pas.morceaux.size(), Tplace_gardee{-1, -1});
+  std::vector<std::vector<char>> pris(ecrit.elements_par_calque.size());
+  for (std::size_t i = 0; i < pris.size(); ++i) pris[i].assign(std::size_t(ecrit.elements_par_calque[i]), 0);
+  // A small edit leaves most elements where they were: the same piece at
+  // the same place is taken first, without a table.
+  bool reste = false;
+  for (std::size_t i = 0; i < pas.elements_par_calque.size(); ++i)
+    for (std::int32_t k = 0; k < pas.elements_par_calque[i]; ++k) {
+      const std::size_t m = debuts_du_pas[i] + std::size_t(k);
+      if (i < pris.size() && k < ecrit.elements_par_calque[i]) {
+        const std::size_t e = debuts_ecrits[i] + std::size_t(k);
+        if (pas.morceaux[m] == ecrit.morceaux[e] && a_garder(std::int32_t(i), k, *ecrit.morceaux[e])) {
+          prise[m] = {std::int32_t(i), k};
+          pris[i][std::size_t(k)] = 1;
           continue;
+        }
+      }
+      reste = true;
+    }
+  if (reste) {
+    // The others by their piece (elements moved, inserted or deleted
+    // before them): the drawing's elements not yet taken, the first and
+    // last of each piece's chain through `suivant`, in the drawing's order
+    // (a piece two same elements wrote has both).
+    struct Chaine {
+      std::int32_t premier;
+      std::int32_t dernier;
+    };
+    std::vector<Tplace_gardee> candidats;
+    std::vector<std::int32_t> suivant;
+    std::unordered_map<const std::string*, Chaine> par_morceau;
+    for (std::size_t i = 0; i < pris.size(); ++i)
+      for (std::int32_t k = 0; k < ecrit.elements_par_calque[i]; ++k) {
+        const std::string& morceau = *ecrit.morceaux[debuts_ecrits[i] + std::size_t(k)];
+        if (pris[i][std::size_t(k)] != 0 || !a_garder(std::int32_t(i), k, morceau)) continue;
         const auto rang = std::int32_t(candidats.size());
         candidats.push_back({std::int32_t(i), k});
         suivant.push_back(-1);
-        const auto [chaine, nouvelle] = par_morceau.try_emplace(ecrit.morceaux[m].get(), Chaine{rang, rang});
+        const auto [chaine, nouvelle] = par_morceau.try_emplace(&morceau, Chaine{rang, rang});
         if (!nouvelle) {
-          if (chaine->second.premier < 0) chaine->second.premier = rang;
-          else suivant[std::size_t(chaine->second.dernier)] = rang;
+          suivant[std::size_t(chaine->second.dernier)] = rang;
           chaine->second.dernier = rang;
         }
       }
-      ++m;  // its closing lines
-    }
+    for (std::size_t i = 0; i < pas.elements_par_calque.size(); ++i)
+      for (std::int32_t k = 0; k < pas.elements_par_calque[i]; ++k) {
+        const std::size_t m = debuts_du_pas[i] + std::size_t(k);
+        if (prise[m].calque >= 0) continue;
+        const auto trouve = par_morceau.find(pas.morceaux[m].get());
+        if (trouve == par_morceau.end() || trouve->second.premier < 0) continue;
+        prise[m] = candidats[std::size_t(trouve->second.premier)];
+        trouve->second.premier = suivant[std::size_t(trouve->second.premier)];
+      }
   }
-  // Each same piece of the step takes the drawing's elements that wrote it
-  // in their order, one each; the other pieces are read.
+  // The step's text, each element taken a line of its own.
   std::vector<Tplace_gardee> places;
   std::vector<node*> gardes;
   std::string texte;
-  std::size_t m = 0;
-  for (const std::int32_t n : pas.elements_par_calque) {
-    texte += *pas.morceaux[m++];
-    for (std::int32_t k = 0; k < n; ++k, ++m) {
-      const std::string* morceau = pas.morceaux[m].get();
-      const auto trouve = par_morceau.find(morceau);
-      if (trouve != par_morceau.end() && trouve->second.premier >= 0) {
-        const Tplace_gardee p = candidats[std::size_t(trouve->second.premier)];
-        trouve->second.premier = suivant[std::size_t(trouve->second.premier)];
-        texte += kElement_garde;
-        texte += std::to_string(gardes.size());
-        texte += "\r\n";
-        places.push_back(p);
-        gardes.push_back(courant.calque(p.calque)->at(p.index));
-        continue;
-      }
-      texte += *morceau;
+  for (std::size_t m = 0; m < pas.morceaux.size(); ++m) {
+    const Tplace_gardee p = prise[m];
+    if (p.calque < 0) {
+      texte += *pas.morceaux[m];
+      continue;
     }
-    texte += *pas.morceaux[m++];
+    texte += kElement_garde;
+    texte += std::to_string(gardes.size());
+    texte += "\r\n";
+    places.push_back(p);
+    gardes.push_back(courant.calque(p.calque)->at(p.index));
   }
   const bool lu = lire_le_texte_d_un_pas(std::move(texte), plan, &gardes);
   // Every kept element placed, each once: otherwise the step is read whole.

@@ -33,6 +33,11 @@ class Tmorceaux_partages {
   void Oublier_les_perdus();
 
  private:
+  // The alive piece of key `cle` holding `octets`, or nil.
+  Tmorceau Trouver(std::string_view octets, std::uint64_t cle) const;
+  // `texte` as a new piece of key `cle`.
+  Tmorceau Garder(std::string texte, std::uint64_t cle);
+
   mutable std::mutex verrou_;
   std::unordered_map<std::uint64_t, std::weak_ptr<const std::string>> morceaux_;
   std::size_t apres_le_dernier_menage_ = 0;
