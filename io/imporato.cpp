@@ -1172,13 +1172,13 @@ void retirer_les_gardes(tcol_plan& plan, const std::vector<Tplace_gardee>& place
 }  // namespace
 
 bool Lire_un_pas_d_annulation_en_gardant(const Ttexte_en_morceaux& pas, tcol_plan* plan, tcol_plan& courant,
-                                         Tmorceaux_partages& partage) {
+                                         Tmorceaux_partages& partage, const Ttexte_en_morceaux* courant_ecrit) {
   if (plan == nullptr || !lire_les_pas_en_gardant_les_elements || !en_morceaux_d_elements(pas)) return false;
   // The drawing on screen as a step would hold it: through the same table,
   // an element whose bytes the step holds writes the step's very piece.
   Ttexte_en_morceaux ecrit;
   bool erreur = false;
-  courant.Ecrire_un_pas_d_annulation(ecrit, partage, erreur);
+  courant.Ecrire_un_pas_d_annulation(ecrit, partage, erreur, courant_ecrit);
   // A nil layer has no run of pieces: the runs would not be the layers'.
   if (erreur || !en_morceaux_d_elements(ecrit) ||
       ecrit.elements_par_calque.size() != std::size_t(courant.compte_tout_les_plans()))

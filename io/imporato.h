@@ -272,13 +272,16 @@ bool Lire_un_pas_d_annulation(const Ttexte_en_morceaux& pas, tcol_plan* plan);
 // now goes over as it is instead of being read again: an undo then reads
 // only what the step changes. Only the kinds whose reading sets nothing
 // beside the element are taken (the paths that are not the reference
-// dimension); `partage` is the table the step's pieces were made through.
+// dimension); `partage` is the table the step's pieces were made through,
+// `courant_ecrit` the step `courant` most likely is (its pieces are tried
+// first, at the same places).
 // The elements taken leave `courant`'s layers (their places nil) only when
 // the reading succeeds. False, with `courant` whole, when the reading fails
 // or the step does not say which of its pieces are elements: the caller
 // then reads the step whole.
 bool Lire_un_pas_d_annulation_en_gardant(const Ttexte_en_morceaux& pas, tcol_plan* plan, tcol_plan& courant,
-                                         Tmorceaux_partages& partage);
+                                         Tmorceaux_partages& partage,
+                                         const Ttexte_en_morceaux* courant_ecrit = nullptr);
 // Off: every undo step is read whole (the reference the kept elements are
 // checked against).
 extern bool lire_les_pas_en_gardant_les_elements;

@@ -348,7 +348,8 @@ void TDisque_window::wmactualise_annuler(TMessage& msg) {
   // holds as they are on screen go over instead of being read again; when
   // that cannot be done, the step is read whole.
   auto lu = std::make_unique<tcol_plan>();
-  if (!Lire_un_pas_d_annulation_en_gardant(*pas, lu.get(), *plan, liste.morceaux())) {
+  if (!Lire_un_pas_d_annulation_en_gardant(*pas, lu.get(), *plan, liste.morceaux(),
+                                           liste.at(liste.current_position))) {
     lu = std::make_unique<tcol_plan>();
     if (!Lire_un_pas_d_annulation(*pas, lu.get())) {
       Unit_status::Show_a_message_court("Impossible de revenir à l'étape « " + pas->ce_nom_de_l_element_annuler + " »",
