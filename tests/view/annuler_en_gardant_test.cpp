@@ -98,6 +98,16 @@ class AnnulerEnGardant : public vue::FenetreTest {
            " reference=" + std::to_string(cotation_de_reference_trouvee);
   }
 
+  // The drawing as an undo step written alone holds it (its own table of
+  // pieces, no step before it).
+  std::string pas_a_neuf() {
+    TMemoryStream p;
+    bool erreur = false;
+    plan().Ecrire_un_pas_d_annulation(&p, erreur, nullptr);
+    EXPECT_FALSE(erreur);
+    return texte(p);
+  }
+
   Tforme_dessin* chemin(std::int32_t calque, std::int32_t rang) {
     TCalque* c = plan().calque(calque);
     for (std::int32_t k = 0; k < c->count(); ++k)
@@ -161,6 +171,10 @@ class AnnulerEnGardant : public vue::FenetreTest {
     for (std::size_t i = 0; i < modifications.size(); ++i) {
       modifications[i]();
       plan().Annul_Action_avec_une_chaine("modification " + std::to_string(i), TK_Pas_d_indication_du_temps);
+      // The step recorded (its pieces taken from the step before where the
+      // bytes are the same) holds the drawing as a step written anew does.
+      const Tannuler_list& l = *plan().annuler_liste;
+      EXPECT_TRUE(l.at(l.current_position)->Texte() == pas_a_neuf()) << "step " << i;
     }
     std::vector<std::string> etats{etat()};
     Tannuler_list& liste = *plan().annuler_liste;
