@@ -10,6 +10,7 @@
 #include <unordered_map>  // the style fields by name
 #include <cstring>    // memcmp
 #include <stdexcept>  // length_error
+#include <typeinfo>
 #include <utility>    // move
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -31,6 +32,8 @@
 #include "model/wformes.h"            // TForme: the element an undo step's style goes back to
 #include "model/tforme_textes.h"      // tforme_little_texte: its strokes laid out again
 #include "model/col_plan.h"    // tcol_plan, TCalque, Tannuler_list
+#include "model/morceaux_partages.h"  // Ttexte_en_morceaux: a step's pieces
+#include "model/tforme_dessin.h"  // Tforme_dessin: the elements a step may keep
 #include "model/guides.h"      // Tcollec_guide
 #include "model/index_color.h" // tindex_waste
 #include "model/metalist_vide.h"
@@ -735,6 +738,34 @@ void ligne_d_annulation(Tlecture_ato& l) {
 
 }  // namespace
 
+namespace {
+
+// The line that stands for a kept element in an undo step read keeping
+// the drawing's unchanged elements: this byte, which no writer puts at the
+// start of a line, then the element's number.
+constexpr char kElement_garde = '\x01';
+
+// The kept element of that line goes where its block would have put the
+// element it made: at the end of the layer being read, through the same
+// insertion (the sweep of the empty elements, the selection's indices
+// counting it). False for a line no kept element answers, or one inside a
+// container: the reading then fails.
+bool element_garde_lu(Tlecture_ato& l) {
+  std::size_t n = 0;
+  const char* const fin = ligne_courante.data() + ligne_courante.size();
+  const auto [apres, erreur] = std::from_chars(ligne_courante.data() + 1, fin, n);
+  if (erreur != std::errc() || apres != fin || n >= l.elements_gardes->size()) return false;
+  node*& garde = (*l.elements_gardes)[n];
+  if (garde == nullptr || l.conteneur != nullptr || l.profondeur > 0 || l.collection == nullptr) return false;
+  ajouter_element(l, garde);
+  garde = nullptr;
+  // Its style came with it: no style line after it is its own.
+  l.dernier_ajoute = nullptr;
+  return true;
+}
+
+}  // namespace
+
 IMPATO main_lecture(Tlecture_ato& l) {
   // The layers sweep only what this reading appended since their last sweep.
   const Tinsertions_de_lecture insertions;
@@ -745,6 +776,10 @@ IMPATO main_lecture(Tlecture_ato& l) {
     try {
       if (ligne_courante.empty()) continue;
       const char premier = ligne_courante[0];
+      if (premier == kElement_garde && l.elements_gardes != nullptr) {
+        if (!element_garde_lu(l)) return IMPATO_error_in_file;
+        continue;
+      }
       if (premier == '&') {
         // "&" and a decimal index: a selected element of the current layer.
         std::int64_t v = 0;
@@ -756,6 +791,9 @@ IMPATO main_lecture(Tlecture_ato& l) {
         continue;
       }
       if (premier == '%') {
+        // A step read keeping elements holds no history line: one would
+        // free the layers those elements are in.
+        if (l.elements_gardes != nullptr) return IMPATO_error_in_file;
         ligne_d_annulation(l);
         continue;
       }
@@ -1005,12 +1043,13 @@ namespace {
 
 constexpr std::string_view kFin_d_un_pas = "\r\n*EOF\r\n";
 
-bool lire_le_texte_d_un_pas(std::string texte, tcol_plan* plan) {
+bool lire_le_texte_d_un_pas(std::string texte, tcol_plan* plan, std::vector<node*>* gardes = nullptr) {
   // A step is weighed against the fixed style of this version.
   const Lecture_a_outils_gardes outils(true);
   Tlecture_ato l;
   l.plan = plan;
   l.pas_d_annulation = true;
+  l.elements_gardes = gardes;
   // The step was written by this program's writer: its blocks read as the
   // current version's, whatever file was read last.
   const std::int32_t version = etat_de_vue_lu.version;
@@ -1050,6 +1089,197 @@ bool Lire_un_pas_d_annulation(const Ttexte_en_morceaux& pas, tcol_plan* plan) {
   texte.reserve(std::size_t(pas.Size()) + kFin_d_un_pas.size());
   for (const Tmorceau& m : pas.morceaux) texte += *m;
   return lire_le_texte_d_un_pas(std::move(texte), plan);
+}
+
+bool lire_les_pas_en_gardant_les_elements = true;
+
+namespace {
+
+// The elements an undo step may take from the drawing on screen: those
+// whose reading sets nothing beside the element (a reference dimension
+// sets the drawing's ratio), that the layer's sweep keeps (an empty one
+// would be freed there), and of the one kind whose reader was checked for
+// it (the paths, the bulk of a large drawing).
+bool element_a_garder(node* e) {
+  if (e == nullptr || typeid(*e) != typeid(Tforme_dessin)) return false;
+  auto* f = static_cast<Tforme_dessin*>(e);
+  return f->cotation.check_cet_element_de_reference == 0 && !f->vide();
+}
+
+// A block writes the fade's fields only with the fade on: read back, an
+// element whose fade is off takes the values its form's reader gives (a
+// "rozo{" block the fade keys' own, a "line{" block none, the one-line
+// forms a new element's). A kept element must hold those already, or it
+// would come back otherwise than the step read whole gives it.
+bool fondu_comme_a_la_lecture(const Tforme_dessin& f, std::string_view morceau) {
+  if (f.fondu_enchainer || f.fondu_au_clair || f.fondu_hls || f.fondu_inverser || f.fondu_d_avant ||
+      f.fondu_suivre_une_courbe)
+    return false;
+  const std::string_view ligne = morceau.substr(0, morceau.find("\r\n"));
+  std::int32_t etapes = 0, intervalle = 0;
+  if (ligne == "rozo{") {
+    const Tfondu_lu cles;
+    etapes = cles.etapes;
+    intervalle = cles.intervalle;
+  } else if (ligne == "line{") {
+    etapes = intervalle = 0;
+  } else if (ligne.starts_with("Mov{") || ligne.starts_with("Mix{") || ligne.starts_with("Seg{") ||
+             ligne.starts_with("Poly{") || ligne.starts_with("Cir{") || ligne.starts_with("Disk{")) {
+    etapes = kFondu_etapes_d_un_neuf;
+    intervalle = kFondu_intervalle_d_un_neuf;
+  } else {
+    return false;
+  }
+  return f.fondu_nombre_d_etape == etapes && f.fondu_intervalle_de_temps == intervalle;
+}
+
+struct Tplace_gardee {
+  std::int32_t calque;
+  std::int32_t index;
+};
+
+// Whether `t`'s pieces are laid out as Ecrire_un_pas_d_annulation lays them.
+bool en_morceaux_d_elements(const Ttexte_en_morceaux& t) {
+  if (t.elements_par_calque.empty()) return false;
+  std::size_t attendu = 0;
+  for (const std::int32_t n : t.elements_par_calque) {
+    if (n < 0) return false;
+    attendu += 2 + std::size_t(n);
+  }
+  return attendu == t.morceaux.size();
+}
+
+// Place k of layer c left empty, its element not freed: another list owns
+// it now (an owning list frees the element it replaces).
+void laisser_la_place(TCalque* c, std::int32_t k) {
+  const bool possede = c->list->OwnsObjects();
+  c->list->SetOwnsObjects(false);
+  c->list->SetItems(k, nullptr);
+  c->list->SetOwnsObjects(possede);
+}
+
+// The kept elements a failed reading put in `plan`'s layers go back out of
+// them (the drawing on screen still owns them).
+void retirer_les_gardes(tcol_plan& plan, const std::vector<Tplace_gardee>& places, tcol_plan& courant) {
+  std::unordered_map<const node*, bool> gardes;
+  for (const Tplace_gardee& p : places) gardes.emplace(courant.calque(p.calque)->at(p.index), true);
+  for (std::int32_t i = 0; i < plan.compte_tout_les_plans(); ++i)
+    if (TCalque* c = plan.calque(i))
+      for (std::int32_t k = 0; k < c->count(); ++k)
+        if (gardes.count(c->at(k)) != 0) laisser_la_place(c, k);
+}
+
+}  // namespace
+
+bool Lire_un_pas_d_annulation_en_gardant(const Ttexte_en_morceaux& pas, tcol_plan* plan, tcol_plan& courant,
+                                         Tmorceaux_partages& partage, const Ttexte_en_morceaux* courant_ecrit) {
+  if (plan == nullptr || !lire_les_pas_en_gardant_les_elements || !en_morceaux_d_elements(pas)) return false;
+  // The drawing on screen as a step would hold it: through the same table,
+  // an element whose bytes the step holds writes the step's very piece.
+  Ttexte_en_morceaux ecrit;
+  bool erreur = false;
+  courant.Ecrire_un_pas_d_annulation(ecrit, partage, erreur, courant_ecrit);
+  // A nil layer has no run of pieces: the runs would not be the layers'.
+  if (erreur || !en_morceaux_d_elements(ecrit) ||
+      ecrit.elements_par_calque.size() != std::size_t(courant.compte_tout_les_plans()))
+    return false;
+  auto a_garder = [&](std::int32_t i, std::int32_t k, const std::string& morceau) {
+    node* e = courant.calque(i)->at(k);
+    return element_a_garder(e) && fondu_comme_a_la_lecture(*static_cast<Tforme_dessin*>(e), morceau);
+  };
+  // The first piece of each layer's elements, in both texts.
+  auto debuts = [](const Ttexte_en_morceaux& t) {
+    std::vector<std::size_t> d;
+    std::size_t m = 0;
+    for (const std::int32_t n : t.elements_par_calque) {
+      d.push_back(m + 1);
+      m += 2 + std::size_t(n);
+    }
+    return d;
+  };
+  const std::vector<std::size_t> debuts_du_pas = debuts(pas), debuts_ecrits = debuts(ecrit);
+  // Which element of the drawing each element piece of the step takes
+  // (calque -1: none, the piece is read), and the drawing's elements taken.
+  std::vector<Tplace_gardee> prise(pas.morceaux.size(), Tplace_gardee{-1, -1});
+  std::vector<std::vector<char>> pris(ecrit.elements_par_calque.size());
+  for (std::size_t i = 0; i < pris.size(); ++i) pris[i].assign(std::size_t(ecrit.elements_par_calque[i]), 0);
+  // A small edit leaves most elements where they were: the same piece at
+  // the same place is taken first, without a table.
+  bool reste = false;
+  for (std::size_t i = 0; i < pas.elements_par_calque.size(); ++i)
+    for (std::int32_t k = 0; k < pas.elements_par_calque[i]; ++k) {
+      const std::size_t m = debuts_du_pas[i] + std::size_t(k);
+      if (i < pris.size() && k < ecrit.elements_par_calque[i]) {
+        const std::size_t e = debuts_ecrits[i] + std::size_t(k);
+        if (pas.morceaux[m] == ecrit.morceaux[e] && a_garder(std::int32_t(i), k, *ecrit.morceaux[e])) {
+          prise[m] = {std::int32_t(i), k};
+          pris[i][std::size_t(k)] = 1;
+          continue;
+        }
+      }
+      reste = true;
+    }
+  if (reste) {
+    // The others by their piece (elements moved, inserted or deleted
+    // before them): the drawing's elements not yet taken, the first and
+    // last of each piece's chain through `suivant`, in the drawing's order
+    // (a piece two same elements wrote has both).
+    struct Chaine {
+      std::int32_t premier;
+      std::int32_t dernier;
+    };
+    std::vector<Tplace_gardee> candidats;
+    std::vector<std::int32_t> suivant;
+    std::unordered_map<const std::string*, Chaine> par_morceau;
+    for (std::size_t i = 0; i < pris.size(); ++i)
+      for (std::int32_t k = 0; k < ecrit.elements_par_calque[i]; ++k) {
+        const std::string& morceau = *ecrit.morceaux[debuts_ecrits[i] + std::size_t(k)];
+        if (pris[i][std::size_t(k)] != 0 || !a_garder(std::int32_t(i), k, morceau)) continue;
+        const auto rang = std::int32_t(candidats.size());
+        candidats.push_back({std::int32_t(i), k});
+        suivant.push_back(-1);
+        const auto [chaine, nouvelle] = par_morceau.try_emplace(&morceau, Chaine{rang, rang});
+        if (!nouvelle) {
+          suivant[std::size_t(chaine->second.dernier)] = rang;
+          chaine->second.dernier = rang;
+        }
+      }
+    for (std::size_t i = 0; i < pas.elements_par_calque.size(); ++i)
+      for (std::int32_t k = 0; k < pas.elements_par_calque[i]; ++k) {
+        const std::size_t m = debuts_du_pas[i] + std::size_t(k);
+        if (prise[m].calque >= 0) continue;
+        const auto trouve = par_morceau.find(pas.morceaux[m].get());
+        if (trouve == par_morceau.end() || trouve->second.premier < 0) continue;
+        prise[m] = candidats[std::size_t(trouve->second.premier)];
+        trouve->second.premier = suivant[std::size_t(trouve->second.premier)];
+      }
+  }
+  // The step's text, each element taken a line of its own.
+  std::vector<Tplace_gardee> places;
+  std::vector<node*> gardes;
+  std::string texte;
+  for (std::size_t m = 0; m < pas.morceaux.size(); ++m) {
+    const Tplace_gardee p = prise[m];
+    if (p.calque < 0) {
+      texte += *pas.morceaux[m];
+      continue;
+    }
+    texte += kElement_garde;
+    texte += std::to_string(gardes.size());
+    texte += "\r\n";
+    places.push_back(p);
+    gardes.push_back(courant.calque(p.calque)->at(p.index));
+  }
+  const bool lu = lire_le_texte_d_un_pas(std::move(texte), plan, &gardes);
+  // Every kept element placed, each once: otherwise the step is read whole.
+  const bool tous = std::all_of(gardes.begin(), gardes.end(), [](const node* g) { return g == nullptr; });
+  if (!lu || !tous) {
+    retirer_les_gardes(*plan, places, courant);
+    return false;
+  }
+  // Read whole: the elements taken are the new layers' now.
+  for (const Tplace_gardee& p : places) laisser_la_place(courant.calque(p.calque), p.index);
+  return true;
 }
 
 IMPATO Lire_des_elements_ato(const char* octets, std::size_t taille, metalist* conteneur, bool au_style_fixe) {

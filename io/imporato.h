@@ -24,6 +24,8 @@ class tcol_plan;
 class Tannuler_list;
 class Tannuler_object;
 class Ttexte_en_morceaux;
+class Tmorceaux_partages;
+class node;
 class Tcollec_guide;
 class Tcol_rules;
 class tforme_color;
@@ -223,6 +225,10 @@ struct Tlecture_ato {
   // the style lines written after a block go to it, and to nothing when
   // that block made no element.
   const void* dernier_ajoute = nullptr;
+  // An undo step read keeping the drawing's unchanged elements: the
+  // elements its kept-element lines stand for, by their number; each
+  // taken once (its entry then nil).
+  std::vector<node*>* elements_gardes = nullptr;
 };
 
 // The next line (the index then moves on); "*EOF" past the last line.
@@ -261,6 +267,24 @@ IMPATO Lire_ato_depuis_la_memoire(const char* octets, std::size_t taille, tcol_d
 // its end.
 bool Lire_un_pas_d_annulation(const void* octets, std::int64_t taille, tcol_plan* plan);
 bool Lire_un_pas_d_annulation(const Ttexte_en_morceaux& pas, tcol_plan* plan);
+// The same step read into `plan`, but each element of `courant` (the
+// drawing on screen) whose block in the step is the very piece it writes
+// now goes over as it is instead of being read again: an undo then reads
+// only what the step changes. Only the kinds whose reading sets nothing
+// beside the element are taken (the paths that are not the reference
+// dimension); `partage` is the table the step's pieces were made through,
+// `courant_ecrit` the step `courant` most likely is (its pieces are tried
+// first, at the same places).
+// The elements taken leave `courant`'s layers (their places nil) only when
+// the reading succeeds. False, with `courant` whole, when the reading fails
+// or the step does not say which of its pieces are elements: the caller
+// then reads the step whole.
+bool Lire_un_pas_d_annulation_en_gardant(const Ttexte_en_morceaux& pas, tcol_plan* plan, tcol_plan& courant,
+                                         Tmorceaux_partages& partage,
+                                         const Ttexte_en_morceaux* courant_ecrit = nullptr);
+// Off: every undo step is read whole (the reference the kept elements are
+// checked against).
+extern bool lire_les_pas_en_gardant_les_elements;
 // Element blocks of the native text (no header, no layers) appended to
 // `conteneur`: the binary form carries the kinds without binary records of
 // their own this way.

@@ -14,6 +14,7 @@
 #include <cstdint>  // int32_t, uint32_t, int64_t
 #include <ctime>    // time_t
 #include <memory>   // unique_ptr
+#include <span>
 #include <string>
 #include <vector>
 
@@ -332,12 +333,20 @@ class tcol_plan : public Tcol_dessin {
   void Ecrire_un_pas_d_annulation(TStream* flux, bool& erreur, HWND fenetre);
   // The same text in pieces appended to `pas`: one piece for each layer's
   // lines before its elements, one for each element's block, one for the
-  // lines after; the pieces made through `partage`. Shows no progress.
-  void Ecrire_un_pas_d_annulation(Ttexte_en_morceaux& pas, Tmorceaux_partages& partage, bool& erreur);
+  // lines after; the pieces made through `partage`, each layer's number
+  // of elements in `pas.elements_par_calque`. Shows no progress.
+  // With `precedent` (a step written so, most likely the drawing's last),
+  // an element writing the bytes of the piece it holds at the same place
+  // takes that piece without looking in the table.
+  void Ecrire_un_pas_d_annulation(Ttexte_en_morceaux& pas, Tmorceaux_partages& partage, bool& erreur,
+                                  const Ttexte_en_morceaux* precedent = nullptr);
   // Elements `premier` to `dernier` of layer `c`, one piece each (with
   // workers from 34 elements).
+  // `indices[k]`: a piece element k wrote before, taken when it writes
+  // the same bytes.
   static void Ecrire_les_elements_en_morceaux(TCalque* c, std::int32_t premier, std::int32_t dernier,
-                                              Ttexte_en_morceaux& texte, Tmorceaux_partages& partage, bool& erreur);
+                                              Ttexte_en_morceaux& texte, Tmorceaux_partages& partage, bool& erreur,
+                                              std::span<const Tmorceau> indices = {});
   // The lines of layer `c` before its elements (the null elements taken
   // out first) and after them, as Ecrire_le_calque writes them, and in an
   // undo step or a file written without loss, the layer fields.

@@ -125,7 +125,8 @@ void tcol_plan::Effectuer_un_clone_de_la_collection_de_dessin(const std::string&
     // Each element's block is a piece shared with the steps that hold the
     // same bytes: the step costs the elements changed since, and a pointer
     // for each of the others.
-    Ecrire_un_pas_d_annulation(*pas, annuler_liste->morceaux(), erreur);
+    Ecrire_un_pas_d_annulation(*pas, annuler_liste->morceaux(), erreur,
+                               annuler_liste->at(annuler_liste->current_position));
     if (!erreur) {
       // A new action after undoing makes the undone steps unreachable: left
       // in the list, the next undo would bring back work the user took away.

@@ -9,6 +9,7 @@
 //   4. Export_ato
 //   5. short writers and saving to a file
 
+#include <cstring>  // memcmp
 #include <cmath>    // modf
 #include <ctime>    // localtime_r
 #include <typeinfo>
@@ -382,7 +383,14 @@ struct MorceauxParBande {
   std::vector<Tmorceau>* morceaux;
   Tmorceaux_partages* partage;
   std::vector<char>* erreurs;
+  std::span<const Tmorceau> indices;
 };
+
+// The stream's bytes are those of `indice`.
+bool memes_octets(TMemoryStream& flux, const Tmorceau& indice) {
+  return indice && std::int64_t(indice->size()) == flux.Size() &&
+         (indice->empty() || std::memcmp(flux.Memory(), indice->data(), indice->size()) == 0);
+}
 
 void TThread_morceaux_des_elements(void* c, std::int32_t index, std::int32_t premier, std::int32_t dernier) {
   auto* ctx = static_cast<MorceauxParBande*>(c);
@@ -390,6 +398,15 @@ void TThread_morceaux_des_elements(void* c, std::int32_t index, std::int32_t pre
   bool erreur = false;
   for (std::int32_t k = premier; k <= dernier && !erreur; ++k) {
     ecrire_un_element(&brouillon, ctx->calque->at(ctx->premier + k), erreur, nullptr);
+    // The piece the step before holds at the same place, when the element
+    // wrote the same bytes: most of a step, found without the table.
+    const std::size_t rang = std::size_t(ctx->premier + k);
+    if (rang < ctx->indices.size() && memes_octets(brouillon, ctx->indices[rang])) {
+      (*ctx->morceaux)[std::size_t(k)] = ctx->indices[rang];
+      brouillon.SetSize(0);
+      brouillon.Seek(0, soBeginning);
+      continue;
+    }
     (*ctx->morceaux)[std::size_t(k)] = ctx->partage->Partager_le_flux(brouillon);
   }
   (*ctx->erreurs)[std::size_t(index)] = erreur;
@@ -399,7 +416,7 @@ void TThread_morceaux_des_elements(void* c, std::int32_t index, std::int32_t pre
 
 void tcol_plan::Ecrire_les_elements_en_morceaux(TCalque* c, std::int32_t premier, std::int32_t dernier,
                                                 Ttexte_en_morceaux& texte, Tmorceaux_partages& partage,
-                                                bool& erreur) {
+                                                bool& erreur, std::span<const Tmorceau> indices) {
   if (erreur || c == nullptr || dernier < premier) return;
   const std::int32_t n = dernier - premier + 1;
   std::vector<Tmorceau> morceaux(static_cast<std::size_t>(n));
@@ -408,7 +425,7 @@ void tcol_plan::Ecrire_les_elements_en_morceaux(TCalque* c, std::int32_t premier
   if (n < 34 || monocoeur() || processeurs <= 1) bandes.push_back({0, n - 1});
   else bandes = bandes_de_travail(n - 1, processeurs);
   std::vector<char> erreurs(bandes.size(), 0);
-  MorceauxParBande ctx{c, premier, &morceaux, &partage, &erreurs};
+  MorceauxParBande ctx{c, premier, &morceaux, &partage, &erreurs, indices};
   if (bandes.size() == 1) TThread_morceaux_des_elements(&ctx, 0, 0, n - 1);
   else repartir_sur_des_workers(bandes, TThread_morceaux_des_elements, &ctx);
   for (char e : erreurs) erreur = erreur || e != 0;
@@ -417,15 +434,34 @@ void tcol_plan::Ecrire_les_elements_en_morceaux(TCalque* c, std::int32_t premier
   for (Tmorceau& m : morceaux) texte.morceaux.push_back(std::move(m));
 }
 
-void tcol_plan::Ecrire_un_pas_d_annulation(Ttexte_en_morceaux& pas, Tmorceaux_partages& partage, bool& erreur) {
+void tcol_plan::Ecrire_un_pas_d_annulation(Ttexte_en_morceaux& pas, Tmorceaux_partages& partage, bool& erreur,
+                                           const Ttexte_en_morceaux* precedent) {
   const Tecriture_sans_perte sans_perte;
   TMemoryStream lignes;
+  // The runs of the step before, by layer, when it says where they are.
+  std::vector<std::span<const Tmorceau>> runs;
+  if (precedent != nullptr) {
+    std::size_t m = 0;
+    for (const std::int32_t k : precedent->elements_par_calque) {
+      if (k < 0 || m + 2 + std::size_t(k) > precedent->morceaux.size()) {
+        runs.clear();
+        break;
+      }
+      runs.emplace_back(precedent->morceaux.data() + m + 1, std::size_t(k));
+      m += 2 + std::size_t(k);
+    }
+  }
+  std::size_t rang = 0;  // the layers written, as the step's runs count them
   for (std::int32_t i = 0; i < compte_tout_les_plans() && !erreur; ++i) {
     TCalque* c = calque(i);
     if (c == nullptr) continue;
     Ecrire_le_debut_du_calque(&lignes, c, i == index_actif);
     pas.Ajouter(partage.Partager_le_flux(lignes));
-    Ecrire_les_elements_en_morceaux(c, 0, c->pred_count(), pas, partage, erreur);
+    const std::size_t avant = pas.morceaux.size();
+    Ecrire_les_elements_en_morceaux(c, 0, c->pred_count(), pas, partage, erreur,
+                                    rang < runs.size() ? runs[rang] : std::span<const Tmorceau>());
+    ++rang;
+    pas.elements_par_calque.push_back(std::int32_t(pas.morceaux.size() - avant));
     Ecrire_la_fin_du_calque(&lignes, c, true);
     pas.Ajouter(partage.Partager_le_flux(lignes));
   }

@@ -4,18 +4,19 @@
 
 #include "platform/vcl/streams.h"  // TStream, TMemoryStream
 
-Tmorceau Tmorceaux_partages::Partager(std::string texte) {
-  const std::uint64_t cle = std::hash<std::string_view>{}(texte);
+Tmorceau Tmorceaux_partages::Trouver(std::string_view octets, std::uint64_t cle) const {
+  std::weak_ptr<const std::string> trouve;
   {
-    std::weak_ptr<const std::string> trouve;
-    {
-      std::lock_guard<std::mutex> v(verrou_);
-      const auto i = morceaux_.find(cle);
-      if (i != morceaux_.end()) trouve = i->second;
-    }
-    // Compared outside the lock: the piece stays alive while held here.
-    if (Tmorceau m = trouve.lock(); m && *m == texte) return m;
+    std::lock_guard<std::mutex> v(verrou_);
+    const auto i = morceaux_.find(cle);
+    if (i != morceaux_.end()) trouve = i->second;
   }
+  // Compared outside the lock: the piece stays alive while held here.
+  if (Tmorceau m = trouve.lock(); m && *m == octets) return m;
+  return nullptr;
+}
+
+Tmorceau Tmorceaux_partages::Garder(std::string texte, std::uint64_t cle) {
   // Not made by make_shared: the bytes go with the last holder, while the
   // table's weak reference keeps only the small control block.
   Tmorceau m(new std::string(std::move(texte)));
@@ -27,11 +28,22 @@ Tmorceau Tmorceaux_partages::Partager(std::string texte) {
   return m;
 }
 
+Tmorceau Tmorceaux_partages::Partager(std::string texte) {
+  const std::uint64_t cle = std::hash<std::string_view>{}(texte);
+  if (Tmorceau m = Trouver(texte, cle)) return m;
+  return Garder(std::move(texte), cle);
+}
+
 Tmorceau Tmorceaux_partages::Partager_le_flux(TMemoryStream& flux) {
-  std::string t(static_cast<const char*>(flux.Memory()), std::size_t(flux.Size()));
+  // Looked up in the stream's own bytes: a piece already alive (nearly
+  // every element of a step) costs no copy of them.
+  const std::string_view octets(static_cast<const char*>(flux.Memory()), std::size_t(flux.Size()));
+  const std::uint64_t cle = std::hash<std::string_view>{}(octets);
+  Tmorceau m = Trouver(octets, cle);
+  if (!m) m = Garder(std::string(octets), cle);
   flux.SetSize(0);
   flux.Seek(0, soBeginning);
-  return Partager(std::move(t));
+  return m;
 }
 
 void Tmorceaux_partages::Oublier_les_perdus() {

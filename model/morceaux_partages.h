@@ -33,6 +33,11 @@ class Tmorceaux_partages {
   void Oublier_les_perdus();
 
  private:
+  // The alive piece of key `cle` holding `octets`, or nil.
+  Tmorceau Trouver(std::string_view octets, std::uint64_t cle) const;
+  // `texte` as a new piece of key `cle`.
+  Tmorceau Garder(std::string texte, std::uint64_t cle);
+
   mutable std::mutex verrou_;
   std::unordered_map<std::uint64_t, std::weak_ptr<const std::string>> morceaux_;
   std::size_t apres_le_dernier_menage_ = 0;
@@ -42,6 +47,11 @@ class Tmorceaux_partages {
 class Ttexte_en_morceaux {
  public:
   std::vector<Tmorceau> morceaux;
+  // When the text is a drawing's layers written a piece an element
+  // (tcol_plan::Ecrire_un_pas_d_annulation): each layer's number of
+  // elements, its pieces being its opening lines, one piece an element,
+  // then its closing lines. Empty for a text made otherwise.
+  std::vector<std::int32_t> elements_par_calque;
 
   void Ajouter(Tmorceau m) { morceaux.push_back(std::move(m)); }
   // The text's size in bytes.

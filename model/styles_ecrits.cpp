@@ -189,33 +189,53 @@ void ajouter_les_variables(std::string& cle, const metalist* liste) {
 
 // Everything the block's text is made of, but the holes' values: the
 // writer first (two writers of the same style write two texts).
-void faire_la_cle(std::string& cle, const tforme_color& f, void (*ecrire_le_bloc)(TStream*, tforme_color&)) {
-  static const std::vector<std::int64_t> fixes = [] {
-    std::vector<std::int64_t> v;
-    for (const Champ_de_style& c : champs_de_style())
-      v.push_back(c.sorte == Sorte_de_champ::texte ? 0 : c.lire(style_fixe()));
+// What the key takes of each row of the table, made once: walking the
+// table's rows themselves (each a few hundred bytes of every format's
+// description) and comparing their names cost more than the values read.
+struct Rang_de_la_cle {
+  enum class Sorte : std::uint8_t { nombre, trou, nom, texte } sorte;
+  std::int64_t (*lire)(const tforme_color&);
+  std::string (*lire_texte)(const tforme_color&);
+  bool (*ecrit_si)(const tforme_color&);
+  std::int64_t fixe;  // a hole's value in the fixed style
+};
+
+const std::vector<Rang_de_la_cle>& rangs_de_la_cle() {
+  static const std::vector<Rang_de_la_cle> rangs = [] {
+    const std::vector<bool>& en_trou = trous();
+    std::vector<Rang_de_la_cle> v;
+    std::size_t i = 0;
+    for (const Champ_de_style& c : champs_de_style()) {
+      Rang_de_la_cle r{Rang_de_la_cle::Sorte::nombre, c.lire, c.lire_texte, c.ato.ecrit_si, 0};
+      if (c.sorte == Sorte_de_champ::texte)
+        r.sorte = std::string_view(c.nom) == "name" ? Rang_de_la_cle::Sorte::nom : Rang_de_la_cle::Sorte::texte;
+      else if (en_trou[i]) {
+        r.sorte = Rang_de_la_cle::Sorte::trou;
+        r.fixe = c.lire(style_fixe());
+      }
+      v.push_back(r);
+      ++i;
+    }
     return v;
   }();
-  const std::vector<bool>& en_trou = trous();
+  return rangs;
+}
+
+void faire_la_cle(std::string& cle, const tforme_color& f, void (*ecrire_le_bloc)(TStream*, tforme_color&)) {
   cle.clear();
   ajouter(cle, std::int64_t(reinterpret_cast<std::uintptr_t>(ecrire_le_bloc)));
   ajouter(cle, std::int64_t(reinterpret_cast<std::uintptr_t>(&typeid(f))));
-  std::size_t i = 0;
-  for (const Champ_de_style& c : champs_de_style()) {
-    if (c.sorte == Sorte_de_champ::texte) {
-      if (std::string_view(c.nom) == "name") {
+  for (const Rang_de_la_cle& r : rangs_de_la_cle()) {
+    switch (r.sorte) {
+      case Rang_de_la_cle::Sorte::nom:
         ajouter(cle, f.name);
         ajouter(cle, std::int64_t(Membres_du_nom_par_defaut(f)));
-      } else {
-        ajouter(cle, c.lire_texte(f));
-      }
-    } else if (en_trou[i]) {
-      ajouter(cle, std::int64_t(c.lire(f) != fixes[i]));
-    } else {
-      ajouter(cle, c.lire(f));
+        break;
+      case Rang_de_la_cle::Sorte::texte: ajouter(cle, r.lire_texte(f)); break;
+      case Rang_de_la_cle::Sorte::trou: ajouter(cle, std::int64_t(r.lire(f) != r.fixe)); break;
+      case Rang_de_la_cle::Sorte::nombre: ajouter(cle, r.lire(f)); break;
     }
-    if (c.ato.ecrit_si != nullptr) ajouter(cle, std::int64_t(c.ato.ecrit_si(f)));
-    ++i;
+    if (r.ecrit_si != nullptr) ajouter(cle, std::int64_t(r.ecrit_si(f)));
   }
   // The blocks' switches and the gradient's kind, outside the table.
   for (const std::int64_t v :

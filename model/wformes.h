@@ -89,6 +89,10 @@ enum TR_Transparent_Methode : std::int32_t;
 // The guide position that means "none recorded": the largest int32.
 constexpr std::int32_t kAucune_position_de_guide = 2147483647;
 
+// A new element's fade: its steps and its pause between frames (ms).
+constexpr std::int32_t kFondu_etapes_d_un_neuf = 12;
+constexpr std::int32_t kFondu_intervalle_d_un_neuf = 78;
+
 class TForme : public TForme_Postscript {
  public:
   // The style part on the four corners (normalised), then an empty
@@ -109,8 +113,8 @@ class TForme : public TForme_Postscript {
   bool fondu_inverser = false;           // opacity ramp inverted
   bool fondu_d_avant = false;            // fondu_enchainer before another element's fade
   bool fondu_suivre_une_courbe = false;  // the fade runs no colour or opacity step
-  std::int32_t fondu_nombre_d_etape = 12;        // frames = steps + 1
-  std::int32_t fondu_intervalle_de_temps = 78;   // pause between frames, milliseconds
+  std::int32_t fondu_nombre_d_etape = kFondu_etapes_d_un_neuf;          // frames = steps + 1
+  std::int32_t fondu_intervalle_de_temps = kFondu_intervalle_d_un_neuf;  // pause between frames, milliseconds
   bool af_clone_effectuer = false;       // a resize is under way
   std::int32_t clone_epaisseur = 0;
   std::int32_t clone_epaisseur_went = 0;

@@ -7,6 +7,7 @@
 #include "view/commandes_installees.h"  // the rows of the higher folders
 #include <algorithm>  // clamp, max, min
 #include <cmath>      // lround, M_PI
+#include <memory>
 #include <string>
 #include <utility>  // swap
 
@@ -343,17 +344,23 @@ void TDisque_window::wmactualise_annuler(TMessage& msg) {
   // elements read nor the selection given back make theirs current.
   const Garde_des_outils outils;
   // The step is read into a scratch drawing first: a step the reader cannot
-  // take whole never costs the drawing on screen.
-  tcol_plan lu;
-  if (!Lire_un_pas_d_annulation(*pas, &lu)) {
-    Unit_status::Show_a_message_court("Impossible de revenir à l'étape « " + pas->ce_nom_de_l_element_annuler + " »",
-                                      kStatusRouge, -1);
-    return;
+  // take whole never costs the drawing on screen. The elements the step
+  // holds as they are on screen go over instead of being read again; when
+  // that cannot be done, the step is read whole.
+  auto lu = std::make_unique<tcol_plan>();
+  if (!Lire_un_pas_d_annulation_en_gardant(*pas, lu.get(), *plan, liste.morceaux(),
+                                           liste.at(liste.current_position))) {
+    lu = std::make_unique<tcol_plan>();
+    if (!Lire_un_pas_d_annulation(*pas, lu.get())) {
+      Unit_status::Show_a_message_court("Impossible de revenir à l'étape « " + pas->ce_nom_de_l_element_annuler + " »",
+                                        kStatusRouge, -1);
+      return;
+    }
   }
   // The step's layers take the place of the drawing's; the drawing keeps
   // what a step does not hold (comment, keywords, colour table, switches).
-  Remplacer_les_calques(*plan, lu.list_calque);
-  plan->index_actif = lu.index_actif;
+  Remplacer_les_calques(*plan, lu->list_calque);
+  plan->index_actif = lu->index_actif;
   liste.current_position = std::int32_t(i);
   msg.Result = 1;
   Set_dirty();
