@@ -214,7 +214,12 @@ void TVisu_bouton::WMCOMMAND(TMessage& msg) {
   TButtonDialog* d = dialogue_de(this);
   TCalque* c = d != nullptr ? d->Calque_montre() : nullptr;
   if (c == nullptr || c->IndexOf(une_forme_bitmap_a_copier) < 0) return;
-  Copier_dans_le_presse_papier_cette_image(hwindow, une_forme_bitmap_a_copier->BitMap->Handle());
+  // The clipboard takes the handle it is given and deletes it when it lets
+  // go: it gets a copy, the library keeps its own picture.
+  TBitmap copie;
+  copie.Assign(une_forme_bitmap_a_copier->BitMap.get());
+  if (!Copier_dans_le_presse_papier_cette_image(hwindow, copie.ReleaseHandle()))
+    Unit_status::Show_a_message_court("L'image n'a pas pu être copiée dans le presse-papiers.", 0, -1);
 }
 
 void TVisu_bouton::WMLBUTTONDOWN(TMessage& msg) {

@@ -67,6 +67,15 @@ TDiv_Cercle::TDiv_Cercle(TWinbase* owner, TCalque* calque)
   TransferBuffer = &rec_div_cercle;
 }
 
+void TDiv_Cercle::Setupwindow() {
+  ThelpDialog::Setupwindow();
+  // The record keeps the positions in the unit last chosen: reopened in per
+  // mille, the template's "°" would both mislead and stop the next click on
+  // "Degré" from converting them back.
+  if (rec_div_cercle.degre == 0)
+    for (std::int32_t k = 0; k < 8; ++k) SetDlgItemTextA(hwindow, 202 + k, "°/..");
+}
+
 void TDiv_Cercle::changer_degree_pourmille(std::int32_t id) {
   char t[101] = {0};
   GetDlgItemTextA(hwindow, id, t, 100);

@@ -39,6 +39,8 @@ class TDiv_Cercle : public ThelpDialog {
   Tcheckbox* check_angle_degree = nullptr;   // 301
   Tcheckbox* check_div_pour_mille = nullptr;  // 302
 
+  // The unit shown beside the positions follows the kept "Degré" box.
+  void Setupwindow() override;
   void WMCOMMAND(TMessage& msg) override;
   void changer_degree_pourmille(std::int32_t id);
   void changer_pourmille_degree(std::int32_t id);

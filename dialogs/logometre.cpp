@@ -139,10 +139,10 @@ void TLogoWindow::Actualise_string_unite() {
   SetDlgItemTextA(hwindow, 2000, platform::string_table_text(UINT(1445 + u)).c_str());
 }
 
-void TLogoWindow::Menu_a_la_souris(HMENU menu) {
+void TLogoWindow::Menu_a_la_souris(HMENU menu, UINT alignement) {
   POINT p{};
   GetCursorPos(&p);
-  TrackPopupMenu(menu, 0, p.x, p.y, 0, hwindow, nullptr);
+  TrackPopupMenu(menu, alignement, p.x, p.y, 0, hwindow, nullptr);
 }
 
 Tforme_dessin* TLogoWindow::Chemin_du_trace(TCalque* c) {
@@ -263,7 +263,7 @@ void TLogoWindow::WMCOMMAND(TMessage& msg) {
     Repeat_Menu = CreatePopupMenu();
     for (std::int32_t k = 2; k <= 24; ++k)
       wutil::Appendmenu(Repeat_Menu, MF_STRING, UINT_PTR(1000 + k), std::to_string(k).c_str());
-    Menu_a_la_souris(Repeat_Menu);
+    Menu_a_la_souris(Repeat_Menu, TPM_CENTERALIGN);
     DestroyMenu(Repeat_Menu);
     Repeat_Menu = nullptr;
   } else if (id >= 1002 && id <= 1024) {

@@ -74,7 +74,8 @@ class TLogoWindow : public Taidedlgwindow_mini {
   // The last selected path, or a new one at the start point.
   Tforme_dessin* Chemin_du_trace(TCalque* c);
   void Apres_le_trace(TCalque* c);
-  void Menu_a_la_souris(HMENU menu);
+  // A pop-up at the cursor: its left edge there, or centred on it.
+  void Menu_a_la_souris(HMENU menu, UINT alignement = 0);
 };
 
 // The open logometer (nil when closed).

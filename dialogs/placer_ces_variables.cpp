@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "dialogs/placement_commun.h"  // Fenetre_de_placement, Calque_de_placement, Objet_du_placement
+#include "foundation/pascal_math.h"  // pas_round
 #include "foundation/uregedit.h"
 #include "framework/message_box.h"
 #include "framework/num_edit.h"
@@ -152,7 +153,7 @@ std::int32_t Placer_la_table_des_variables(tcol_plan& dessin, TCalque& calque,
   for (std::size_t col = 0; col < colonnes; ++col) {
     std::int32_t w = 0;
     for (const auto& l : tableau) w = std::max(w, l[col]->la_largeur());
-    largeurs[col] = std::int32_t(std::lround(1.2 * w));
+    largeurs[col] = std::int32_t(pas_round(1.2 * w));
   }
   std::int32_t cumul = 0;
   for (std::size_t r = 0; r < tableau.size(); ++r) {

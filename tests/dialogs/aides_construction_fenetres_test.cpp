@@ -22,7 +22,9 @@
 #include "model/noeuds_chemin.h"
 #include "model/tforme_dessin.h"
 #include "placement_fixture.h"
+#include "platform/win/menus.h"  // menu_popup_window
 #include "platform/win/modal_loop.h"
+#include "platform/win/test_api.h"  // mouse_move, mouse_click
 #include "view/fenetres_d_aide.h"  // Point_du_logometre_en_lparam
 
 namespace attributs {
@@ -166,6 +168,52 @@ TEST_F(AidesFenetres, LogometerDrawsSegmentsAndRepeatsTwoStoredHeadings) {
   pomper();
   EXPECT_EQ(logometre_ouvert, nullptr);
   EXPECT_EQ(SendMessageA(fenetre_->hwindow, WM_USER + 168, 0, Point_du_logometre_en_lparam(TPoint{100, 200})), 0);
+}
+
+// "Repeter" opens its menu of counts centred on the cursor; the count
+// chosen draws that many segments, alternating the two stored headings.
+TEST_F(AidesFenetres, TheRepeatMenuIsCentredOnTheCursorAndItsCountIsDrawn) {
+  SendMessageA(fenetre_->hwindow, WM_USER + 153, 0, Point_du_logometre_en_lparam(TPoint{2000, 3000}));
+  pomper();
+  ASSERT_NE(logometre_ouvert, nullptr);
+  HWND d = logometre_ouvert->hwindow;
+  ecrire(d, 600, "100");
+  cliquer(d, 400);  // 0°
+  cliquer(d, 701);
+  cliquer(d, 702);  // M1 = 0
+  cliquer(d, 401);  // 90°
+  cliquer(d, 701);
+  cliquer(d, 703);  // M2 = 90
+  const std::int32_t n0 = actif().count();
+  platform::mouse_move(400, 300);
+  pomper();
+  bool vu = false;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND) {
+    HWND menu = platform::menu_popup_window(0);
+    ASSERT_NE(menu, nullptr);
+    vu = true;
+    RECT m{};
+    GetWindowRect(menu, &m);
+    POINT p{};
+    GetCursorPos(&p);
+    EXPECT_EQ(p.x, 400);
+    EXPECT_LE(std::abs((m.left + m.right) / 2 - p.x), 1) << m.left << ".." << m.right;
+    RECT r{};
+    ASSERT_TRUE(platform::menu_popup_item_rect(0, 1, &r));  // "3"
+    platform::mouse_click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  }));
+  cliquer(d, 710);
+  pomper();
+  ASSERT_TRUE(vu);
+  ASSERT_EQ(actif().count(), n0 + 1) << "a new path at the start point";
+  auto* p = dynamic_cast<Tforme_dessin*>(actif().forme(n0));
+  ASSERT_NE(p, nullptr);
+  ASSERT_EQ(p->elements->count(), 4);
+  const TPoint attendus[] = {{567, 0}, {567, -567}, {1134, -567}};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(p->elements->noeud(1 + k)->x, attendus[k].x) << k;
+    EXPECT_EQ(p->elements->noeud(1 + k)->y, attendus[k].y) << k;
+  }
 }
 
 TEST_F(AidesFenetres, JoiningTwoCurvesMakesBandsAndFiveKeysInSeven) {

@@ -173,6 +173,38 @@ TEST_F(AidesConstruction, DivisionWithAnInnerRadiusAddsRingsAndSelectsTheInnerCi
   EXPECT_TRUE(etape("Diviser le cercle"));
 }
 
+// The unit is kept between openings: reopened in per mille, the positions
+// say so and "Degré" turns them back into degrees.
+TEST_F(AidesConstruction, DivisionReopenedInPerMilleShowsItsUnitAndConvertsBack) {
+  auto* c = new Tforme_dessin(5000, 5000);
+  c->elements->add_cercle(1440);
+  c->calcul();
+  actif().metalist::insert(c);
+  actif().Ajoute_index_dernier();
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    cliquer(d, 302);
+    EXPECT_EQ(texte(d, 102), "125");
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  }));
+  commande(809);
+  pomper();
+  ASSERT_TRUE(dynamic_cast<Tforme_dessin*>(actif().last_selection())->is_un_cercle()) << "the inner circle, selected";
+  bool vu = false;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    vu = true;
+    EXPECT_EQ(texte(d, 102), "125");
+    for (int id = 202; id <= 209; ++id) EXPECT_EQ(texte(d, id), "°/..") << id;
+    cliquer(d, 301);
+    EXPECT_EQ(texte(d, 102), "45");
+    EXPECT_EQ(texte(d, 106), "360");
+    EXPECT_EQ(texte(d, 202), "°");
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  commande(809);
+  pomper();
+  EXPECT_TRUE(vu);
+}
+
 TEST_F(AidesConstruction, DivisionNeedsASelectedCircle) {
   chemin(1000, 1000, {{1000, 0}}, false);
   const std::int32_t n0 = actif().count(), e0 = etapes();

@@ -16,6 +16,8 @@
 #include "model/tforme_dessin.h"
 #include "placement_fixture.h"
 #include "platform/vcl/graphics.h"
+#include "platform/win/clipboard.h"
+#include "platform/win/modal_loop.h"  // script_answer
 #include "support/temp_folder.h"
 
 namespace attributs {
@@ -180,6 +182,55 @@ TEST_F(BoutonsOrganigramme, RecolouringKeepsLightnessAndGreys) {
   Recolorer_l_image(*rouge, 120);
   EXPECT_EQ(COLORREF(rouge->Canvas()->Pixels(0, 0)), RGB(0, 255, 0));
   EXPECT_EQ(COLORREF(rouge->Canvas()->Pixels(1, 0)), RGB(128, 128, 128)) << "no saturation, no hue";
+}
+
+// Hovering frames the button under the mouse; "Copier" of its context menu
+// puts a copy of its picture on the clipboard, and the library keeps its
+// own picture when the clipboard lets go of the copy.
+TEST_F(BoutonsOrganigramme, HoverFramesTheButtonAndCopyLeavesTheLibraryItsPicture) {
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  HWND apercu = GetDlgItem(d, 101);
+  auto pixel = [&](int x, int y) {
+    HDC dc = GetDC(apercu);
+    const COLORREF c = GetPixel(dc, x, y);
+    ReleaseDC(apercu, dc);
+    return c;
+  };
+  // The button spans pixels 10..49 across; its frame's right side is at 50.
+  UpdateWindow(apercu);
+  const COLORREF fond = pixel(50, 20);
+  SendMessageA(apercu, WM_MOUSEMOVE, 0, point(30, 20));
+  const COLORREF cadre = pixel(50, 20);
+  EXPECT_GT(GetRValue(cadre), GetRValue(fond)) << "a half-transparent red frame";
+  EXPECT_LT(GetGValue(cadre), GetGValue(fond));
+  SendMessageA(apercu, WM_MOUSEMOVE, 0, point(2, 2));
+  UpdateWindow(apercu);
+  EXPECT_EQ(pixel(50, 20), fond) << "off every button: the preview is painted again";
+
+  auto* bouton = dynamic_cast<Tforme_TBitMap*>(dialogue_des_boutons->Calque_montre()->forme(0));
+  ASSERT_NE(bouton, nullptr);
+  platform::script_answer(platform::ScriptedAnswer::menu(230));
+  SendMessageA(apercu, WM_RBUTTONUP, 0, point(30, 20));
+  pomper();
+  ASSERT_TRUE(OpenClipboard(d));
+  HBITMAP copie = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP));
+  ASSERT_NE(copie, nullptr) << "the picture is on the clipboard";
+  EXPECT_NE(copie, bouton->BitMap->Handle()) << "a copy, owned by the clipboard";
+  EmptyClipboard();
+  CloseClipboard();
+  BITMAP bm{};
+  ASSERT_NE(GetObjectA(bouton->BitMap->Handle(), sizeof bm, &bm), 0) << "the library's picture is still there";
+  EXPECT_EQ(bm.bmWidth, 40);
+
+  // And it still gives its picture to a placed button.
+  const std::int32_t n0 = actif().count();
+  SendMessageA(apercu, WM_LBUTTONDOWN, MK_LBUTTON, point(30, 20));
+  pomper();
+  ASSERT_EQ(actif().count(), n0 + 1);
+  auto* n = dynamic_cast<Tforme_TBitMap*>(actif().forme(n0));
+  ASSERT_NE(n, nullptr);
+  EXPECT_EQ(COLORREF(n->BitMap->Canvas()->Pixels(5, 5)), RGB(200, 40, 40));
 }
 
 TEST_F(BoutonsOrganigramme, AMissingLibraryLeavesTheListEmptyAndTheActionsInert) {
