@@ -7,6 +7,7 @@
 #include "framework/fenetres_du_shell.h"  // Redessiner_les_regles
 #include "framework/wbase.h"              // WMP_SET_ALIASING
 #include "framework/wmain_services.h"     // Invalidate_les_panneaux
+#include "platform/win/controls.h"        // BST_CHECKED
 #include "platform/win/dialogs.h"         // CheckDlgButton, IsDlgButtonChecked
 #include "platform/win/win.h"             // SendMessageA, InvalidateRect
 #include "view/dial_yes_no_cotation.h"    // TDial_yes_no_cotation, kCleAssocier

@@ -10,6 +10,7 @@
 #include "model/col_plan.h"          // tcol_plan
 #include "model/couleur_base_registre.h"  // Obtenir_une_couleur_depuis_la_base_registre
 #include "model/tforme_color.h"      // couleur_pinceau_courante
+#include "model/wformes.h"           // TForme, held by the animated interpolation step
 #include "model/guides.h"            // Tcollec_guide
 #include "model/liste_variable.h"    // TD_Liste_variable
 #include "platform/win/dialogs.h"    // IDYES, IDCANCEL
