@@ -30,6 +30,7 @@
 namespace {
 
 constexpr UINT kTimer = 1004;
+constexpr std::int32_t kNomDuDialogue = 1851;  // "DIALOG_ALLONGER"
 std::int32_t arrondi(double v) { return std::int32_t(pas_round(v)); }
 
 bool est_une_figure_ronde(const TForme& f) {
@@ -64,7 +65,7 @@ void parcourir_la_selection(TCalque* c, const std::function<void(TForme&)>& fair
 }  // namespace
 
 TAllonger_un_segment::TAllonger_un_segment(TWinbase* owner, TCalque* c)
-    : TDialog(owner, "DIALOG_ALLONGER", 0), calque(c) {
+    : ThelpDialog(owner, kNomDuDialogue, 0), calque(c) {
   edit_une_dimension = new TNumEdit_plus_moins(this, 1000, 5, -1000, 1000, 0);
   check_animation = new Tcheckbox(this, 1001, 0);
   check_va_et_viens = new Tcheckbox(this, 1005, 0);
@@ -109,7 +110,7 @@ TAllonger_un_segment::~TAllonger_un_segment() {
 }
 
 void TAllonger_un_segment::Setupwindow() {
-  TDialog::Setupwindow();
+  ThelpDialog::Setupwindow();
   edit_une_dimension->Set_num_value(longeur_de_reference, false, 0);
   edit_une_dimension->Enable_Previent_ton_Parent(true);
   edit_une_variation_de->Set_num_value(1, false, 0);
@@ -249,7 +250,7 @@ void TAllonger_un_segment::WMCOMMAND(TMessage& msg) {
     bool_timer = false;
   }
   if (commande && id == IDCANCEL) Revenir_a_l_etat_initial();
-  TDialog::WMCOMMAND(msg);
+  ThelpDialog::WMCOMMAND(msg);
   if (hwindow == nullptr || id == IDOK || id == IDCANCEL) return;
   // A typed dimension is applied as one moved by its spin button.
   if (HIWORD(msg.WParam) == EN_CHANGE) {

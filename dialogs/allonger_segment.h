@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "foundation/geometry_types.h"  // T2DPOINT
-#include "framework/help_dialogs.h"     // TDialog
+#include "framework/help_dialogs.h"     // ThelpDialog
 
 class TNumEdit_plus_moins;
 class Tcheckbox;
@@ -36,7 +36,7 @@ struct TAllonger_data {
   std::int32_t rayon = 0, rayon2 = 0;
 };
 
-class TAllonger_un_segment : public TDialog {
+class TAllonger_un_segment : public ThelpDialog {
  public:
   TAllonger_un_segment(TWinbase* owner, TCalque* calque);
   ~TAllonger_un_segment() override;

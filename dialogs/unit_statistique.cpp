@@ -287,7 +287,9 @@ std::string Texte_des_statistiques(const Tcomptes_du_dessin& c) {
   }
   t += "Nombre total d'éléments sur ces calques = \t" + std::to_string(somme) + "\r\n";
   t += "---\r\nNombre de caractères dans le presse-papier = \t";
-  t += std::to_string(t.size()) + "\r\n";
+  // Characters, as the clipboard holds them: the text is UTF-8, and its
+  // accented letters take two bytes each.
+  t += std::to_string(caracteres(t)) + "\r\n";
   return t;
 }
 

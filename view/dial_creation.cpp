@@ -11,7 +11,7 @@
 #include "model/font_ob2.h"
 #include "model/noeuds_chemin.h"
 #include "model/tforme_dessin.h"
-#include "platform/win/controls.h"  // LB_*, EN_CHANGE
+#include "platform/win/controls.h"  // CB_*, LB_*, EN_CHANGE
 #include "platform/win/dialogs.h"
 #include "platform/win/win.h"
 #include "view/cadre_de_construction.h"  // Est_exactement
@@ -32,8 +32,10 @@ constexpr int kCoordonnees = 120, kRelation = 121, kPointAngle = 122, kDeuxPoint
 constexpr int kCarre = 124, kRectangle = 125, kLosange = 126, kDiagonale = 127, kCote = 128;
 constexpr int kAngle = 130, kCentreRayon = 133, kDiametre = 134, kTroisPoints = 135;
 constexpr int kX = 140, kY = 141, kEtiquetteTroisieme = 150, kEtiquetteAngle = 204;
-// The guide's angle labels, before and after its edit.
-constexpr int kEtiquetteAngleGuide = 200, kDegres = 201;
+// The guide's labels: its point, the angle before and after its edit, and
+// the two points of the other way.
+constexpr int kEtiquetteAngleGuide = 200, kDegres = 201, kEtiquettePremier = 202, kEtiquetteDernier = 203;
+constexpr int kEtiquettePointDuGuide = 204;
 
 class Tcouleur_de_creation_button : public Tcolor_degra_button {
  public:
@@ -109,11 +111,13 @@ std::vector<std::string> Noms_des_points_dans_l_ordre(tcol_plan* dessin) {
 TDial_creation::TDial_creation(TDisque_window* fenetre, const char* modele)
     : TaideDialog(fenetre, modele, kAide), fenetre_(fenetre) {
   noms_ = Noms_des_points(fenetre->wmsg.col_dessin);
-  new Tcouleur_de_creation_button(this, kCouleur, 0);
+  new Tcouleur_de_creation_button(this, kCouleur, 6036);
 }
 
 void TDial_creation::Setupwindow() {
   TaideDialog::Setupwindow();
+  // A name is kept in a node's 33-character name: 32 characters and the end.
+  if (HWND nom = GetDlgItem(hwindow, kNom)) SendMessageA(nom, EM_LIMITTEXT, 32, 0);
   Remplir();
   Suivre();
   EnableWindow(GetDlgItem(hwindow, IDOK), Complet());
@@ -122,7 +126,7 @@ void TDial_creation::Setupwindow() {
 void TDial_creation::WMCOMMAND(TMessage& msg) {
   const int id = LOWORD(msg.WParam);
   const int code = HIWORD(msg.WParam);
-  if ((id == kPremier || id == kDernier || id == kTroisieme || id == kPosition) && code == LBN_SELCHANGE)
+  if ((id == kPremier || id == kDernier || id == kTroisieme || id == kPosition) && code == CBN_SELCHANGE)
     choisir_l_element_du_point(fenetre_, Point_choisi(id));
   TaideDialog::WMCOMMAND(msg);
   if (hwindow == nullptr) return;
@@ -140,22 +144,23 @@ void TDial_creation::Remplir_les_calques(std::int32_t choisi) {
   for (std::int32_t l = 0; l < d->compte_tout_les_plans(); ++l) {
     TCalque* c = d->calque(l);
     const std::string t = c != nullptr ? c->nom : std::string();
-    SendDlgItemMessageA(hwindow, kCalques, LB_ADDSTRING, 0, LPARAM(t.c_str()));
+    SendDlgItemMessageA(hwindow, kCalques, CB_ADDSTRING, 0, LPARAM(t.c_str()));
   }
-  SendDlgItemMessageA(hwindow, kCalques, LB_SETCURSEL, WPARAM(choisi), 0);
+  SendDlgItemMessageA(hwindow, kCalques, CB_SETCURSEL, WPARAM(choisi), 0);
 }
 
 void TDial_creation::Remplir_les_points(int id, const std::string& choisi, int defaut) {
-  for (const std::string& n : noms_) SendDlgItemMessageA(hwindow, id, LB_ADDSTRING, 0, LPARAM(n.c_str()));
+  const UINT ajouter = en_liste_ ? LB_ADDSTRING : CB_ADDSTRING, choisir = en_liste_ ? LB_SETCURSEL : CB_SETCURSEL;
+  for (const std::string& n : noms_) SendDlgItemMessageA(hwindow, id, ajouter, 0, LPARAM(n.c_str()));
   const auto it = std::find(noms_.begin(), noms_.end(), choisi);
   if (it != noms_.end())
-    SendDlgItemMessageA(hwindow, id, LB_SETCURSEL, WPARAM(it - noms_.begin()), 0);
+    SendDlgItemMessageA(hwindow, id, choisir, WPARAM(it - noms_.begin()), 0);
   else if (defaut >= 0 && std::size_t(defaut) < noms_.size())
-    SendDlgItemMessageA(hwindow, id, LB_SETCURSEL, WPARAM(defaut), 0);
+    SendDlgItemMessageA(hwindow, id, choisir, WPARAM(defaut), 0);
 }
 
 std::string TDial_creation::Point_choisi(int id) const {
-  const LRESULT i = SendDlgItemMessageA(hwindow, id, LB_GETCURSEL, 0, 0);
+  const LRESULT i = SendDlgItemMessageA(hwindow, id, en_liste_ ? LB_GETCURSEL : CB_GETCURSEL, 0, 0);
   if (i < 0 || std::size_t(i) >= noms_.size()) return {};
   return noms_[std::size_t(i)];
 }
@@ -170,7 +175,7 @@ bool TDial_creation::Coche(int id) const { return IsDlgButtonChecked(hwindow, id
 void TDial_creation::Cocher(int id, bool oui) { CheckDlgButton(hwindow, id, oui ? BST_CHECKED : BST_UNCHECKED); }
 
 std::int32_t TDial_creation::Calque_choisi() const {
-  return std::int32_t(SendDlgItemMessageA(hwindow, kCalques, LB_GETCURSEL, 0, 0));
+  return std::int32_t(SendDlgItemMessageA(hwindow, kCalques, CB_GETCURSEL, 0, 0));
 }
 
 // ---- a point --------------------------------------------------------------------------------
@@ -242,10 +247,10 @@ bool TCreateguideDialog::Complet() {
 }
 void TCreateguideDialog::Suivre() {
   const bool deux = Coche(kDeuxPoints);
-  for (int id : {kPosition, kAngle, kEtiquetteAngleGuide, kDegres}) EnableWindow(GetDlgItem(hwindow, id), !deux);
+  for (int id : {kEtiquettePointDuGuide, kPosition, kAngle, kEtiquetteAngleGuide, kDegres})
+    EnableWindow(GetDlgItem(hwindow, id), !deux);
   if (angle_->un_plus_moins != nullptr) angle_->un_plus_moins->show(deux ? SW_HIDE : SW_SHOW);
-  EnableWindow(GetDlgItem(hwindow, kPremier), deux);
-  EnableWindow(GetDlgItem(hwindow, kDernier), deux);
+  for (int id : {kEtiquettePremier, kEtiquetteDernier, kPremier, kDernier}) EnableWindow(GetDlgItem(hwindow, id), deux);
 }
 
 // ---- a square, rectangle or rhombus ---------------------------------------------------------
@@ -333,9 +338,10 @@ bool TCreateCircleDialog::Complet() {
          (!Coche(kTroisPoints) || !Point_choisi(kTroisieme).empty());
 }
 void TCreateCircleDialog::Suivre() {
-  const int montrer = Coche(kTroisPoints) ? SW_SHOW : SW_HIDE;
-  ShowWindow(GetDlgItem(hwindow, kTroisieme), montrer);
-  ShowWindow(GetDlgItem(hwindow, kEtiquetteTroisieme), montrer);
+  // The list comes and goes; its label stays in place, greyed without it.
+  const bool trois = Coche(kTroisPoints);
+  ShowWindow(GetDlgItem(hwindow, kTroisieme), trois ? SW_SHOW : SW_HIDE);
+  EnableWindow(GetDlgItem(hwindow, kEtiquetteTroisieme), trois);
 }
 
 // ---- the search of a point ------------------------------------------------------------------

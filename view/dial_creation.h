@@ -101,6 +101,8 @@ class TDial_creation : public TaideDialog {
   std::int32_t Calque_choisi() const;
   TDisque_window* fenetre_;
   std::vector<std::string> noms_;
+  // The point list is a plain list box (the search), not a drop-down list.
+  bool en_liste_ = false;
 };
 
 class TCreatePointDialog : public TDial_creation {
@@ -156,7 +158,7 @@ class TCreateCircleDialog : public TDial_creation {
 
 class TCreateSelectDialog : public TDial_creation {
  public:
-  explicit TCreateSelectDialog(TDisque_window* f) : TDial_creation(f, "CREATE_SELECT") {}
+  explicit TCreateSelectDialog(TDisque_window* f) : TDial_creation(f, "CREATE_SELECT") { en_liste_ = true; }
   void WMCOMMAND(TMessage& msg) override;
  protected:
   void Remplir() override;

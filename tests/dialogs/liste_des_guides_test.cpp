@@ -644,7 +644,12 @@ TEST_F(StatistiquesDuDessin, TheCopiedTextEndsWithItsOwnLength) {
   const std::size_t p = t.rfind(fin);
   ASSERT_NE(p, std::string::npos);
   const std::size_t n = std::stoul(t.substr(p + fin.size()));
-  EXPECT_EQ(n, p + fin.size()) << "the length of the text before the number";
+  // Characters, not bytes: every "é" of the labels is two bytes of UTF-8.
+  const std::string avant = t.substr(0, p + fin.size());
+  std::size_t caracteres = 0;
+  for (char c : avant) caracteres += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  ASSERT_LT(caracteres, avant.size()) << "the fixture holds accented letters";
+  EXPECT_EQ(n, caracteres) << "the length of the text before the number";
   EXPECT_EQ(t.substr(t.size() - 2), "\r\n");
 }
 
@@ -715,7 +720,9 @@ CHILD_TEST(StatistiquesDuDessinBureau, XChild) {
   const std::string fin = "presse-papier = \t";
   const std::size_t p = attendu.rfind(fin);
   ASSERT_NE(p, std::string::npos);
-  EXPECT_EQ(std::stoul(attendu.substr(p + fin.size())), p + fin.size());
+  std::size_t caracteres = 0;
+  for (char c : attendu.substr(0, p + fin.size())) caracteres += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  EXPECT_EQ(std::stoul(attendu.substr(p + fin.size())), caracteres);
   DestroyWindow(fenetre);
 }
 

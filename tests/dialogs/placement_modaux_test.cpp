@@ -14,6 +14,10 @@
 #include "dialogs/agrandir_deplacer.h"
 #include "view/dial_points.h"  // TDialog_deplacer_un_point
 #include "dialogs/allonger_segment.h"
+#include "ligne_d_etat_temoin.h"  // MessagesDeLaLigneDEtat
+#include "model/tformedk.h"
+#include "model/tforme_textes.h"  // tforme_ligne
+#include "model/wformes2.h"  // tforme_groupe
 #include "dialogs/deplacer_la_selection.h"
 #include "placement_fixture.h"
 #include "dialogs/my_little_text.h"
@@ -194,6 +198,128 @@ TEST_F(PlacementModaux, SegmentsTakeTheTypedLengthAboutTheirMiddleAndCancelResto
   EXPECT_NE(dynamic_cast<ligneNode*>(s->elements->noeud(1)), nullptr);
 }
 
+
+// A circle keeps the direction of its radius and takes the typed radius, a
+// round figure the typed diameter, a text line in a group half the tenths
+// as its size about its centre; the status line counts them; Annuler gives
+// back radius, radii, size and position, OK leaves one undo step.
+TEST_F(PlacementModaux, CirclesFiguresAndTextLinesTakeTheDimensionAndComeBack) {
+  MessagesDeLaLigneDEtat ligne;
+  TStatus_line_service* avant = status_line_service;
+  status_line_service = &ligne;
+  actif().vide_selection();
+  auto* cercle = new Tforme_dessin(1000, 1000);
+  cercle->elements->insert(new cercleNode(300, -400));
+  cercle->calcul();
+  auto* figure = new tformedk(4000, 1000, 400, 120, true);
+  figure->calcul();
+  auto* texte = new tforme_ligne(2000, 3000, 0, "Io", "Arial", 24, false, false, false, false, 0x0000FF);
+  texte->calcul();
+  const TPoint centre{(texte->left() + texte->right()) / 2, (texte->top() + texte->bottom()) / 2};
+  const T2DPOINT position = texte->position;
+  auto* groupe = new tforme_groupe(0, 0, 10, 10);
+  groupe->groupe->Add(texte);
+  groupe->calcul();
+  for (TForme* f : {static_cast<TForme*>(cercle), static_cast<TForme*>(figure), static_cast<TForme*>(groupe)}) {
+    actif().metalist::insert(f);
+    actif().Ajoute_index_dernier();
+  }
+  const double L = _10mm_to_log_pouce(250.0);
+  for (const int bouton : {IDCANCEL, IDOK}) {
+    ligne.courts.clear();
+    const std::int32_t pas = etapes();
+    platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+      ecrire(d, 1000, "25");
+      pomper_dans(d);
+      const TestNode* b = cercle->elements->noeud(1);
+      EXPECT_NEAR(std::hypot(b->x, b->y), L, 1) << "the typed radius";
+      EXPECT_NEAR(std::atan2(-b->y, b->x), std::atan2(400, 300), 0.01) << "the radius keeps its direction";
+      EXPECT_EQ(figure->r, std::int32_t(std::nearbyint(L / 2)));
+      EXPECT_EQ(figure->r2, std::int32_t(std::nearbyint(L)));
+      EXPECT_EQ(texte->size, 125);
+      EXPECT_NEAR((texte->left() + texte->right()) / 2.0, centre.x, 2) << "centred where it was";
+      EXPECT_NEAR((texte->top() + texte->bottom()) / 2.0, centre.y, 2);
+      ASSERT_FALSE(ligne.courts.empty());
+      EXPECT_EQ(ligne.courts.back(), "Nombre d'éléments ajusté(s) = 3");
+      SendMessageA(d, WM_COMMAND, WPARAM(bouton), 0);
+    }));
+    commande(9529);
+    pomper();
+    if (bouton == IDCANCEL) {
+      EXPECT_EQ(cercle->elements->noeud(1)->x, 300);
+      EXPECT_EQ(cercle->elements->noeud(1)->y, -400);
+      EXPECT_NE(dynamic_cast<cercleNode*>(cercle->elements->noeud(1)), nullptr);
+      EXPECT_EQ(figure->r, 400);
+      EXPECT_EQ(figure->r2, 120);
+      EXPECT_EQ(texte->size, 24);
+      EXPECT_EQ(texte->position.x, position.x);
+      EXPECT_EQ(texte->position.y, position.y);
+      EXPECT_EQ(etapes(), pas) << "Annuler records nothing";
+    } else {
+      EXPECT_EQ(texte->size, 125);
+      EXPECT_EQ(etapes(), pas + 1);
+      EXPECT_TRUE(etape("Prolonger un segment")) << derniere_etape();
+    }
+  }
+  status_line_service = avant;
+}
+
+// "Animer" runs the value from "Depuis" to "Vers", back and forth with "Va
+// et viens" and over again without it, in tenths of a millimetre; the
+// button reads "Stop" meanwhile.
+TEST_F(PlacementModaux, TheAnimationBouncesOrRestartsBetweenItsBounds) {
+  actif().vide_selection();
+  auto* s = new Tforme_dessin(1000, 1000);
+  s->elements->add_ligne(1000, 0);
+  s->calcul();
+  actif().metalist::insert(s);
+  actif().Ajoute_index_dernier();
+  std::vector<int> aller_retour, en_boucle;
+  std::string pendant, apres;
+  double longueur = 0;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    auto valeur = [d] { return int(GetDlgItemInt(d, 1000, nullptr, TRUE)); };
+    auto texte_du_bouton = [d] {
+      char t[32] = {};
+      GetDlgItemTextA(d, 1004, t, sizeof t);
+      return std::string(t);
+    };
+    // A help dialog of the program: centred on the screen, context help.
+    RECT r{};
+    GetWindowRect(d, &r);
+    EXPECT_NEAR((r.left + r.right) / 2.0, GetSystemMetrics(SM_CXSCREEN) / 2.0, 2);
+    EXPECT_NEAR((r.top + r.bottom) / 2.0, GetSystemMetrics(SM_CYSCREEN) / 2.0, 2);
+    EXPECT_NE(GetWindowLongA(d, GWL_EXSTYLE) & WS_EX_CONTEXTHELP, 0);
+    ecrire(d, 1002, "2");
+    ecrire(d, 1003, "4");
+    cliquer(d, 1001);
+    cliquer(d, 1005);
+    cliquer(d, 1004);
+    pendant = texte_du_bouton();
+    for (int i = 0; i < 8; ++i) {
+      SendMessageA(d, WM_TIMER, 1004, 0);
+      aller_retour.push_back(valeur());
+    }
+    longueur = std::abs(s->elements->noeud(1)->x - s->elements->noeud(0)->x);
+    cliquer(d, 1005);
+    for (int i = 0; i < 4; ++i) {
+      SendMessageA(d, WM_TIMER, 1004, 0);
+      en_boucle.push_back(valeur());
+    }
+    cliquer(d, 1004);
+    apres = texte_du_bouton();
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  commande(9529);
+  pomper();
+  EXPECT_EQ(pendant, "Stop");
+  EXPECT_EQ(apres, "Animer");
+  // From 0: 1 first, then up to 4, down to 2, up again.
+  EXPECT_EQ(aller_retour, (std::vector<int>{1, 2, 3, 4, 3, 2, 3, 4}));
+  EXPECT_NEAR(longueur, _10mm_to_log_pouce(4.0), 1) << "4 tenths of a millimetre";
+  // Without it, reaching "Vers" starts again at "Depuis".
+  EXPECT_EQ(en_boucle, (std::vector<int>{2, 3, 2, 3}));
+}
 
 // The native text of an element, to compare two states of it.
 std::string texte_natif(TForme& f) {

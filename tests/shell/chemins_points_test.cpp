@@ -102,7 +102,8 @@ class CheminsPoints : public figures::FiguresTest {
       PostMessageA(d, WM_COMMAND, WPARAM(bouton), 0);
     }));
   }
-  static void choisir(HWND d, int liste, const char* nom) { SendDlgItemMessageA(d, liste, LB_SELECTSTRING, WPARAM(-1), LPARAM(nom)); }
+  // A name chosen in a drop-down list of points.
+  static void choisir(HWND d, int liste, const char* nom) { SendDlgItemMessageA(d, liste, CB_SELECTSTRING, WPARAM(-1), LPARAM(nom)); }
   Trec_creer_point rec_point_;
   Trec_creer_carre rec_carre_;
   Trec_creer_cercle rec_cercle_;
@@ -634,6 +635,74 @@ TEST_F(CheminsPoints, LeDernierPorteurDuNomEtLeSegmentDeDeuxPointsConfondus) {
   EXPECT_EQ(dernier_pas(), "La ligne");
 }
 
+// The circle dialog keeps the third point's label in place, greyed until
+// "Créer un cercle avec trois points" shows its list; a typed name holds
+// in a node's name (32 characters).
+TEST_F(CheminsPoints, LeTroisiemePointDuCercleEtLeNomLimite) {
+  chemin(0, 0, {}, false)->elements->noeud(0)->Set_name("A");
+  chemin(1000, 0, {}, false)->elements->noeud(0)->Set_name("B");
+  bool vu = false;
+  repondre(
+      [&vu](HWND d) {
+        // The points are chosen in drop-down lists.
+        EXPECT_EQ(SendDlgItemMessageA(d, 110, CB_GETCOUNT, 0, 0), 2);
+        EXPECT_EQ(SendDlgItemMessageA(d, 111, CB_GETCURSEL, 0, 0), 1) << "two names: the second proposed differs";
+        char t[64] = {};
+        GetDlgItemTextA(d, 150, t, sizeof t);
+        EXPECT_STREQ(t, "Troisième point du cercle :");
+        EXPECT_TRUE(IsWindowVisible(GetDlgItem(d, 150)));
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, 150)));
+        EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, 112)));
+        for (int b : {133, 134, 135}) CheckDlgButton(d, b, b == 135 ? BST_CHECKED : BST_UNCHECKED);
+        SendMessageA(d, WM_COMMAND, 135, 0);
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, 150)));
+        EXPECT_TRUE(IsWindowVisible(GetDlgItem(d, 112)));
+        HWND nom = GetDlgItem(d, 101);
+        SetWindowTextA(nom, "");
+        SendMessageA(nom, EM_REPLACESEL, 0, LPARAM(std::string(40, 'n').c_str()));
+        GetDlgItemTextA(d, 101, t, sizeof t);
+        EXPECT_EQ(std::string(t), std::string(32, 'n'));
+        vu = true;
+      },
+      IDCANCEL);
+  commande(9429);
+  EXPECT_TRUE(vu);
+}
+
+// The guide dialog labels each of its lists; a way's labels and lists are
+// enabled with its radio button only.
+TEST_F(CheminsPoints, LesListesDuGuideSontNommeesEtSuiventLaManiere) {
+  chemin(0, 0, {}, false)->elements->noeud(0)->Set_name("P");
+  std::vector<std::string> etiquettes;
+  std::vector<bool> un_point, deux_points;
+  repondre(
+      [&](HWND d) {
+        for (int id : {204, 202, 203}) {
+          char t[64] = {};
+          GetDlgItemTextA(d, id, t, sizeof t);
+          etiquettes.emplace_back(t);
+        }
+        auto etat = [d] {
+          std::vector<bool> v;
+          for (int id : {204, 113, 202, 110, 203, 111}) v.push_back(IsWindowEnabled(GetDlgItem(d, id)) != FALSE);
+          return v;
+        };
+        CheckDlgButton(d, 123, BST_UNCHECKED);
+        CheckDlgButton(d, 122, BST_CHECKED);
+        SendMessageA(d, WM_COMMAND, 122, 0);
+        un_point = etat();
+        CheckDlgButton(d, 122, BST_UNCHECKED);
+        CheckDlgButton(d, 123, BST_CHECKED);
+        SendMessageA(d, WM_COMMAND, 123, 0);
+        deux_points = etat();
+      },
+      IDCANCEL);
+  commande(9434);
+  EXPECT_EQ(etiquettes, (std::vector<std::string>{"Point du guide :", "Premier point :", "Dernier point :"}));
+  EXPECT_EQ(un_point, (std::vector<bool>{true, true, false, false, false, false}));
+  EXPECT_EQ(deux_points, (std::vector<bool>{false, false, true, true, true, true}));
+}
+
 // A guide through a point at the typed angle, and one through two points
 // at the same place, which stands vertical (the direction of a point to
 // itself is π/2); both take the creation colour.
@@ -706,9 +775,9 @@ TEST_F(CheminsPoints, LaPremiereOuvertureDuSegmentProposeDeuxPointsDifferents) {
   bool ok = false;
   repondre([&](HWND d) {
     char t[40] = {};
-    SendDlgItemMessageA(d, 110, LB_GETTEXT, WPARAM(SendDlgItemMessageA(d, 110, LB_GETCURSEL, 0, 0)), LPARAM(t));
+    SendDlgItemMessageA(d, 110, CB_GETLBTEXT, WPARAM(SendDlgItemMessageA(d, 110, CB_GETCURSEL, 0, 0)), LPARAM(t));
     premier = t;
-    SendDlgItemMessageA(d, 111, LB_GETTEXT, WPARAM(SendDlgItemMessageA(d, 111, LB_GETCURSEL, 0, 0)), LPARAM(t));
+    SendDlgItemMessageA(d, 111, CB_GETLBTEXT, WPARAM(SendDlgItemMessageA(d, 111, CB_GETCURSEL, 0, 0)), LPARAM(t));
     dernier = t;
     ok = IsWindowEnabled(GetDlgItem(d, IDOK)) != FALSE;
   });
@@ -732,9 +801,9 @@ TEST_F(CheminsPoints, UnNomPorteParDeuxPointsChoisitLePremierPorteur) {
   std::int32_t noms = 0;
   repondre(
       [&](HWND d) {
-        noms = std::int32_t(SendDlgItemMessageA(d, 110, LB_GETCOUNT, 0, 0));
+        noms = std::int32_t(SendDlgItemMessageA(d, 110, CB_GETCOUNT, 0, 0));
         choisir(d, 110, "M");
-        SendMessageA(d, WM_COMMAND, MAKEWPARAM(110, LBN_SELCHANGE), LPARAM(GetDlgItem(d, 110)));
+        SendMessageA(d, WM_COMMAND, MAKEWPARAM(110, CBN_SELCHANGE), LPARAM(GetDlgItem(d, 110)));
         choisi = calque().first_selection();
       },
       IDCANCEL);

@@ -107,12 +107,29 @@ void modal(std::vector<Pas>& p, const std::string& nom, std::function<void()> ou
                [] { return ecran_reel::dialogue_visible() == nullptr; }});
 }
 
-// A point name clicked in one of the dialog's point lists (list boxes).
-void choisir(HWND d, int id, const char* texte) {
-  HWND liste = GetDlgItem(d, id);
-  const int i = int(SendMessageA(liste, LB_FINDSTRINGEXACT, WPARAM(-1), LPARAM(texte)));
-  EXPECT_GE(i, 0) << texte;
-  ecran_reel::cliquer_l_element(liste, i);
+// A point name chosen in one of the dialog's drop-down point lists, as a
+// user does: the list dropped by a click on its arrow, then the name clicked.
+void choisir(std::vector<Pas>& p, int id, const char* texte, int attendu) {
+  p.push_back({std::string("the list of ") + texte + " dropped",
+               [id] {
+                 HWND c = GetDlgItem(ecran_reel::dialogue_visible(), id);
+                 RECT r{0, 0, 0, 0};
+                 GetClientRect(c, &r);
+                 platform::desktop_click(c, r.right - 6, r.bottom / 2);
+               },
+               [] { return ecran_reel::liste_deroulee() != nullptr; }});
+  p.push_back({std::string(texte) + " clicked",
+               [texte] {
+                 HWND liste = ecran_reel::liste_deroulee();
+                 const int i = int(SendMessageA(liste, LB_FINDSTRINGEXACT, WPARAM(-1), LPARAM(texte)));
+                 EXPECT_GE(i, 0) << texte;
+                 ecran_reel::cliquer_l_element(liste, i);
+               },
+               [id, attendu] {
+                 HWND d = ecran_reel::dialogue_visible();
+                 return ecran_reel::liste_deroulee() == nullptr &&
+                        SendDlgItemMessageA(d, id, CB_GETCURSEL, 0, 0) == attendu;
+               }});
 }
 
 std::vector<Pas> la_marche() {
@@ -124,21 +141,17 @@ std::vector<Pas> la_marche() {
   bascule(p, "cadres", 9544, [] { return Dial_liste_cadre != nullptr; });
   modal(p, "creer-un-point", [] { commande(9427); }, IDCANCEL,
         [](HWND d) { SetDlgItemTextA(d, 1000, "F"); });
-  // The segment from A to E: the names clicked in the two lists (each
-  // click selects the point's holder), then OK.
+  // The segment from A to E: the names chosen in the two drop-down lists
+  // (each choice selects the point's holder), then OK.
   p.push_back({"the segment dialog opened",
                [] {
                  n0 = calque().count();
                  commande(9428);
                },
                [] { return ecran_reel::dialogue_visible() != nullptr; }});
-  p.push_back({"A clicked", [] { choisir(ecran_reel::dialogue_visible(), 110, "A"); },
-               [] { return SendDlgItemMessageA(ecran_reel::dialogue_visible(), 110, LB_GETCURSEL, 0, 0) == 0; }});
-  p.push_back({"E clicked", [] { choisir(ecran_reel::dialogue_visible(), 111, "E"); },
-               [] {
-                 HWND d = ecran_reel::dialogue_visible();
-                 return SendDlgItemMessageA(d, 111, LB_GETCURSEL, 0, 0) == 4 && IsWindowEnabled(GetDlgItem(d, IDOK));
-               }});
+  choisir(p, 110, "A", 0);
+  choisir(p, 111, "E", 4);
+  p.push_back({"OK enabled", [] {}, [] { return IsWindowEnabled(GetDlgItem(ecran_reel::dialogue_visible(), IDOK)) != FALSE; }});
   p.push_back({"the segment made",
                [] {
                  HWND d = ecran_reel::dialogue_visible();
