@@ -483,6 +483,9 @@ class TDisque_window : public TDisque_window_base {
   void popup_menu_grille();  // 9905: posts 9307
   // 9314: the colour chooser on the grid's colour; OK shows the grid.
   void option_la_grille_couleur_grille();
+  // 9437: the colour window's linear band on or off (its check mark, the
+  // frame's layout, "Palette"/"Linéaire"); nothing while no colour window is set up.
+  void Afficher_la_palete_lineaire();
   // 9497: the opened-drawings explorer (view/explorer_dialog.cpp).
   void Menu_fichier_explorer();
   // 9508: the axis colours dialog on the coordinate axes selected last

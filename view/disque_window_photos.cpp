@@ -306,7 +306,7 @@ void progression_par_256_colonnes(std::int32_t x, std::int32_t largeur) {
     Affiche_une_ligne_de_progression(std::int32_t(pas_round(x * 100.0 / (largeur - 1))), false, 0, 0, 0);
 }
 
-void diviser_la_resolution(TDisque_window& w, std::int32_t) {
+void Resolution_divide_by_forth(TDisque_window& w) {
   if (w.is_aide_context(kAidePeinture)) return;
   if (w.hwindow != nullptr) UpdateWindow(w.hwindow);
   Invalidate_les_panneaux();
@@ -338,7 +338,7 @@ void diviser_la_resolution(TDisque_window& w, std::int32_t) {
   w.Selection_changer(true, T_afficher, T_Set_dirty);
 }
 
-void doubler_la_resolution(TDisque_window& w, std::int32_t) {
+void Resolution_multiplier_par_deux(TDisque_window& w) {
   if (w.is_aide_context(kAidePeinture)) return;
   if (w.calque_actif() == nullptr) {
     MessageBeep(0);
@@ -365,7 +365,7 @@ void doubler_la_resolution(TDisque_window& w, std::int32_t) {
   if (!fait) MessageBox(w.hwindow, kPasFaite, MB_ICONERROR);
 }
 
-void ajuster_la_resolution(TDisque_window& w, std::int32_t) {
+void Ajuster_pour_obtenir_Une_resolution_de(TDisque_window& w) {
   const std::int64_t debut = maintenant();
   if (w.calque_actif() == nullptr) return;
   Tforme_TBitMap* b = derniere_image_ou_message(w);
@@ -727,9 +727,12 @@ const Tcommande_du_second_etage kPhotos[] = {
     {kCmdResolutionHorizontale, kCmdResolutionVerticale + 4, preset},
     {kCmdResolutionVerticaleSuite, kCmdResolutionSpecifique + 3, preset},
     {kCmdAideDesResolutions, kCmdAideDesResolutions, aide_des_resolutions},
-    {kCmdDiviserLaResolution, kCmdDiviserLaResolution, diviser_la_resolution},
-    {kCmdDoublerLaResolution, kCmdDoublerLaResolution, doubler_la_resolution},
-    {kCmdAjusterLaResolution, kCmdAjusterLaResolution, ajuster_la_resolution},
+    {kCmdDiviserLaResolution, kCmdDiviserLaResolution,
+     [](TDisque_window& w, std::int32_t) { Resolution_divide_by_forth(w); }},
+    {kCmdDoublerLaResolution, kCmdDoublerLaResolution,
+     [](TDisque_window& w, std::int32_t) { Resolution_multiplier_par_deux(w); }},
+    {kCmdAjusterLaResolution, kCmdAjusterLaResolution,
+     [](TDisque_window& w, std::int32_t) { Ajuster_pour_obtenir_Une_resolution_de(w); }},
     {kCmdRotationGauche, kCmdRotationDroite, rotation_exacte},
     {10353, 10355, rotation_exacte},
     {kCmdRotationSelonUnAngle, kCmdRotationSelonUnAngle + 360,

@@ -35,9 +35,13 @@ const Tcommande kCouleurs[] = {
     {kCmdPaletteCirculaire, kCmdPaletteRectangulaire, pipette},
     {kCmdPaletteArcEnCiel, kCmdPaletteArcEnCiel, pipette},
     {kCmdPaletteCMYK, kCmdPaletteCMYK, pipette},
-    {kCmdPaletteLineaire, kCmdPaletteLineaire, pipette},
+    {kCmdPaletteLineaire, kCmdPaletteLineaire, [](TDisque_window& w, std::int32_t) { w.Afficher_la_palete_lineaire(); }},
 };
 
 }  // namespace
 
 std::span<const Tcommande_du_second_etage> Commandes_des_fenetres_de_couleur() { return kCouleurs; }
+
+void TDisque_window::Afficher_la_palete_lineaire() {
+  if (fenetres_de_couleur.commande_de_la_palette) fenetres_de_couleur.commande_de_la_palette(*this, kCmdPaletteLineaire);
+}

@@ -28,6 +28,46 @@ void grille_pas(std::int32_t pas, bool magnetique) {
   g.af_pasx = g.af_pasy = g.mg_pasx = g.mg_pasy = pas;
 }
 
+// The grid pop-up's entries, each under its own name.
+void option_la_grille_visible() { ppr.Rec_grid.grille_visible = ppr.Rec_grid.grille_visible ? 0 : -1; }
+void option_la_grille_5_5_visible() { grille_pas(5, false); }
+void option_la_grille_10_10_visible() { grille_pas(10, false); }
+void option_la_grille_20_20_visible() { grille_pas(20, false); }
+void option_la_grille_5_5_actif() { grille_pas(5, true); }
+void option_la_grille_10_10_actif() { grille_pas(10, true); }
+void option_la_grille_20_20_actif() { grille_pas(20, true); }
+void option_la_grille_magnetique() { ppr.Rec_grid.actif = -1; }
+void option_la_grille_non_magnetique() { ppr.Rec_grid.actif = 0; }
+void option_la_grille_invisible() { ppr.Rec_grid.grille_visible = 0; }
+// "Par dessus les éléments": the grid painted after the elements.
+void option_la_grille_sous_le_document() {
+  ppr.Rec_grid.grille_visible = -1;
+  ppr.Rec_grid.grille_dessus = -1;
+}
+// "Par dessous les éléments".
+void option_la_grille_sur_le_document() {
+  ppr.Rec_grid.grille_visible = -1;
+  ppr.Rec_grid.grille_dessus = 0;
+}
+void option_la_grille_en_forme_de_plus() {
+  auto& g = ppr.Rec_grid;
+  g.grille_en_plus = -1, g.grille_en_carreaux = 0, g.grille_visible = -1, g.quadrillage_fin = 0;
+}
+void option_la_grille_en_forme_de_carreaux() {
+  auto& g = ppr.Rec_grid;
+  g.grille_en_plus = 0, g.grille_en_carreaux = -1, g.grille_visible = -1, g.quadrillage_fin = 0;
+}
+void la_grille_quadrillage_fin() {
+  auto& g = ppr.Rec_grid;
+  g.grille_en_plus = 0, g.grille_en_carreaux = -1, g.grille_visible = -1;
+  g.quadrillage_fin = g.quadrillage_fin ? 0 : -1;
+}
+
+// "Paramètres...": the grid dialog.
+void option_la_grille_parametre(TDisque_window& w) {
+  if (!w.is_aide_context(kAideGrille)) w.Post_Commande(kCmdDialogueDeLaGrille, 0);
+}
+
 enum class Apres { rien, invalider, redessiner };
 
 struct Tcommande_de_grille {
@@ -37,37 +77,21 @@ struct Tcommande_de_grille {
 };
 
 const Tcommande_de_grille kCommandesDeGrille[] = {
-    {9319, [] { ppr.Rec_grid.grille_visible = ppr.Rec_grid.grille_visible ? 0 : -1; }, Apres::invalider},
-    {9308, [] { grille_pas(5, false); }, Apres::invalider},
-    {9309, [] { grille_pas(10, false); }, Apres::invalider},
-    {9310, [] { grille_pas(20, false); }, Apres::invalider},
-    {9311, [] { grille_pas(5, true); }, Apres::invalider},
-    {9312, [] { grille_pas(10, true); }, Apres::invalider},
-    {9313, [] { grille_pas(20, true); }, Apres::invalider},
-    {9315, [] { ppr.Rec_grid.actif = -1; }, Apres::rien},
-    {9316, [] { ppr.Rec_grid.actif = 0; }, Apres::rien},
-    {9317, [] { ppr.Rec_grid.grille_visible = 0; }, Apres::redessiner},
-    {9321, [] { ppr.Rec_grid.grille_visible = -1; ppr.Rec_grid.grille_dessus = -1; }, Apres::redessiner},
-    {9322, [] { ppr.Rec_grid.grille_visible = -1; ppr.Rec_grid.grille_dessus = 0; }, Apres::redessiner},
-    {9323,
-     [] {
-       auto& g = ppr.Rec_grid;
-       g.grille_en_plus = -1, g.grille_en_carreaux = 0, g.grille_visible = -1, g.quadrillage_fin = 0;
-     },
-     Apres::redessiner},
-    {9324,
-     [] {
-       auto& g = ppr.Rec_grid;
-       g.grille_en_plus = 0, g.grille_en_carreaux = -1, g.grille_visible = -1, g.quadrillage_fin = 0;
-     },
-     Apres::redessiner},
-    {10699,
-     [] {
-       auto& g = ppr.Rec_grid;
-       g.grille_en_plus = 0, g.grille_en_carreaux = -1, g.grille_visible = -1;
-       g.quadrillage_fin = g.quadrillage_fin ? 0 : -1;
-     },
-     Apres::redessiner},
+    {9319, option_la_grille_visible, Apres::invalider},
+    {9308, option_la_grille_5_5_visible, Apres::invalider},
+    {9309, option_la_grille_10_10_visible, Apres::invalider},
+    {9310, option_la_grille_20_20_visible, Apres::invalider},
+    {9311, option_la_grille_5_5_actif, Apres::invalider},
+    {9312, option_la_grille_10_10_actif, Apres::invalider},
+    {9313, option_la_grille_20_20_actif, Apres::invalider},
+    {9315, option_la_grille_magnetique, Apres::rien},
+    {9316, option_la_grille_non_magnetique, Apres::rien},
+    {9317, option_la_grille_invisible, Apres::redessiner},
+    {9321, option_la_grille_sous_le_document, Apres::redessiner},
+    {9322, option_la_grille_sur_le_document, Apres::redessiner},
+    {9323, option_la_grille_en_forme_de_plus, Apres::redessiner},
+    {9324, option_la_grille_en_forme_de_carreaux, Apres::redessiner},
+    {10699, la_grille_quadrillage_fin, Apres::redessiner},
 };
 
 // "Afficher toute la page" / "Retour à l'origine" of the zoom tool's menu.
@@ -121,7 +145,7 @@ void TDisque_window::WMCOMMAND(TMessage& msg) {
       Gestion_des_zoomogrammme(id);
       return;
     case kCmdParametresDeLaGrille:
-      if (!is_aide_context(kAideGrille)) Post_Commande(kCmdDialogueDeLaGrille, 0);
+      option_la_grille_parametre(*this);
       return;
     default:
       break;

@@ -39,6 +39,8 @@
 #include "platform/vcl/printers.h"        // an installed printer
 #include "dialogs/bandes_couleur.h"  // fenetre_verticale_de_couleur
 #include "dialogs/wcouleur.h"         // window_Color_instance
+#include "dialogs/fenetres_de_couleur_installees.h"  // installer_les_fenetres_de_couleur
+#include "view/fenetres_de_couleur.h"  // fenetres_de_couleur
 #include "shell/a_propos.h"  // Boite_a_propos
 #include "shell/app_zizire.h"
 #include "shell/cadre_window.h"
@@ -855,6 +857,33 @@ TEST_F(Cadre, AMiddleClickSwitchesThePaletteToItsBandsWhoseDragRecoloursTheSelec
   EXPECT_EQ(hauteur(), kHauteurPalette);
   EXPECT_EQ(RegGetPrivateProfileInt("Palette", "Linéaire", 1), 0);
   EXPECT_EQ(GetMenuState(Disque_window->un_menu, 9437, MF_BYCOMMAND) & MF_CHECKED, 0u);
+}
+
+// "La palette linéaire" chosen in the main menu switches the band, its
+// mark, the layout and the setting; chosen again it gives them back.
+TEST_F(Cadre, TheLinearPaletteItemSwitchesTheBandAndBack) {
+  ASSERT_NE(window_Color_instance, nullptr);
+  // The drawing window reaches the colour window as the program's start-up
+  // connects them.
+  const TFenetres_de_couleur connexions = fenetres_de_couleur;
+  installer_les_fenetres_de_couleur();
+  Twindow_Color* p = window_Color_instance;
+  const bool avant = p->Obtenir_un_arc_en_ciel;
+  const auto hauteur = [&] {
+    RECT r;
+    GetClientRect(p->hwindow, &r);
+    return r.bottom - r.top;
+  };
+  for (bool lineaire : {!avant, avant}) {
+    SCOPED_TRACE(lineaire);
+    SendMessageA(cadre_Window->hwindow, WM_COMMAND, 9437, 0);
+    platform::run_until_idle();
+    EXPECT_EQ(p->Obtenir_un_arc_en_ciel, lineaire);
+    EXPECT_EQ(hauteur(), lineaire ? kHauteurPaletteLineaire : kHauteurPalette);
+    EXPECT_EQ(RegGetPrivateProfileInt("Palette", "Linéaire", -1), lineaire ? 1 : 0);
+    EXPECT_EQ(GetMenuState(Disque_window->un_menu, 9437, MF_BYCOMMAND) & MF_CHECKED, lineaire ? UINT(MF_CHECKED) : 0u);
+  }
+  fenetres_de_couleur = connexions;
 }
 
 TEST_F(Cadre, MenuHoverShowsTheCommandsHintOnTheStatusLine) {

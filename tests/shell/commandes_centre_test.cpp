@@ -388,6 +388,34 @@ TEST_F(CommandesDuCentre, TheSecondPassTakesTheColourChosenFromTheLineStylePopUp
   EXPECT_EQ(pas(), avant + 1);
 }
 
+// The line-style button shows its pop-up once for three selected strokes
+// and records nothing; with nothing that may carry a line style selected it
+// shows none.
+TEST_F(CommandesDuCentre, TheLineStyleButtonShowsItsPopUpOnceOrNotAtAll) {
+  demarrer();
+  TCalque* c = calque();
+  for (int k = 0; k < 3; ++k) {
+    c->metalist::insert(shelltest::rectangle_plein(100 + 3000 * k, 100, 2000 + 3000 * k, 1000, 0xFFFFFF));
+    c->Ajoute_un_index(k);
+  }
+  const auto pas = [] { return Disque_window->wmsg.col_dessin->annuler_liste->count(); };
+  const std::int32_t avant = pas();
+  platform::clear_modal_failures();
+  platform::script_answer(platform::ScriptedAnswer::menu(0));  // dismissed
+  SendMessageA(Disque_window->hwindow, WM_COMMAND, 10225, 0);
+  platform::run_until_idle();
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  EXPECT_TRUE(platform::modal_failures().empty()) << "a second pop-up";
+  EXPECT_EQ(pas(), avant);
+  c->vide_selection();
+  platform::script_answer(platform::ScriptedAnswer::menu(0));
+  SendMessageA(Disque_window->hwindow, WM_COMMAND, 10225, 0);
+  platform::run_until_idle();
+  EXPECT_EQ(platform::scripted_answers_pending(), 1u) << "a pop-up with nothing selected";
+  platform::clear_scripted_answers();
+  platform::clear_modal_failures();
+}
+
 // The ribbon's guide strip and its help button: a layout holding them shows
 // each button, and a press runs it.
 class RubanDesGuides : public CommandesDuCentre {

@@ -28,6 +28,7 @@
 #include "framework/wbase.h"             // WMP_NUM_EDIT_CHANGE
 #include "framework/window_list.h"       // Window_list
 #include "io/d_deturn_html.h"            // Rec_detourage_html
+#include "model/noeuds_chemin.h"  // splineNode
 #include "model/calque.h"
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"        // tforme_text
@@ -551,6 +552,32 @@ TEST_F(MasquesEtPages, OnePathPageStripsAndChecks) {
     for (int o = 0; o < 3; ++o)
       EXPECT_EQ(test_support::lancer({"pngcheck", "-q", dossier / ("Detourer_" + std::to_string(o) + ".png")}), 0) << o;
   }
+}
+
+// With "transparent blocks" no strip file is written: the page holds one
+// width rule per strip and counts its divisions. A straight path without
+// outline is first turned into a spline through its nodes.
+TEST_F(MasquesEtPages, TransparentBlocksWriteNoStripAndAStraightPathBecomesASpline) {
+  test_support::TempFolder dossier("habillage-blocs");
+  Tforme_TBitMap* b = poser_image(200, 30, TRect{0, 0, 2000, 300});
+  Tforme_dessin* p = trait(990, -200, 1010, 500);
+  ASSERT_EQ(p->get_listtabpt(), nullptr);
+  selectionner({b, p});
+  const std::string page = dossier / "blocs.htm";
+  regler(page, true, 302, 1004);
+  commande(838);
+  ASSERT_TRUE(boites.empty()) << boites[0];
+  EXPECT_NE(p->get_listtabpt(), nullptr);
+  ASSERT_EQ(p->Get_elements()->count(), 2);
+  EXPECT_NE(dynamic_cast<splineNode*>(p->Get_elements()->noeud(1)), nullptr);
+  std::int32_t fichiers = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dossier.path())) fichiers += e.path().extension() != ".htm";
+  EXPECT_EQ(fichiers, 0);
+  const std::string texte = lire(page);
+  for (int o = 0; o < 3; ++o)
+    EXPECT_NE(texte.find("div.detourer" + std::to_string(o) + " {width:100px;}"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("<!-- Un ficher de 3 divisions"), std::string::npos) << texte;
+  EXPECT_EQ(explorateurs().size(), 1u);
 }
 
 // A path on the picture's right edge with the text on the left keeps

@@ -520,6 +520,53 @@ TEST_F(CommandesPhotos, AFailedAngularTurnKeepsThePictureAndRecordsNothing) {
   change_tenu(*b, "Rotation angulaire = ");
 }
 
+// The 45° turns: the left one turns counter-clockwise on the screen, the
+// right one clockwise (7 pi / 4, not -pi / 4); each names its step and its
+// treatment line. The angle entries say their label and time on the status line.
+TEST_F(CommandesPhotos, TheFortyFiveDegreeTurnsGoTheirWayAndNameTheirSteps) {
+  // Red left half, blue right half: the point straight above the centre
+  // comes from the right half after a counter-clockwise turn, from the left
+  // half after a clockwise one.
+  const auto moities = [](int x, int) { return x < 20 ? RGB(255, 0, 0) : RGB(0, 0, 255); };
+  const struct {
+    std::int32_t id;
+    COLORREF au_dessus;
+    const char* libelle;
+    const char* ligne;
+  } cas[] = {{9947, RGB(0, 0, 255), "Rotation de +45°", "Rotation de 45° a gauche"},
+             {9946, RGB(255, 0, 0), "Rotation de -45°", "Rotation de 45° a droite"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.id);
+    calque().FreeAll();
+    auto* b = new Tforme_TBitMap(0, 0, 1000, 500, image(40, 20, moities), 0, "", 12, "Arial", 0, "photo.bmp");
+    calque().metalist::insert(b);
+    calque().ajoute_l_index_i_ssi_il_ny_est_pas(0);
+    const std::int32_t avant = pas();
+    commande(c.id);
+    ASSERT_EQ(pas(), avant + 1);
+    EXPECT_NE(dernier_libelle().find(c.libelle), std::string::npos) << dernier_libelle();
+    EXPECT_NE(dernier_libelle().find(" 1 Cœur"), std::string::npos) << dernier_libelle();
+    const std::int32_t w = b->BitMap->Width(), h = b->BitMap->Height();
+    ASSERT_GT(h, 20);
+    EXPECT_EQ(pixel(b->BitMap.get(), w / 2, h / 2 - 6), c.au_dessus);
+    const auto l = lignes(*b);
+    ASSERT_FALSE(l.empty());
+    EXPECT_EQ(l.back(), c.ligne);
+    change_tenu(*b, "Rotation angulaire = ");
+  }
+  // "30°": the label, then the time with dots and " Ms".
+  calque().FreeAll();
+  poser(20, 10);
+  LigneDEtatTemoin temoin;
+  commande(16030);
+  ASSERT_FALSE(temoin.ligne.chaines.empty());
+  const std::string dit = temoin.ligne.chaines.back();
+  const std::string libelle = Texte_de_la_chaine(1292) + " 30 °";
+  EXPECT_EQ(dit.rfind(libelle, 0), 0u) << dit;
+  EXPECT_TRUE(dit.ends_with(" Ms")) << dit;
+  EXPECT_NE(dernier_libelle().find(libelle), std::string::npos) << dernier_libelle();
+}
+
 TEST_F(CommandesPhotos, RotationDialogTurnsOnOkAndGivesBackOnCancel) {
   Tforme_TBitMap* b = poser(20, 10);
   const auto avant = pas();
