@@ -28,12 +28,6 @@ Tmorceau Tmorceaux_partages::Garder(std::string texte, std::uint64_t cle) {
   return m;
 }
 
-Tmorceau Tmorceaux_partages::Partager(std::string texte) {
-  const std::uint64_t cle = std::hash<std::string_view>{}(texte);
-  if (Tmorceau m = Trouver(texte, cle)) return m;
-  return Garder(std::move(texte), cle);
-}
-
 Tmorceau Tmorceaux_partages::Partager_le_flux(TMemoryStream& flux) {
   // Looked up in the stream's own bytes: a piece already alive (nearly
   // every element of a step) costs no copy of them.

@@ -20,14 +20,11 @@ using Tmorceau = std::shared_ptr<const std::string>;
 
 // The pieces alive, by their bytes: a text made again finds the piece an
 // older text holds instead of keeping a copy. Holds no piece alive itself.
-// Partager may be called from several threads at once.
+// Partager_le_flux may be called from several threads at once.
 class Tmorceaux_partages {
  public:
-  // The piece holding `texte`'s bytes: an alive one with the same bytes,
-  // or a new one.
-  Tmorceau Partager(std::string texte);
-  // The bytes a writer left in `flux`, shared as above; the stream is
-  // emptied for the next piece.
+  // The piece holding the bytes a writer left in `flux`: an alive one with
+  // the same bytes, or a new one; the stream is emptied for the next piece.
   Tmorceau Partager_le_flux(TMemoryStream& flux);
   // Forgets the pieces no text holds any longer.
   void Oublier_les_perdus();
