@@ -58,8 +58,10 @@ def sh(args, env, timeout=15):
 
 
 def display_up(env):
+    """A window manager runs: xprop says "not found" with a status of 0 on a
+    bare server."""
     r = sh(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env, timeout=5)
-    return r is not None and r.returncode == 0
+    return r is not None and r.returncode == 0 and "window id" in r.stdout
 
 
 class Desktop:
@@ -340,7 +342,10 @@ class Program:
             "UBSAN_OPTIONS": "print_stacktrace=1:halt_on_error=1:log_path=" + self.log_base,
         })
         self.out = open(os.path.join(folder, "program-%d.out" % run), "w")
-        self.proc = subprocess.Popen([binary], env=e, stdout=self.out, stderr=subprocess.STDOUT, cwd=home)
+        # A session of its own: the instances it starts itself (a new
+        # window of the program) end with it.
+        self.proc = subprocess.Popen([binary], env=e, stdout=self.out, stderr=subprocess.STDOUT, cwd=home,
+                                     start_new_session=True)
         self.window = None
 
     def alive(self):
@@ -382,6 +387,11 @@ class Program:
             except subprocess.TimeoutExpired:
                 self.proc.kill()
                 self.proc.wait()
+        # What it started and left behind, by its group's id (its own pid).
+        try:
+            os.killpg(self.proc.pid, 15)
+        except ProcessLookupError:
+            pass
         self.out.close()
 
 
