@@ -331,6 +331,7 @@ class Program:
         home = os.path.join(folder, "home-%d" % run)
         for sub in ("config", "data", "xdg"):
             os.makedirs(os.path.join(home, sub), exist_ok=True)
+        self.config = os.path.join(home, "config")
         e = dict(env)
         e.update({
             "HOME": home,
@@ -342,10 +343,7 @@ class Program:
             "UBSAN_OPTIONS": "print_stacktrace=1:halt_on_error=1:log_path=" + self.log_base,
         })
         self.out = open(os.path.join(folder, "program-%d.out" % run), "w")
-        # A session of its own: the instances it starts itself (a new
-        # window of the program) end with it.
-        self.proc = subprocess.Popen([binary], env=e, stdout=self.out, stderr=subprocess.STDOUT, cwd=home,
-                                     start_new_session=True)
+        self.proc = subprocess.Popen([binary], env=e, stdout=self.out, stderr=subprocess.STDOUT, cwd=home)
         self.window = None
 
     def alive(self):
@@ -387,12 +385,29 @@ class Program:
             except subprocess.TimeoutExpired:
                 self.proc.kill()
                 self.proc.wait()
-        # What it started and left behind, by its group's id (its own pid).
-        try:
-            os.killpg(self.proc.pid, 15)
-        except ProcessLookupError:
-            pass
+        # What it started and left behind (a new instance of the program
+        # takes a session of its own): the processes of this run's folders,
+        # each by its id.
+        for pid in self.instances():
+            try:
+                os.kill(pid, 15)
+            except ProcessLookupError:
+                pass
         self.out.close()
+
+    def instances(self):
+        mark = ("ZIZIRE_CONFIG_DIR=" + self.config).encode()
+        found = []
+        for name in os.listdir("/proc"):
+            if not name.isdigit() or int(name) == os.getpid():
+                continue
+            try:
+                with open("/proc/%s/environ" % name, "rb") as f:
+                    if mark in f.read().split(b"\0"):
+                        found.append(int(name))
+            except OSError:
+                pass
+        return found
 
 
 class Walk:
@@ -711,37 +726,32 @@ class Walk:
         return True
 
     def quit(self, why):
-        """Ctrl Q as a user gives it: the windows left open closed first,
-        a "save?" box answered No; then the program's end is read, its
+        """Ctrl Q as a user gives it: each window left open answered No (a
+        "save?" box) or closed (Escape, then its title bar's close), Ctrl Q
+        again while the program stays; then the program's end is read, its
         status and what the sanitizer wrote at exit."""
         self.note("quit (Ctrl Q), %s" % why)
-        for _ in range(4):
-            r = sh(["xdotool", "getactivewindow"], self.env, timeout=5)
-            active = r.stdout.strip() if r is not None else ""
-            if not active or active == self.window:
-                break
-            self.xdo("key", "Escape")
-            time.sleep(0.3)
-        self.xdo("windowactivate", self.window)
-        time.sleep(0.2)
-        self.xdo("key", "ctrl+q")
-        answered, end = 0, time.time() + 60
+        end = time.time() + 60
         while self.program.alive() and time.time() < end:
-            time.sleep(0.5)
+            others = self.program_windows() - {self.window}
+            for wid in sorted(others):
+                for key in ("alt+n", "Escape", "alt+F4"):
+                    if not self.program.alive() or wid not in self.program_windows():
+                        break
+                    self.journal.write("# quit: window %s answered %s\n" % (wid, key))
+                    self.xdo("windowactivate", wid)
+                    time.sleep(0.2)
+                    self.xdo("key", key)
+                    time.sleep(0.5)
             if not self.program.alive():
                 break
-            r = sh(["xdotool", "getactivewindow"], self.env, timeout=5)
-            active = r.stdout.strip() if r is not None else ""
-            if active and active != self.window and active in self.program_windows():
-                answered += 1
-                # "&Non" of the box; a window that is no box is left.
-                key = "alt+n" if answered <= 3 else "Escape"
-                self.journal.write("# quit: window %s answered %s\n" % (active, key))
-                self.xdo("key", key)
-            elif answered == 0 and time.time() > end - 45:
-                # Nothing showed and the program stays: Ctrl Q again.
-                answered = -1
-                self.xdo("windowactivate", self.window, "key", "ctrl+q")
+            self.xdo("windowactivate", self.window)
+            time.sleep(0.2)
+            self.xdo("key", "ctrl+q")
+            for _ in range(6):
+                time.sleep(0.5)
+                if not self.program.alive():
+                    break
         if self.program.alive():
             self.finding("the program did not end after Ctrl Q", self.program.sanitizer_report())
             self.program.stop()
@@ -765,7 +775,10 @@ class Walk:
         self.same_dialog = self.same_dialog + 1 if active == self.last_dialog else 1
         self.last_dialog = active
         if self.same_dialog > 4:
-            self.note("window %s stays: the main frame raised" % active)
+            # Closed as a user closes it, by its title bar.
+            self.note("window %s stays: closed by its title bar (Alt F4), the main frame raised" % active)
+            self.xdo("key", "alt+F4")
+            time.sleep(0.3)
             self.xdo("windowactivate", self.window)
             self.same_dialog = 0
             return
