@@ -747,7 +747,9 @@ class Walk:
                 break
             self.xdo("windowactivate", self.window)
             time.sleep(0.2)
-            self.xdo("key", "ctrl+q")
+            # The Alt of those answers can leave the menu bar armed, where
+            # the frame's keys do not reach their commands: Escape leaves it.
+            self.xdo("key", "Escape", "key", "Escape", "key", "ctrl+q")
             for _ in range(6):
                 time.sleep(0.5)
                 if not self.program.alive():
