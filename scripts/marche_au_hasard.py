@@ -731,8 +731,15 @@ class Walk:
         again while the program stays; then the program's end is read, its
         status and what the sanitizer wrote at exit."""
         self.note("quit (Ctrl Q), %s" % why)
-        end = time.time() + 60
+        # A long task (a treatment of a large picture under the sanitizer)
+        # may hold the quit: while the main thread runs, the wait goes on,
+        # up to four minutes, and what still runs then is a finding.
+        start = time.time()
+        end = start + 60
         while self.program.alive() and time.time() < end:
+            s = self.program.main_thread_state()
+            if s is not None and s[0] == "R" and end < start + 240:
+                end = min(start + 240, time.time() + 30)
             others = self.program_windows() - {self.window}
             for wid in sorted(others):
                 for key in ("alt+n", "Escape", "alt+F4"):
