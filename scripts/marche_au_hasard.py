@@ -762,7 +762,10 @@ class Walk:
                 if not self.program.alive():
                     break
         if self.program.alive():
-            self.finding("the program did not end after Ctrl Q", self.program.sanitizer_report())
+            stack = sh(["gdb", "-p", str(self.program.proc.pid), "-batch", "-ex", "thread apply 1 bt 60"],
+                       self.env, timeout=60)
+            self.finding("the program did not end after Ctrl Q", self.program.sanitizer_report() +
+                         "\n-- main thread:\n" + (stack.stdout if stack is not None else "(gdb gave none)"))
             self.program.stop()
             return
         status = self.program.proc.returncode
