@@ -295,8 +295,11 @@ void tw_color_surgissante::envoyer_au_proprietaire(UINT message, WPARAM wparam, 
   if (hwnd_owner_ != nullptr && IsWindow(hwnd_owner_)) SendMessageA(hwnd_owner_, message, wparam, lparam);
 }
 
-void tw_color_surgissante::couleur_choisie(COLORREF couleur) {
+bool tw_color_surgissante::couleur_choisie(COLORREF couleur) {
+  // Owners that close the chooser on a choice destroy it inside the send.
+  const HWND h = hwindow;
   envoyer_au_proprietaire(WMC_COULEUR_CHOISIE, reinterpret_cast<WPARAM>(hwnd_owner_), static_cast<LPARAM>(couleur));
+  return IsWindow(h) != FALSE;
 }
 
 void tw_color_surgissante::couleur_survolee(COLORREF couleur) {

@@ -164,7 +164,9 @@ class tw_color_surgissante : public TReplace_Window {
   // puts it back.
   std::string texte_de_la_roue_;
   void envoyer_au_proprietaire(UINT message, WPARAM wparam, LPARAM lparam);
-  void couleur_choisie(COLORREF couleur);  // WM_USER+42 to the owner
+  // WM_USER+42 to the owner. False when the owner closed the chooser as it
+  // took the colour: the object is gone then, and nothing of it is used.
+  [[nodiscard]] bool couleur_choisie(COLORREF couleur);
   void couleur_survolee(COLORREF couleur); // WM_USER+1029 to the owner
   TRect zone_image() const;       // the picture area: client less the name strip (and 48 enlarged)
   TRect zone_grille() const;      // the grid area of the clicks: client less 68 enlarged, 20 otherwise
@@ -180,7 +182,8 @@ class tw_color_surgissante : public TReplace_Window {
   void menu_de_copie(const TPoint& ecran);
   void menu_d_animation(const TPoint& ecran);
   void changer_de_mode(UINT commande);
-  void lire_la_roue(std::int32_t x, std::int32_t y);  // a click on the colour wheel
+  // A click on the colour wheel; false as couleur_choisie's.
+  [[nodiscard]] bool lire_la_roue(std::int32_t x, std::int32_t y);
   // The hovered colour's name and code on the shape-edit dialog that owns
   // the chooser's owner, when it does.
   void montrer_le_nom_dans_l_edition_de_forme(COLORREF couleur);

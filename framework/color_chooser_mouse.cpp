@@ -70,17 +70,17 @@ double tw_color_surgissante::lumiere_apres_un_cran(double lumiere, int delta) {
   return REAL_max(static_cast<double>(static_cast<long double>(lumiere) - 0.1L), 0.0);
 }
 
-void tw_color_surgissante::lire_la_roue(std::int32_t x, std::int32_t y) {
+bool tw_color_surgissante::lire_la_roue(std::int32_t x, std::int32_t y) {
   // The colour the user sees under the mouse, as the live preview sends it,
   // provided the click lies on the painted wheel.
   RECT client{};
   GetClientRect(hwindow, &client);
   const Troue_geometrie roue = geometrie_roue(client, true, agrandisement);
   const double dx = x - (roue.centre.x + roue.decalage.x), dy = y - (roue.centre.y + roue.decalage.y);
-  if (std::sqrt(dx * dx + dy * dy) > roue.rayon) return;
+  if (std::sqrt(dx * dx + dy * dy) > roue.rayon) return true;
   const COLORREF c = pixel_de_la_fenetre(x, y);
-  if (c == CLR_INVALID) return;
-  couleur_choisie(c);
+  if (c == CLR_INVALID) return true;
+  return couleur_choisie(c);
 }
 
 void tw_color_surgissante::montrer_le_nom_dans_l_edition_de_forme(COLORREF couleur) {
@@ -209,24 +209,24 @@ void tw_color_surgissante::WMLBUTTONUP(TMessage& msg) {
       const COLORREF c = pixel_de_la_fenetre(p.x, p.y);
       if (c != CLR_INVALID) {
         stocker(c);
-        couleur_choisie(c);
+        if (!couleur_choisie(c)) return;
       }
     }
   } else if (be_circle && bool_HLS_Color) {
-    lire_la_roue(p.x, p.y);
+    if (!lire_la_roue(p.x, p.y)) return;
   } else if (be_fine && !bool_HLS_Color) {
     const TRect zone = zone_image();
     if (p.y >= 0 && p.y < chooser_p::kBandeau && p.x >= 0 && p.x < w) {
       const COLORREF c = De_ce_point_obtenir_une_couleur_du_spectre(p.x, w);
       stocker(c);
       Affecter_cette_couleur_au_controle_d_edition(c);
-      couleur_choisie(c);
+      if (!couleur_choisie(c)) return;
     } else if (p.y >= chooser_p::kBandeau && p.y < zone.bottom - chooser_p::kBandeau && p.x >= 0 && p.x < w) {
       const COLORREF c = pixel_de_la_fenetre(p.x, p.y);
       if (c != CLR_INVALID) {
         should_be_determinated_by_clic = c;
         stocker(c);
-        couleur_choisie(c);
+        if (!couleur_choisie(c)) return;
       }
     }
   } else if (p.y >= 0 && p.y < h - chooser_p::kBandeau && p.x >= 0 && p.x < w) {
@@ -235,8 +235,8 @@ void tw_color_surgissante::WMLBUTTONUP(TMessage& msg) {
                              p.y <= offset_rectangle_gris_y + 16 * coef_rectangle_gris;
       if (sur_barre || (agrandisement && p.x > w - 30)) {
         Invalidate();
-      } else {
-        lire_la_roue(p.x, p.y);
+      } else if (!lire_la_roue(p.x, p.y)) {
+        return;
       }
     } else {
       const TRect grille = zone_grille();
@@ -251,7 +251,7 @@ void tw_color_surgissante::WMLBUTTONUP(TMessage& msg) {
           Invalidate();
           Post_Commande(0, 0);
           Affecter_cette_couleur_au_controle_d_edition(c);
-          couleur_choisie(c);
+          if (!couleur_choisie(c)) return;
         }
       }
     }
@@ -269,7 +269,7 @@ void tw_color_surgissante::WMLBUTTONDBLCLK(TMessage& msg) {
   const std::int32_t colonne = static_cast<std::int32_t>(p.x / (client.right / 8.0));
   const std::int32_t rangee = static_cast<std::int32_t>(p.y / (grille.bottom / 16.0));
   if (colonne < 0 || colonne > 7 || rangee < 0 || rangee > 15) return;
-  couleur_choisie(get_rgb_color_for_point(colonne, rangee));
+  if (!couleur_choisie(get_rgb_color_for_point(colonne, rangee))) return;
   Closewindow();  // the object is gone from here on
 }
 

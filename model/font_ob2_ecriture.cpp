@@ -57,15 +57,28 @@ void segments(const elementlist& l, TStream* stream, const std::string& prefixe,
     oy += zero->y;
   }
   t += n(ox) + ";" + n(oy) + ";";
+  bool ferme = false;
   for (std::int32_t i = 1; i <= count; ++i) {
     const TestNode* p = l.noeud(i);
     if (p == nullptr) continue;
     if (dynamic_cast<const polyNode*>(p)) {
       t += trailer;
+      ferme = true;
       continue;
     }
     t += n(p->x) + ";" + n(p->y);
-    t += i < count ? ";" : trailer;
+    if (i < count) {
+      t += ";";
+    } else {
+      t += trailer;
+      ferme = true;
+    }
+  }
+  // A path of its start alone (a point) still closes its line: its colour,
+  // width and name follow the "}".
+  if (!ferme) {
+    t.pop_back();
+    t += trailer;
   }
   write_crlf_line_ansi(stream, t);
 }

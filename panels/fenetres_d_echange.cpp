@@ -136,8 +136,13 @@ void TShowlist_of_item::Fermer_avec_un_message(std::uint16_t id, const char* tex
 }
 
 void TShowlist_of_item::WMSYSCOMMAND(TMessage& msg) {
+  // The default close (the title bar's, Alt F4) sends WM_CLOSE, whose
+  // handling destroys the window and frees this object: only what was read
+  // before it, and the window's handle asked about, are used after it.
+  const bool fermer = (msg.WParam & 0xFFF0) == SC_CLOSE;
+  const HWND h = hwindow;
   Twindow::WMSYSCOMMAND(msg);
-  if ((msg.WParam & 0xFFF0) == SC_CLOSE && IsWindow(hwindow)) Closewindow();
+  if (fermer && IsWindow(h)) Closewindow();
 }
 
 void TShowlist_of_item::wmclose(TMessage&) { Closewindow(); }

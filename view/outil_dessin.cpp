@@ -178,8 +178,14 @@ void Toutil_dessin::debut_du_glisser(twmsg& ev, HDC dc) {
     aforme->epaisseur = aforme->epaisseur_went = _10mm_to_log_pouce(ppr.Rec_dess.epaisseur);
     aforme->couleur_pinceau = couleur_pinceau_courante;
     if (ev.col_dessin != nullptr) {
+      // The empty elements go before the new path comes, not after: with a
+      // style computed through its point arrays (a relief, arrows at its
+      // ends) the new path, its start alone, has a single point for frame,
+      // and the sweep would free the path the drag goes on drawing.
+      if (TCalque* c = ev.col_dessin->calque_actif()) c->sup_vide();
       Inserer_dans_le_dessin(ev.col_dessin, aforme);
-      ev.col_dessin->select_dernier();
+      if (TCalque* c = ev.col_dessin->calque_actif(); c != nullptr && c->count() > 0)
+        c->sel_ins_ab(c->count() - 1, c->count() - 1);
     }
   }
   dessiner_la_forme(dc);

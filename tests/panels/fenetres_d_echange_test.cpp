@@ -316,6 +316,27 @@ TEST_F(EchangeParLeCentre, TheOpenTileListsTheLocalDrawingsAndARowOpensItsDrawin
   EXPECT_DOUBLE_EQ(Disque_window->wmsg.zoom_coef, 0.4);
 }
 
+// Each list closes by its title bar as by its own close: the desktop's
+// request reaches it as the system close command, which its default
+// handling turns into the close that destroys the window and frees it.
+TEST_F(EchangeParLeCentre, TheListsCloseByTheirTitleBar) {
+  std::ofstream(platform::to_linux_path(Get_Name_of_path(true) + "/plan.ato"), std::ios::binary) << dessin(1);
+  commande(9499);
+  TShowlist_of_item* l = liste("WinBirdOpenAfile");
+  ASSERT_NE(l, nullptr);
+  ASSERT_TRUE(platform::desktop_window_event(l->hwindow, platform::display::Event::Kind::close));
+  platform::run_until_idle();
+  EXPECT_EQ(FindWindowA("WinBirdOpenAfile", nullptr), nullptr);
+  // Opened again, it lists and closes the same way.
+  commande(9499);
+  l = liste("WinBirdOpenAfile");
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(l->Nombre_de_lignes(), 2);
+  ASSERT_TRUE(platform::desktop_window_event(l->hwindow, platform::display::Event::Kind::close));
+  platform::run_until_idle();
+  EXPECT_EQ(FindWindowA("WinBirdOpenAfile", nullptr), nullptr);
+}
+
 // "Recevoir": the exchange's folders, one row each; a click lists the
 // folder's drawings, a click on one downloads it into a folder of that
 // name under the local drawings folder and opens it. With two monitors

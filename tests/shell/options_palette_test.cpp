@@ -12,6 +12,7 @@
 #include "foundation/relation.h"         // _10mm_to_log_pouce
 #include "foundation/u_fast_bitmap_db.h"  // Anti_alisasing_flou_soften
 #include "foundation/uregedit.h"
+#include "framework/color_chooser.h"  // tw_color_surgissante
 #include "framework/wbase.h"
 #include "model/tforme_dessin.h"
 #include "platform/win/modal_loop.h"
@@ -499,6 +500,32 @@ TEST_F(OptionsTest, PageColourSquareEditsTheOuterColourEvenWithTheFrameShown) {
   TMessage ailleurs = message(3, 3);
   w->WMLBUTTONDOWN(ailleurs);
   EXPECT_FALSE(w->actualiser_l_externe);
+}
+
+// A click on a colour of the chooser the square opened gives the page that
+// colour and closes the chooser, which the square destroys as it takes the
+// colour: the chooser's click ends there, touching nothing of itself.
+TEST_F(OptionsTest, AColourClickedInThePageColourChooserClosesIt) {
+  struct Petite : Ttool_drawing {
+    bool Est_la_petite_palette() const override { return true; }
+  };
+  fenetre->window_outils = std::make_unique<Petite>();
+  auto* w = creer<TSmallParamColor>(40, 30);
+  Rec_Taille_doc_partage.check_ne_pas_afficher_le_cadre = 0;
+  fenetre->rec_Taille_doc.check_ne_pas_afficher_le_cadre = 0;
+  fenetre->rec_Taille_doc.couleur = RGB(255, 255, 255);
+  SendMessageA(w->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+  SendMessageA(w->hwindow, WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
+  ASSERT_NE(w->color_surgissante, nullptr);
+  const HWND choix = w->color_surgissante->hwindow;
+  ASSERT_TRUE(IsWindow(choix));
+  // The first cell of the grid, in the chooser's top left corner.
+  SendMessageA(choix, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  SendMessageA(choix, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  platform::run_until_idle();
+  EXPECT_FALSE(IsWindow(choix));
+  EXPECT_EQ(w->color_surgissante, nullptr);
+  EXPECT_NE(fenetre->rec_Taille_doc.couleur, RGB(255, 255, 255));
 }
 
 }  // namespace

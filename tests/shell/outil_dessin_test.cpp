@@ -100,6 +100,37 @@ TEST_F(OutilDessin, AFirstDragMakesATwoNodePathNamedWithItsCounter) {
   EXPECT_EQ(pas_d_annulation(), pas);
 }
 
+// A first drag draws its path with the styles that compute a path through
+// its point arrays (a relief, arrows at its ends): the new path, its start
+// alone, then has a single point for frame, and the sweep of empty elements
+// as it is selected must not take it from under the drag.
+TEST_F(OutilDessin, AFirstDragDrawsItsPathWhateverItsStyle) {
+  struct Cas {
+    const char* quoi;
+    void (*style)();
+  };
+  const Trec_Relief relief = ppr.Rec_Relief;
+  const T_forme_cotation cotation = ppr.Rec_forme_cotation;
+  const Cas cas[] = {
+      {"relief", [] { ppr.Rec_Relief.activer = -1; }},
+      {"arrows at both ends", [] { ppr.Rec_forme_cotation.debut = ppr.Rec_forme_cotation.fin = 1; }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    ppr.Rec_Relief = relief;
+    ppr.Rec_forme_cotation = cotation;
+    c.style();
+    calque()->FreeAll();
+    choisir<Toutil_spline_quadra>();
+    geste({10, 10}, {{30, 10}, {50, 10}});
+    ASSERT_EQ(calque()->count(), 1);
+    EXPECT_EQ(noeuds(derniere()).front(), (TPoint{150, 150}));
+    EXPECT_EQ(calque()->count_sel(), 1);
+  }
+  ppr.Rec_Relief = relief;
+  ppr.Rec_forme_cotation = cotation;
+}
+
 // Each drag step reports the press point and the pointer to the
 // positioning window and to the information dialog.
 TEST_F(OutilDessin, TheDragReportsToThePositioningWindowAndTheInformationDialog) {

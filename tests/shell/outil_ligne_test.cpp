@@ -15,9 +15,14 @@
 #include "dialogs/placer_segment.h"
 #include "foundation/k_derodez.h"
 #include "foundation/uregedit.h"  // the logometer preference
+#include "model/garde_des_outils.h"
 #include "model/guides.h"
+#include "model/tool_defaults.h"  // Outils_de_premier_depart
 #include "platform/base/surface.h"
+#include "platform/system/paths.h"  // to_windows_path
 #include "platform/win/test_api.h"
+#include "support/temp_folder.h"
+#include "view/disque_window_ouvrir.h"  // Ouvrir_ce_fichier
 #include "view/disque_window_etage.h"  // kCmdAnnuler, kCmdRefaire
 #include "view/outil_dessin.h"
 #include "view/outils_fixture.h"
@@ -386,6 +391,46 @@ TEST_F(OutilLigne, AClickPlacesTheChosenPointSymbol) {
   for (char& c : metres)
     if (c == ',') c = '.';
   EXPECT_EQ(metres, "Point x = 0.03 y = 0.05 mètre");
+}
+
+// A point placed by a click keeps its name, colour and width through a save
+// and a reopen, in both forms: the text form's one-line path once ended at
+// its start, without the "}" and the fields after it.
+TEST_F(OutilLigne, APointKeepsItsNameAndColourThroughASaveAndAReopen) {
+  const test_support::TempFolder dossier{"points"};
+  // The tools a user starts with (round line ends, plain lines).
+  const Garde_des_outils outils;
+  Outils_de_premier_depart();
+  const bool compatibilite = compatibilite_des_fichiers;
+  compatibilite_des_fichiers = false;
+  ppr.Rec_Ligne_Symbole.radio_croix = -1;
+  const std::uint32_t couleur_avant = couleur_pinceau_courante;
+  couleur_pinceau_courante = 0x0000FF;
+  for (const char* nom : {"points.ato", "points.bio"}) {
+    SCOPED_TRACE(nom);
+    calque()->FreeAll();
+    choisir<Toutil_ligne>();
+    geste({96, 192}, {});
+    ASSERT_EQ(calque()->count(), 1);
+    const Tforme_dessin* point = derniere();
+    ASSERT_STREQ(point->name, "Point");
+    const std::uint32_t couleur = point->couleur_pinceau;
+    const std::int32_t epaisseur = point->epaisseur;
+    const TPoint place{point->x, point->y};
+    fenetre->Is_Dirty = true;
+    ASSERT_TRUE(fenetre->Sauvegarder_en_ATO(platform::to_windows_path(dossier / nom), false, true, false, true));
+    calque()->FreeAll();
+    Ouvrir_ce_fichier(*fenetre, dossier / nom);
+    ASSERT_EQ(calque()->count(), 1);
+    const Tforme_dessin* lu = derniere();
+    ASSERT_NE(lu, nullptr);
+    EXPECT_STREQ(lu->name, "Point");
+    EXPECT_EQ(lu->couleur_pinceau, couleur);
+    EXPECT_EQ(lu->epaisseur, epaisseur);
+    EXPECT_EQ((TPoint{lu->x, lu->y}), place);
+  }
+  compatibilite_des_fichiers = compatibilite;
+  couleur_pinceau_courante = couleur_avant;
 }
 
 TEST_F(OutilLigne, AGradientDragBecomesAPicture) {
