@@ -194,6 +194,12 @@ INT_PTR run_modal_dialog(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC pr
 // What a click on the dialog's button `id` sends (WM_COMMAND BN_CLICKED);
 // false when there is no such enabled button (IDOK and IDCANCEL need none).
 bool press_dialog_button(HWND dlg, int id);
+// Makes the window (a message box) modal to the whole program while it
+// shows: an activation of any other window of its thread, asked by the
+// program (a modeless dialog brought to the top under the pointer) or by
+// the desktop, goes to it instead, and the keyboard stays in it. Windows it
+// owns are not held back.
+void make_modal_to_the_program(HWND box);
 // True while the dialog waits for a click on a control after its "?" button
 // (context help mode).
 bool in_context_help_mode(HWND dlg);

@@ -17,6 +17,7 @@
 #include <vector>     // the owners of a window the desktop minimised
 
 #include "platform/system/errors.h"
+#include "platform/win/dialogs.h"  // make_modal_to_the_program
 #include "platform/win/gestures.h"
 #include "platform/win/typed_text.h"
 #include "platform/win/win_p.h"
@@ -458,6 +459,19 @@ Window* window_of_native(std::uint32_t native) {
   return nullptr;
 }
 
+// The message box showing over t that t must yield to: the frontmost
+// enabled one of t's thread, unless it is t itself or owns t (directly or
+// through another owned window); nil when none shows.
+Window* box_held_over(const Window* t) {
+  for (Window* m : st().toplevels) {
+    if (!m->modal_to_the_program || !m->visible() || !m->enabled() || m->thread_id != t->thread_id) continue;
+    for (const Window* o = t; o; o = o->owner)
+      if (o == m) return nullptr;
+    return m;
+  }
+  return nullptr;
+}
+
 // The front-most window that `owner` owns, directly or through another
 // owned window, and that can take the activation; nil when none.
 Window* enabled_owned_popup(const Window* owner) {
@@ -741,11 +755,25 @@ void activate_window(HWND hwnd, bool by_mouse, bool, bool from_desktop) {
       handed_over = true;
       from_desktop = false;  // the desktop's keyboard went to the disabled window
     }
+    // A message box stays in front of every window of the program: a
+    // modeless dialog that brings itself to the top as the pointer moves
+    // over it took the activation from the box and covered it, and the
+    // next questions of a command came up hidden under it.
+    bool held = false;
+    if (Window* box = box_held_over(t)) {
+      t = box;
+      held = true;
+      from_desktop = false;  // the desktop's keyboard must come back to the box
+      raise_window(t);       // back over the window that was brought to the top
+    }
     top = t->handle;
     old = s.active;
     if (old == top) {
       // Already active: only the desktop's keyboard must come back to it.
-      if (handed_over) raise_native_window(t, true);
+      // A box that has it is left alone: asking the desktop again at each
+      // move of the pointer over another window took the keyboard from the
+      // box and back, and a press on one of its buttons was lost.
+      if (handed_over || (held && s.desktop_focus != top)) raise_native_window(t, true);
       return;
     }
     if (old && !find(old)) old = nullptr;
@@ -807,7 +835,8 @@ HWND SetFocus(HWND hwnd) {
     Lock lk(mutex());
     // The keyboard stays out of a disabled window (the activation went to
     // its dialog, if any): keys would reach a frame behind its modal dialog.
-    if (Window* t = find(top); t && !t->enabled()) return nullptr;
+    // Nor does it leave a message box for another window of the program.
+    if (Window* t = find(top); t && (!t->enabled() || box_held_over(t))) return nullptr;
     old = st().focus;
     if (old == hwnd) return original;
   }
@@ -818,6 +847,11 @@ HWND SetFocus(HWND hwnd) {
   }
   if (hwnd && IsWindow(hwnd)) send(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
   return original;
+}
+
+void platform::make_modal_to_the_program(HWND box) {
+  Lock lk(mutex());
+  if (Window* w = find(box); w && !w->parent) w->modal_to_the_program = true;
 }
 
 HWND GetFocus() {

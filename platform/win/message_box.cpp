@@ -195,6 +195,7 @@ INT_PTR box_proc(HWND dlg, UINT msg, WPARAM wparam, LPARAM lparam) {
   switch (msg) {
     case WM_INITDIALOG: {
       SetWindowLongPtrA(dlg, DWLP_USER, lparam);
+      make_modal_to_the_program(dlg);
       const BoxInfo* info = reinterpret_cast<const BoxInfo*>(lparam);
       if (HWND b = GetDlgItem(dlg, info->def_id)) SetFocus(b);
       return FALSE;

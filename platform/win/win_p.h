@@ -101,6 +101,7 @@ struct Window {
   bool restore_maximized = false;     // minimised from the maximised state
   std::uint32_t native = 0;           // SDL2 window of a top-level window
   bool native_shown = false;
+  bool modal_to_the_program = false;  // a message box: the program's other windows yield to it
 
   bool visible() const { return (style & WS_VISIBLE) != 0; }
   bool enabled() const { return (style & WS_DISABLED) == 0; }

@@ -142,6 +142,11 @@ class FenetreTest : public document::DocumentTest {
  protected:
   void SetUp() override {
     DocumentTest::SetUp();
+    // The drawing window starts the window manager: on the headless back
+    // end, whatever display the tests run beside. Started on the display's
+    // back end, it stayed there for every later test of the process, and
+    // those that need the headless one could no longer have it.
+    platform::use_headless_backend();
     page_ = Rec_Taille_doc_partage;
     grille_ = ppr.Rec_grid;
     Rec_Taille_doc_partage.taille_ecran = {11906, 16838};

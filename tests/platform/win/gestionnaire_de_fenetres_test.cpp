@@ -21,6 +21,7 @@
 #include "platform/win/controls.h"
 #include "platform/win/dialog_templates.h"
 #include "platform/win/dialogs.h"
+#include "platform/win/modal_loop.h"  // script_answer
 #include "platform/win/resources.h"  // LoadIconA
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
@@ -356,6 +357,106 @@ CHILD_TEST(GestionnaireDeFenetres, EnfantReduire) {
   DestroyWindow(cadre);
 }
 
+int survols_du_sans_mode = 0;  // pointer moves the modeless dialog saw
+
+// As the program's modeless dialogs do: brought to the top at each move of
+// the pointer over them.
+INT_PTR proc_du_sans_mode(HWND hwnd, UINT msg, WPARAM, LPARAM) {
+  if (msg == WM_MOUSEMOVE) {
+    ++survols_du_sans_mode;
+    BringWindowToTop(hwnd);
+  }
+  return FALSE;
+}
+
+// Questions asked one after the other by a command of the frame, while a
+// modeless dialog of the frame lies where the boxes come up: each box comes
+// up above every window of the program with the desktop's keyboard, and a
+// click where its "Oui" shows answers it. The pointer moving over the
+// modeless dialog brought it to the top, and with it the activation, over
+// the box: the questions stood under it, out of the user's sight and reach.
+CHILD_TEST(GestionnaireDeFenetres, EnfantQuestions) {
+  std::vector<platform::DialogTemplate> gabarits;
+  std::string erreur;
+  ASSERT_TRUE(platform::parse_dialog_templates(kGabarit, "test", gabarits, erreur)) << erreur;
+  platform::register_dialog_template(gabarits.front());
+  test_support::WindowManager openbox;
+  ASSERT_TRUE(openbox.running());
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = proc_du_cadre;
+  wc.lpszClassName = "GdfCadre";
+  wc.hbrBackground = CreateSolidBrush(RGB(200, 30, 30));
+  RegisterClassA(&wc);
+  HWND cadre = CreateWindowExA(0, "GdfCadre", "Cadre", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 700, 500, nullptr,
+                               nullptr, nullptr, nullptr);
+  ASSERT_NE(cadre, nullptr);
+  HWND sans_mode = CreateDialogParamA(nullptr, "GDF_DIALOGUE", cadre, proc_du_sans_mode, 0);
+  ASSERT_NE(sans_mode, nullptr);
+  // Its right part over the middle of the frame, where a box of the frame
+  // comes up; its left part beside the box.
+  RECT d{};
+  GetWindowRect(sans_mode, &d);
+  SetWindowPos(sans_mode, nullptr, 430 - (d.right - d.left), 290 - (d.bottom - d.top) / 2, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
+  GetWindowRect(sans_mode, &d);
+  // A point of its client area away from its controls and from the box.
+  POINT a_cote{d.left + 12, d.top + (d.bottom - d.top) * 3 / 5};
+  std::string x_cadre, x_sans_mode;
+  ASSERT_TRUE(test_support::wait_until(
+      [&] {
+        x_cadre = fenetre_x("^Cadre$");
+        x_sans_mode = fenetre_x("^Sous un gestionnaire$");
+        return !x_cadre.empty() && !x_sans_mode.empty() && etat_x(x_sans_mode) == "Normal";
+      },
+      pomper));
+  // The modeless dialog has the keyboard, as when it has just opened, and
+  // a command of the frame starts.
+  test_support::run_program({"xdotool", "windowactivate", x_sans_mode}, {}, 10);
+  ASSERT_TRUE(
+      test_support::wait_until([&] { return focus_x() == x_sans_mode && GetActiveWindow() == sans_mode; }, pomper));
+  ASSERT_TRUE(au_dessus_x(x_sans_mode, x_cadre));
+
+  std::vector<std::string> fautes;
+  for (int question = 1; question <= 3; ++question) {
+    const std::string titre = "Question " + std::to_string(question);
+    platform::script_answer(platform::ScriptedAnswer::run([&](HWND boite) {
+      // The user moves the pointer over the modeless dialog.
+      const int survols = survols_du_sans_mode;
+      test_support::run_program(
+          {"xdotool", "mousemove", std::to_string(a_cote.x), std::to_string(a_cote.y + question)}, {}, 10);
+      if (!test_support::wait_until([&] { return survols_du_sans_mode > survols; }, pomper, 10))
+        fautes.push_back(titre + ": the modeless dialog never saw the pointer");
+      std::string x_boite;
+      const bool devant = test_support::wait_until(
+          [&] {
+            x_boite = fenetre_x("^" + titre + "$");
+            return !x_boite.empty() && au_dessus_x(x_boite, x_sans_mode) && focus_x() == x_boite &&
+                   GetActiveWindow() == boite;
+          },
+          pomper, 10);
+      if (!devant) fautes.push_back(titre + (au_dessus_x(x_boite, x_sans_mode) ? " without the keyboard"
+                                                                                : " under the modeless dialog"));
+      // Where "Oui" shows on the screen, whatever window lies there.
+      RECT b{};
+      GetWindowRect(GetDlgItem(boite, IDYES), &b);
+      test_support::run_program({"xdotool", "mousemove", std::to_string((b.left + b.right) / 2),
+                                 std::to_string((b.top + b.bottom) / 2), "click", "1"},
+                                {}, 10);
+      if (!test_support::wait_until([&] { return !IsWindowVisible(boite); }, pomper, 5)) {
+        fautes.push_back(titre + ": the click did not reach its button");
+        platform::press_dialog_button(boite, IDYES);
+      }
+    }));
+    EXPECT_EQ(MessageBoxA(cadre, "Voulez-vous continuer ?", titre.c_str(), MB_YESNO | MB_ICONQUESTION), IDYES)
+        << titre;
+    // As the program does after each of its boxes: the keyboard to its frame.
+    SetFocus(cadre);
+  }
+  EXPECT_EQ(fautes, std::vector<std::string>{});
+  DestroyWindow(sans_mode);
+  DestroyWindow(cadre);
+}
+
 // The desktop shows a window's class icon (its caption, its task list):
 // the program's icon at creation, another when the class icon changes.
 std::string icone_x(const std::string& x) {
@@ -634,6 +735,24 @@ TEST(GestionnaireDeFenetres, LeBureauMontreLIconeDeLaClasse) {
   }
   const int rc = test_support::run_child(
       {"xvfb-run", "-a", "-s", "-screen 0 1024x768x24"}, "GestionnaireDeFenetres.EnfantIcone",
+      {{"ZIZIRE_BACKEND", "sdl"}, {"LSAN_OPTIONS", "suppressions=" + dossier + "/lsan.supp"}}, dossier);
+  EXPECT_EQ(rc, 0);
+  if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dossier);
+}
+
+TEST(GestionnaireDeFenetres, ChaqueQuestionVientDevantLesFenetresDuProgramme) {
+  REQUIRE_TOOL("xvfb-run");
+  REQUIRE_TOOL("openbox");
+  REQUIRE_TOOL("xdotool");
+  REQUIRE_TOOL("xprop");
+  const std::string dossier = test_support::fresh_folder("zizire-gestionnaire-questions");
+  ASSERT_FALSE(dossier.empty());
+  {
+    std::ofstream f(dossier + "/lsan.supp");
+    f << "leak:libdbus-1.so\nleak:libfontconfig.so\n";
+  }
+  const int rc = test_support::run_child(
+      {"xvfb-run", "-a", "-s", "-screen 0 1024x768x24"}, "GestionnaireDeFenetres.EnfantQuestions",
       {{"ZIZIRE_BACKEND", "sdl"}, {"LSAN_OPTIONS", "suppressions=" + dossier + "/lsan.supp"}}, dossier);
   EXPECT_EQ(rc, 0);
   if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dossier);
