@@ -635,7 +635,11 @@ void Twinbitmap::WMCOMMAND(TMessage& msg) {
       if (!echec.empty()) Afficher_un_echec(echec);
     }
   } else if (id == 230) {
-    Copier_dans_le_presse_papier_cette_image(hwindow, t->Handle());
+    // The clipboard deletes the picture it is given when it lets go of it:
+    // it gets a copy, the editor keeps its pattern.
+    TBitmap copie;
+    copie.Assign(t);
+    if (!Copier_dans_le_presse_papier_cette_image(hwindow, copie.ReleaseHandle())) Afficher_un_echec(kImage_non_copiee);
   } else if (id == 232) {
     if (OpenClipboard(hwindow)) {
       if (HANDLE h = GetClipboardData(CF_BITMAP)) {

@@ -219,7 +219,7 @@ void TVisu_bouton::WMCOMMAND(TMessage& msg) {
   TBitmap copie;
   copie.Assign(une_forme_bitmap_a_copier->BitMap.get());
   if (!Copier_dans_le_presse_papier_cette_image(hwindow, copie.ReleaseHandle()))
-    Unit_status::Show_a_message_court("L'image n'a pas pu être copiée dans le presse-papiers.", 0, -1);
+    Unit_status::Show_a_message_court(kImage_non_copiee, 0, -1);
 }
 
 void TVisu_bouton::WMLBUTTONDOWN(TMessage& msg) {

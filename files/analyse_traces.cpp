@@ -1,6 +1,6 @@
 // The usage analysis dialog.
 #include "files/analyse_traces.h"
-#include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/echec_signale.h"  // Signaler_l_echec, Afficher_un_echec
 
 #include <algorithm>
 #include <cmath>
@@ -412,10 +412,13 @@ void TDialogue_analyse_des_traces_logiques::WMCOMMAND(TMessage& msg) {
       auto* r = i >= 0 ? static_cast<Trecord_nom_de_fichier*>(ListBox_Nom_des_fichiers->GetItemData(i)) : nullptr;
       const HCURSOR avant = trec_pref.bool_check_afficher_le_curseur_d_attente ? SetCursor(LoadCursorA(nullptr, IDC_WAIT)) : nullptr;
       TBitmap image;
-      if (r != nullptr && file_existe(r->nom_du_fichier) && Charger_une_image(r->nom_du_fichier, image))
-        Copier_dans_le_presse_papier_cette_image(hwindow, image.Handle());
-      else
+      if (r != nullptr && file_existe(r->nom_du_fichier) && Charger_une_image(r->nom_du_fichier, image)) {
+        // The clipboard takes the picture: the local bitmap lets go of it.
+        if (!Copier_dans_le_presse_papier_cette_image(hwindow, image.ReleaseHandle()))
+          Afficher_un_echec(kImage_non_copiee);
+      } else {
         Copier_les_fichiers_dans_le_presse_papier();
+      }
       if (avant != nullptr) SetCursor(avant);
       break;
     }

@@ -17,8 +17,11 @@ inline constexpr const char* kNom_du_format_du_presse_papiers = "Zorid-Rozo";
 // the clipboard. False when nothing was placed.
 bool Copier_dans_le_presse_papier(HWND window, const char* text);
 // Empties the clipboard and places the bitmap as CF_BITMAP; the bitmap then
-// belongs to the clipboard (even when placing it failed, it is deleted).
+// belongs to the clipboard (even when placing it failed, it is deleted): a
+// caller whose picture something else still owns hands over a copy.
 bool Copier_dans_le_presse_papier_cette_image(HWND window, HBITMAP bitmap);
+// What a command says when the clipboard did not take its picture.
+inline constexpr const char* kImage_non_copiee = "L'image n'a pas pu être copiée dans le presse-papiers.";
 // The window's client area copied into a new bitmap of the same size and
 // placed with Copier_dans_le_presse_papier_cette_image.
 bool Copier_dans_le_presse_papier_cette_fenetre(HWND window);

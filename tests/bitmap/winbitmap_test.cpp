@@ -19,11 +19,14 @@
 #include "framework/disque_window_aide.h"  // Disque_window_Aide
 #include "framework/lec_color.h"  // T_Col_Named, liste_couleurs_nommees
 #include "framework/window_list.h"
+#include "platform/gdi/gdi.h"  // GetObjectA
 #include "platform/system/paths.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/menus.h"
+#include "platform/win/modal_loop.h"  // script_answer
 #include "platform/win/test_api.h"  // window_pixel
 #include "platform/win/win.h"
+#include "support/echecs_dits.h"  // EchecsDits
 #include "support/tour_de_role.h"  // TourDeRole
 
 namespace {
@@ -98,6 +101,74 @@ TEST_F(FormeBitmap, CopyCodeIconGivesWayToHelpMode) {
       EXPECT_NE(t.find("123456"), std::string::npos) << t;
   }
   brosse_courante.lbColor = couleur;
+  DestroyWindow(e->hwindow);
+  if (!existait) std::filesystem::remove_all(dossier);
+}
+
+// "Copier" of a thumbnail's menu puts a copy of the pattern on the
+// clipboard: the editor keeps its own picture when the clipboard lets go of
+// the copy, and a copy the clipboard cannot take is said and leaves the
+// pattern as it was.
+TEST_F(FormeBitmap, CopyGivesTheClipboardACopyAndTheEditorKeepsItsPattern) {
+  const test_support::TourDeRole tour("trames");  // the folder beside the program is shared
+  const std::filesystem::path dossier(platform::to_linux_path(Dossier_des_trames()));
+  const bool existait = std::filesystem::exists(dossier);
+  std::unique_ptr<TListe_des_fenetres> liste;
+  if (Window_list == nullptr) liste = std::make_unique<TListe_des_fenetres>();
+  Twinbitmap* e = Ouvrir_l_editeur_de_trames(nullptr);
+  ASSERT_NE(e->hwindow, nullptr);
+  TBitmap* trame = e->array_of_bitmap[3].get();
+  TBitmap garde;  // the pattern as read, written back at the end
+  garde.Assign(trame);
+  {
+    TFastBitmap2 f;
+    f.Copy(trame);
+    f.SetPixel(1, 2, RGB(10, 20, 30));
+  }
+  const std::vector<COLORREF> avant = pixels(trame);
+  auto encore_la = [&] {
+    BITMAP bm{};
+    return GetObjectA(trame->Handle(), sizeof bm, &bm) != 0 && bm.bmWidth == 32;
+  };
+  // A right click on the fourth thumbnail, "Copier" chosen in its menu.
+  auto copier = [&] {
+    platform::script_answer(platform::ScriptedAnswer::menu(230));
+    SendMessageA(e->hwindow, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(3 * 32 + 5, Taille_de_la_grille() + 5));
+    platform::run_until_idle();
+  };
+
+  copier();
+  EXPECT_EQ(e->index_sur_le_bitpmap_selected, 3);
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  HBITMAP copie = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP));
+  ASSERT_NE(copie, nullptr) << "the pattern is on the clipboard";
+  EXPECT_NE(copie, trame->Handle()) << "a copy, owned by the clipboard";
+  {
+    TBitmap lue;
+    lue.SetHandle(copie);
+    TBitmap vue;
+    vue.Assign(&lue);
+    lue.ReleaseHandle();
+    EXPECT_EQ(pixels(&vue), avant);
+  }
+  EmptyClipboard();
+  CloseClipboard();
+  ASSERT_TRUE(encore_la()) << "the editor's pattern outlives the emptied clipboard";
+  EXPECT_EQ(pixels(trame), avant);
+
+  {
+    const test_support::EchecsDits echecs;
+    HWND autre = CreateWindowA("STATIC", "autre", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(OpenClipboard(autre));  // held elsewhere: the copy cannot be placed
+    copier();
+    CloseClipboard();
+    DestroyWindow(autre);
+    EXPECT_EQ(echecs.tous(), std::vector<std::string>{kImage_non_copiee});
+  }
+  ASSERT_TRUE(encore_la()) << "a refused copy leaves the pattern";
+  EXPECT_EQ(pixels(trame), avant);
+
+  trame->Assign(&garde);
   DestroyWindow(e->hwindow);
   if (!existait) std::filesystem::remove_all(dossier);
 }

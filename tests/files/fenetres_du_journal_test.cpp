@@ -29,6 +29,7 @@
 #include "model/col_plan.h"
 #include "platform/vcl/streams.h"  // TMemoryStream
 #include "foundation/u_date.h"
+#include "foundation/wutil_clipboard.h"  // kImage_non_copiee
 #include "model/file_names.h"  // T_Un_nom
 #include "pictures/drawsym.h"   // the kind pictures
 #include "foundation/uregedit.h"
@@ -39,6 +40,7 @@
 #include "platform/system/process.h"  // launch_log
 #include "platform/system/registry.h"
 #include "platform/vcl/graphics.h"
+#include "platform/win/clipboard.h"
 #include "platform/win/controls.h"
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
@@ -503,6 +505,40 @@ TEST_F(Journal, AnalyseDialogueEtCopie) {
   d.Execdialog(proprietaire_);
   EXPECT_EQ(nombre, "1");
   EXPECT_EQ(texte, a + "\r\nSoit 1 fichier\r\n");
+}
+
+// "Copier" with a picture chosen in the list puts the picture on the
+// clipboard, where it stays whole after the command; a copy the clipboard
+// cannot take is said.
+TEST_F(Journal, AnalyseCopieLImageChoisieDansLePressePapiers) {
+  Trace_log("Ecriture", image("C:\\D\\photo.bmp", 7, 5));
+  TDialogue_analyse_des_traces_logiques d(&owner_);
+  BITMAP vue{};
+  int lue = 0;
+  std::vector<std::string> dits;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    SendDlgItemMessageA(dlg, 1002, LB_SETCURSEL, 0, 0);
+    SendMessageA(dlg, WM_COMMAND, 105, 0);
+    platform::run_until_idle();
+    if (OpenClipboard(nullptr)) {
+      lue = GetObjectA(GetClipboardData(CF_BITMAP), sizeof vue, &vue);
+      CloseClipboard();
+    }
+    const test_support::EchecsDits echecs;
+    HWND autre = CreateWindowA("STATIC", "autre", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    if (OpenClipboard(autre)) {  // held elsewhere: the copy cannot be placed
+      SendMessageA(dlg, WM_COMMAND, 105, 0);
+      CloseClipboard();
+    }
+    DestroyWindow(autre);
+    dits = echecs.tous();
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(1));
+  d.Execdialog(proprietaire_);
+  ASSERT_NE(lue, 0) << "the clipboard holds a live picture";
+  EXPECT_EQ(vue.bmWidth, 7);
+  EXPECT_EQ(vue.bmHeight, 5);
+  EXPECT_EQ(dits, std::vector<std::string>{kImage_non_copiee});
 }
 
 // A drawing that is one picture is previewed as that picture at its own
