@@ -19,6 +19,8 @@
 #include "foundation/relation.h"
 #include "model/col_dessin.h"  // organigramme_a_dessiner
 #include "model/font_ob2.h"
+#include "model/index_color.h"  // T_Col_point_couleur
+#include "model/tforme_color.h"  // col_point_couleur_degrade
 #include "model/noeuds_chemin.h"
 #include "model/tforme_dessin.h"
 #include "placement_fixture.h"
@@ -204,6 +206,55 @@ TEST_F(AidesFenetres, JoiningNeedsTwoSelectedPathsAndCancelRemovesThePreview) {
   commande(9615);
   pomper();
   EXPECT_EQ(actif().count(), n0);
+}
+
+// "=" spaces seventeen stops by sixteenths of 1000 and the bands take the
+// gradient at the same places: both round their halves to even (62.5 is
+// 62, 187.5 is 188), so band i shows stop i's own colour.
+TEST_F(AidesFenetres, JoiningSpacesTheStopsAndColoursTheBandsAtEvenHalves) {
+  std::unique_ptr<T_Col_point_couleur> gardees = std::move(col_point_couleur_degrade);
+  col_point_couleur_degrade = std::make_unique<T_Col_point_couleur>();
+  for (std::int32_t k = 0; k < 17; ++k)
+    col_point_couleur_degrade->Add(new T_index_color(k == 16 ? 1000 : k * 10, RGB(k * 15, 255 - k * 15, k % 2 * 200), true));
+  std::vector<TPoint> haut, bas;
+  for (std::int32_t i = 1; i <= 16; ++i) {
+    haut.push_back({i * 100, 0});
+    bas.push_back({i * 100, 0});
+  }
+  auto* a = new Tforme_dessin(1000, 1000);
+  auto* b = new Tforme_dessin(1000, 3000);
+  for (TPoint q : haut) a->elements->add_ligne(q.x, q.y);
+  for (TPoint q : bas) b->elements->add_ligne(q.x, q.y);
+  for (auto* p : {a, b}) {
+    p->calcul();
+    actif().metalist::insert(p);
+  }
+  actif().vide_selection();
+  actif().Ajoute_un_index(actif().count() - 2);
+  actif().Ajoute_un_index(actif().count() - 1);
+  const std::int32_t n0 = actif().count();
+  std::vector<std::int32_t> positions;
+  std::vector<COLORREF> bandes;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    pomper();
+    SendMessageA(d, WM_COMMAND, 1012, 0);  // "="
+    pomper();
+    for (std::int32_t k = 0; k < col_point_couleur_degrade->Count(); ++k)
+      positions.push_back(col_point_couleur_degrade->stop(k)->pos);
+    for (std::int32_t i = n0; i < actif().count(); ++i)
+      bandes.push_back(dynamic_cast<Tforme_dessin*>(actif().forme(i))->brush1.lbColor);
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  commande(9615);
+  pomper();
+  ASSERT_EQ(positions.size(), 17u);
+  EXPECT_EQ(positions[1], 62);
+  EXPECT_EQ(positions[3], 188);
+  EXPECT_EQ(positions[5], 312);
+  ASSERT_EQ(bandes.size(), 16u) << "seventeen points give sixteen bands";
+  for (std::int32_t i = 1; i <= 16; ++i)
+    EXPECT_EQ(bandes[std::size_t(i - 1)], col_point_couleur_degrade->stop(i)->color) << "band " << i;
+  col_point_couleur_degrade = std::move(gardees);
 }
 
 TEST_F(AidesFenetres, ComponentsChainAndNeedOneSelectedElement) {
