@@ -50,6 +50,7 @@
 #include "view/outil_fleche.h"
 #include "view/outil_fleche_etat.h"
 #include "view/outils_fixture.h"  // operator== and PrintTo of TPoint
+#include "view/couleur_de_creation.h"  // couleur_de_creation, couleur_de_creation_dos
 #include "view/regles_des_points.h"
 
 namespace {
@@ -359,6 +360,77 @@ TEST_F(CheminsPoints, DeuxReglesPourUnPointLaDerniereEstEditeeEtToutesSontListee
   ASSERT_EQ(regles.count(), 2);
   EXPECT_EQ(regles.at(0), premiere);
   EXPECT_EQ(regles.at(1), sans_genre);
+}
+
+// From the rule list: a colour rule made in its dialog colours every
+// element of the target's name and is listed; choosing it again selects the
+// last of two elements of that name; a point renamed keeps the rules as
+// they were, so the rule of the old name no longer finds it.
+TEST_F(CheminsPoints, UneRegleDeCouleurEtUnPointRenommeDepuisLaListe) {
+  Tforme_dessin* a = chemin(0, 0, {{1000, 0}}, false);
+  Tforme_dessin* b = chemin(3000, 500, {{1000, 0}}, false);
+  Tforme_dessin* c = chemin(6000, 500, {{1000, 0}}, false);
+  a->set_name("Modèle");
+  b->set_name("Copie");
+  c->set_name("Copie");
+  a->elements->noeud(1)->Set_name("A");
+  b->elements->noeud(0)->Set_name("B");
+  retenir(a, 1);
+  commande(34);
+  retenir(b, 0);
+  commande(33);
+  const std::uint32_t contour = couleur_de_creation, fond = couleur_de_creation_dos;
+  std::string regle, ligne;
+  LRESULT derniere_copie = -1, lignes = -1;
+  repondre([&](HWND d) {
+    platform::script_answer(ScriptedAnswer::run([&](HWND k) {
+      choisir(k, 1000, "Modèle");
+      choisir(k, 2000, "Copie");
+      couleur_de_creation = RGB(10, 20, 30);
+      couleur_de_creation_dos = RGB(40, 50, 60);
+      SendMessageA(k, WM_COMMAND, 1001, 0);  // "Créer une règle"
+      char t[200] = {};
+      SendDlgItemMessageA(k, 3000, CB_GETLBTEXT, 0, LPARAM(t));
+      regle = t;
+      SendDlgItemMessageA(k, 2000, LB_SETCURSEL, 0, 0);
+      SendDlgItemMessageA(k, 3000, CB_SETCURSEL, 0, 0);
+      SendMessageA(k, WM_COMMAND, MAKEWPARAM(3000, CBN_SELCHANGE), 0);
+      derniere_copie = SendDlgItemMessageA(k, 2000, LB_GETCURSEL, 0, 0);
+      PostMessageA(k, WM_COMMAND, IDOK, 0);
+    }));
+    SendMessageA(d, WM_COMMAND, 1005, 0);  // "Ajouter une règle en couleur..."
+    lignes = SendDlgItemMessageA(d, 1000, LB_GETCOUNT, 0, 0);
+    char t[1100] = {};
+    SendDlgItemMessageA(d, 1000, LB_GETTEXT, 1, LPARAM(t));
+    ligne = t;
+    // The second known point, "B", takes the name "C".
+    platform::script_answer(ScriptedAnswer::run([](HWND k) {
+      SetDlgItemTextA(k, 101, "C");
+      PostMessageA(k, WM_COMMAND, IDOK, 0);
+    }));
+    SendDlgItemMessageA(d, 1002, LB_SETCURSEL, 1, 0);
+    SendMessageA(d, WM_COMMAND, 1004, 0);  // "Renommer ce point"
+  });
+  commande(35);
+  couleur_de_creation = contour;
+  couleur_de_creation_dos = fond;
+  EXPECT_EQ(regle, "Modèle -> Copie");
+  EXPECT_EQ(lignes, 2);
+  EXPECT_EQ(ligne.rfind("Pour cette élément : 'Modèle -> ' Avec cette élément : 'Copie'", 0), 0u) << ligne;
+  EXPECT_EQ(derniere_copie, 2) << "the last element named Copie";
+  for (Tforme_dessin* f : {b, c}) {
+    EXPECT_EQ(f->couleur_pinceau, RGB(10, 20, 30));
+    EXPECT_EQ(f->brush1.lbColor, RGB(40, 50, 60));
+  }
+  EXPECT_NE(a->brush1.lbColor, RGB(40, 50, 60));
+  EXPECT_STREQ(b->elements->noeud(0)->relational_name, "C");
+  auto* r = dynamic_cast<TUne_rules*>(fenetre->ma_collection_regle->at(0));
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->pour_ce_point, "B") << "the rules are not renamed";
+  a->elements->noeud(1)->x = 1500;
+  a->calcul();
+  Rechercher_les_points_et_les_regles_en_correspondance(&dessin(), fenetre->ma_collection_regle);
+  EXPECT_EQ(b->x, 3000) << "the renamed point no longer follows";
 }
 
 TEST(TexteDeLaRegle, UneLigneParGenre) {
