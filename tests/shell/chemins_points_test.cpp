@@ -50,6 +50,7 @@
 #include "view/outil_fleche.h"
 #include "view/outil_fleche_etat.h"
 #include "view/outils_fixture.h"  // operator== and PrintTo of TPoint
+#include "shell/cadre_window.h"  // Tcadre_Window
 #include "view/couleur_de_creation.h"  // couleur_de_creation, couleur_de_creation_dos
 #include "view/regles_des_points.h"
 
@@ -431,6 +432,52 @@ TEST_F(CheminsPoints, UneRegleDeCouleurEtUnPointRenommeDepuisLaListe) {
   a->calcul();
   Rechercher_les_points_et_les_regles_en_correspondance(&dessin(), fenetre->ma_collection_regle);
   EXPECT_EQ(b->x, 3000) << "the renamed point no longer follows";
+}
+
+// A rule chosen in the list is shown over the drawing window: a thick
+// green stroke from its point to its reference, with thin red dashes over
+// it along the whole length.
+TEST_F(CheminsPoints, LaRegleChoisieSeMontreEnVertEtEnTiretsRouges) {
+  Tforme_dessin* a = chemin(1000, 2000, {{100, 0}}, false);
+  Tforme_dessin* b = chemin(5000, 2000, {{100, 0}}, false);
+  a->elements->noeud(0)->Set_name("A");
+  b->elements->noeud(0)->Set_name("B");
+  retenir(a, 0);
+  commande(34);
+  retenir(b, 0);
+  commande(33);
+  Tcadre_Window cadre;
+  HWND cadre_fenetre = Creer_dans_un_cadre(cadre, 0, 0, 900, 700);
+  ASSERT_NE(cadre_fenetre, nullptr);
+  fenetre->Invalidate();
+  UpdateWindow(fenetre->hwindow);
+  POINT g{2000, 2000}, d{4000, 2000};  // the middle half, away from the end markers
+  {
+    HDC dc = GetDC(fenetre->hwindow);
+    map_mode(dc, type_mode::client, fenetre->wmsg.origine, fenetre->wmsg.zoom_coef);
+    LPtoDP(dc, &g, 1);
+    LPtoDP(dc, &d, 1);
+    ReleaseDC(fenetre->hwindow, dc);
+  }
+  std::int32_t rouges = 0, verts = 0;
+  repondre([&](HWND dlg) {
+    SendDlgItemMessageA(dlg, 1000, LB_SETCURSEL, 0, 0);
+    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(1000, LBN_SELCHANGE), 0);
+    HDC dc = GetDC(fenetre->hwindow);
+    for (int x = g.x; x <= d.x; ++x)
+      for (int y = g.y - 6; y <= g.y + 6; ++y) {
+        const COLORREF c = GetPixel(dc, x, y);
+        if (GetRValue(c) > 200 && GetGValue(c) < 80 && GetBValue(c) < 80) ++rouges;
+        if (GetGValue(c) > 200 && GetRValue(c) < 80 && GetBValue(c) < 80) ++verts;
+      }
+    ReleaseDC(fenetre->hwindow, dc);
+  });
+  commande(35);
+  DestroyWindow(cadre_fenetre);  // frees the drawing window's object with it
+  fenetre.release();
+  cadre.hwindow = nullptr;
+  EXPECT_GT(verts, 0) << "the first pass";
+  EXPECT_GT(rouges, (d.x - g.x) / 4) << "the dashes of the second pass, over the first";
 }
 
 TEST(TexteDeLaRegle, UneLigneParGenre) {
