@@ -98,6 +98,34 @@ TEST_F(AidesFenetres, TheRoseMovesTheSelectionByTheOffsetAtEveryMoveWhilePressed
   EXPECT_EQ(rose_des_deplacements, nullptr);
 }
 
+// A right click starts the spin, which turns the spokes 0.1 at each tick of
+// its timer and leaves the spring-back idle; a second right click stops it
+// and the spokes come back 0.1 at each paint.
+TEST_F(AidesFenetres, TheRoseSpinsOnARightClickAndSpringsBackOnlyOnceStopped) {
+  commande(9173);
+  pomper();
+  ASSERT_NE(rose_des_deplacements, nullptr);
+  trose_des_deplacements& rose = *rose_des_deplacements;
+  HWND r = rose.hwindow;
+  RECT cl{};
+  GetClientRect(r, &cl);
+  const TPoint c = Centre_de_la_rose(cl.right, cl.bottom);
+  const auto peindre = [r] { RedrawWindow(r, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); };
+  SendMessageA(r, WM_LBUTTONDOWN, MK_LBUTTON, point(c.x + 30, c.y - 40));
+  SendMessageA(r, WM_LBUTTONUP, 0, point(c.x + 30, c.y - 40));
+  const double a0 = rose.angle;
+  EXPECT_NEAR(a0, std::atan2(40.0, 30.0), 1e-9);
+  SendMessageA(r, WM_RBUTTONDOWN, MK_RBUTTON, point(c.x, c.y));
+  EXPECT_NE(rose.timer, 0);
+  SendMessageA(r, WM_TIMER, 111, 0);
+  peindre();
+  EXPECT_NEAR(rose.angle, a0 + 0.1, 1e-9) << "spinning: the paint leaves the angle";
+  SendMessageA(r, WM_RBUTTONDOWN, MK_RBUTTON, point(c.x, c.y));
+  EXPECT_EQ(rose.timer, 0);
+  peindre();
+  EXPECT_NEAR(rose.angle, a0, 1e-9) << "stopped: back by 0.1";
+}
+
 TEST_F(AidesFenetres, LogometerHeadingsAndLengths) {
   const struct {
     std::int32_t cap, bouton, attendu;
