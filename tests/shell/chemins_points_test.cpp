@@ -480,6 +480,45 @@ TEST_F(CheminsPoints, LaRegleChoisieSeMontreEnVertEtEnTiretsRouges) {
   EXPECT_GT(rouges, (d.x - g.x) / 4) << "the dashes of the second pass, over the first";
 }
 
+// "Set" takes the chosen known point's name without its position, and
+// "Indiquer la distance :" measures between the two named points in mm.
+TEST_F(CheminsPoints, LesDeuxPointsDeLaDistanceEtLeurEcart) {
+  Tforme_dessin* a = chemin(0, 0, {{1000, 0}}, false);
+  Tforme_dessin* b = chemin(3000, 500, {{1000, 0}}, false);
+  a->elements->noeud(1)->Set_name("A");
+  b->elements->noeud(0)->Set_name("B");
+  retenir(b, 0);
+  const Trec_define_rules garde = Rec_define_rules;
+  Rec_define_rules = Trec_define_rules{};  // the start record: no names
+  std::string premier, second, ecart;
+  bool mesure_avant = true;
+  repondre([&](HWND d) {
+    CheckDlgButton(d, 1009, BST_CHECKED);
+    SendMessageA(d, WM_COMMAND, 1009, 0);
+    mesure_avant = IsWindowEnabled(GetDlgItem(d, 1015)) != FALSE;
+    char t[120] = {};
+    for (int k : {0, 1}) {
+      SendDlgItemMessageA(d, 1008, LB_SETCURSEL, WPARAM(k), 0);
+      SendMessageA(d, WM_COMMAND, MAKEWPARAM(1008, LBN_SELCHANGE), 0);
+      SendMessageA(d, WM_COMMAND, k == 0 ? 1013 : 1014, 0);
+    }
+    GetDlgItemTextA(d, 1010, t, sizeof t);
+    premier = t;
+    GetDlgItemTextA(d, 1011, t, sizeof t);
+    second = t;
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, 1015)));
+    SendMessageA(d, WM_COMMAND, 1015, 0);
+    GetDlgItemTextA(d, 1016, t, sizeof t);
+    ecart = t;
+  }, IDCANCEL);
+  commande(37);
+  Rec_define_rules = garde;
+  EXPECT_FALSE(mesure_avant) << "no names yet";
+  EXPECT_EQ(premier, "A");
+  EXPECT_EQ(second, "B");
+  EXPECT_EQ(ecart, "36.36 mm") << "2061.6 twips";
+}
+
 TEST(TexteDeLaRegle, UneLigneParGenre) {
   TUne_rules rel, ang, entre, aucun;
   rel.pour_ce_point = ang.pour_ce_point = entre.pour_ce_point = aucun.pour_ce_point = "B";
