@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "bitmap/forme_bitmap.h"  // Tforme_TBitMap
 #include "dialogs/d_create_cota.h"
 #include "dialogs/d_liste_cadre.h"
 #include "dialogs/d_liste_guide.h"
@@ -21,6 +22,7 @@
 #include "model/document_de_la_fenetre.h"
 #include "model/guides.h"
 #include "placement_fixture.h"
+#include "platform/vcl/graphics.h"  // TBitmap
 #include "platform/win/test_api.h"
 #include "view/accroche_guides.h"
 #include "view/disque_window_commandes.h"  // cadres_de_la_page
@@ -470,6 +472,24 @@ TEST_F(CotationEntreDeuxPoints, AddMoreKeepsTheFirstAndCancelRemovesAll) {
   // OK without "Appliquer" places one.
   EXPECT_TRUE(executer([&](HWND d) { SendMessageA(d, WM_COMMAND, IDOK, 0); }));
   EXPECT_EQ(actif().count(), avant_ + 3);
+}
+
+// A picture selected after the measured path: the dimension still
+// measures the path whose dot was clicked.
+TEST_F(CotationEntreDeuxPoints, APictureSelectedLastLeavesTheClickedPathMeasured) {
+  auto* b = new TBitmap();
+  b->SetSize(4, 3);
+  actif().metalist::insert(new Tforme_TBitMap(0, 0, 400, 300, b, 0, "", 10, "Arial", 0, ""));
+  actif().Ajoute_index_dernier();
+  avant_ = actif().count();
+  ASSERT_EQ(actif().count_sel(), 2);
+  ASSERT_TRUE(executer([&](HWND d) { SendMessageA(d, WM_COMMAND, IDOK, 0); }));
+  ASSERT_EQ(actif().count(), avant_ + 1);
+  Tforme_dessin* k = cotation(0);
+  ASSERT_NE(k, nullptr);
+  EXPECT_EQ(k->x, 1000);
+  EXPECT_EQ(k->y, 5000 - _10mm_to_log_pouce(100));
+  EXPECT_EQ(k->elements->noeud(1)->x, 2000);
 }
 
 TEST_F(CotationEntreDeuxPoints, BoundPointsMoveTheDimensionOnTheSideUsed) {
