@@ -48,15 +48,11 @@ void activer(HWND d, std::int32_t id, bool oui) {
   if (HWND h = GetDlgItem(d, id)) EnableWindow(h, oui ? TRUE : FALSE);
 }
 
-class Tcouleur_des_empenages : public Tcolor_degra_button {
+// The dialog's two colour buttons: 1006 the arrows', 1011 the value text's.
+class Tcolor_array_button : public Tcolor_degra_button {
  public:
   using Tcolor_degra_button::Tcolor_degra_button;
-  COLORREF get_color() override { return couleur_des_empenages; }
-};
-class Tcouleur_du_texte : public Tcolor_degra_button {
- public:
-  using Tcolor_degra_button::Tcolor_degra_button;
-  COLORREF get_color() override { return couleur_du_texte_de_cotation; }
+  COLORREF get_color() override { return GetId() == kCouleurTexte ? couleur_du_texte_de_cotation : couleur_des_empenages; }
 };
 
 TestNode* noeud(Tforme_dessin* d, std::int32_t i) {
@@ -97,8 +93,8 @@ TD_Create_cota::TD_Create_cota(TWinbase* owner, Tforme_dessin* reference, std::i
   check_visualiser_les_regles_de_relation = new Tcheckbox(this, kVoir, 0);
   radio_en_mm = new Tradiobutton(this, kMm, 0);
   radio_en_cm = new Tradiobutton(this, kCm, 0);
-  color_array_button = new Tcouleur_des_empenages(this, kCouleurFleches, 0);
-  color_texte_button = new Tcouleur_du_texte(this, kCouleurTexte, 0);
+  color_array_button = new Tcolor_array_button(this, kCouleurFleches, 0);
+  color_texte_button = new Tcolor_array_button(this, kCouleurTexte, 0);
   TransferBuffer = &rec_create_cota;
   if (TCalque* c = calque()) count_combien_delem_sur_le_calque = c->count();
   derniere_cotation = {reference, premier, suivant, count_combien_delem_sur_le_calque};

@@ -5,6 +5,8 @@
 //   4. command 9444
 #include "dialogs/positionner_une_image.h"
 
+#include "foundation/pascal_math.h"  // rnd
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -306,7 +308,7 @@ void Proportionner(Trec_position_de_l_image& r, const Tforme_TBitMap& image) {
     h = image.bottom() - image.top();
   }
   if (w <= 0 || h <= 0) return;
-  r.yy = r.y + std::int32_t(std::lround((r.xx - r.x) / (w / h)));
+  r.yy = r.y + rnd((r.xx - r.x) / (w / h));
 }
 
 // ---- 3. the dialog -----------------------------------------------------------------------------------

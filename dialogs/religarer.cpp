@@ -5,7 +5,7 @@
 
 #include "dialogs/placement_commun.h"  // Fenetre_de_placement
 #include "foundation/hls_rvb.h"        // Get_HLS_RGB
-#include "foundation/pascal_math.h"    // pas_round
+#include "foundation/pascal_math.h"    // rnd
 #include "foundation/utile.h"          // angle_radian
 #include "framework/num_edit.h"
 #include "model/calque.h"
@@ -53,7 +53,7 @@ std::int32_t Relier_ces_points(TCalque& c, const std::vector<T2DPOINT>& A, const
       trait = fond;
     } else if (o.transition && col_point_couleur_degrade != nullptr) {
       std::int32_t t = 255;
-      fond = col_point_couleur_degrade->in_between_color(std::round(1000.0 * i / (n - 1)), false, false, t);
+      fond = col_point_couleur_degrade->in_between_color(double(rnd(1000.0 * i / (n - 1))), false, false, t);
       trait = fond;
     }
     if (o.xor_plume) trait = fond ^ 0xFFFFFF;
@@ -79,8 +79,8 @@ std::int32_t Relier_ces_points(TCalque& c, const std::vector<T2DPOINT>& A, const
       const double tA = ang(A[j - 1], A[j]);
       const double h = dist(A[j - 1], A[j]) * r;
       const double dMB = std::hypot(MB.x - MA.x, MB.y - MA.y);
-      const double aMB = angle_radian(int(std::lround(MA.x)), int(std::lround(MA.y)), int(std::lround(MB.x)),
-                                      int(std::lround(MB.y)));
+      // The direction between whole points, as between the curves' own.
+      const double aMB = angle_radian_2pt(T2DPOINT{rnd(MA.x), rnd(MA.y)}, T2DPOINT{rnd(MB.x), rnd(MB.y)});
       const Pt T = plus(MA, s * dMB, aMB);
       const double tB = ang(B[j - 1], B[j]);
       const Pt p0 = plus(MA, h, tA - std::numbers::pi), p1 = plus(MA, h, tA), p2 = plus(T, h, tB), p3 = plus(T, h, tB - std::numbers::pi);
@@ -243,7 +243,7 @@ void TReligarerDialog::WMCOMMAND(TMessage& msg) {
       T_Col_point_couleur& l = *col_point_couleur_degrade;
       const std::int32_t n = l.Count();
       for (std::int32_t k = 1; k <= n - 2; ++k)
-        if (T_index_color* s = l.stop(k)) s->pos = std::int32_t(std::lround(1000.0 * k / (n - 1)));
+        if (T_index_color* s = l.stop(k)) s->pos = rnd(1000.0 * k / (n - 1));
       for (TWinbase* v : {static_cast<TWinbase*>(Define_gradian), static_cast<TWinbase*>(Preview)})
         if (v->hwindow != nullptr) InvalidateRect(v->hwindow, nullptr, FALSE);
       Appliquer_ce_calcul();

@@ -12,7 +12,6 @@
 #include "model/col_rules.h"
 #include "platform/win/controls.h"    // LB_*
 #include "platform/win/dialogs.h"     // GetDlgItemInt, CheckDlgButton
-#include <climits>
 #include <cmath>
 #include <memory>
 #include <typeinfo>
@@ -495,14 +494,19 @@ void Tafficher_les_rules::Montrer_la_regle(std::int32_t index) {
   q.cota_taille = _10mm_to_log_pouce(64);
   q.cota_angle = 18;
   trait->brush1.lbColor = RGB(255, 0, 0);
-  trait->epaisseur = _10mm_to_log_pouce(32);
-  trait->couleur_pinceau = interface_sombre ? RGB(255, 0, 0) : RGB(0, 255, 0);
-  trait->avec_deuxieme_passage = true;
-  trait->second_Style_line = 2;
-  trait->epaisseur_seconde = 6;
-  trait->brush3.lbColor = interface_sombre ? RGB(0, 255, 0) : RGB(255, 0, 0);
+  const COLORREF vert = RGB(0, 255, 0), rouge = RGB(255, 0, 0);
+  // Two passes of the same path: a wide solid stroke, then thin dashes
+  // over it.
+  trait->epaisseur = trait->epaisseur_went = _10mm_to_log_pouce(32);
+  trait->style_line = 0;
+  trait->couleur_pinceau = interface_sombre ? rouge : vert;
   trait->calcul();
-  TRect tout{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+  TRect tout = trait->rect;
+  trait->paint(dc, &tout);
+  trait->epaisseur = trait->epaisseur_went = 6;
+  trait->style_line = 2;
+  trait->couleur_pinceau = interface_sombre ? vert : rouge;
+  trait->calcul();
   trait->paint(dc, &tout);
   ReleaseDC(w->hwindow, dc);
 }

@@ -19,6 +19,8 @@
 #include "foundation/relation.h"
 #include "model/col_dessin.h"  // organigramme_a_dessiner
 #include "model/font_ob2.h"
+#include "model/index_color.h"  // T_Col_point_couleur
+#include "model/tforme_color.h"  // col_point_couleur_degrade
 #include "model/noeuds_chemin.h"
 #include "model/tforme_dessin.h"
 #include "placement_fixture.h"
@@ -96,6 +98,34 @@ TEST_F(AidesFenetres, TheRoseMovesTheSelectionByTheOffsetAtEveryMoveWhilePressed
   commande(9173);
   pomper();
   EXPECT_EQ(rose_des_deplacements, nullptr);
+}
+
+// A right click starts the spin, which turns the spokes 0.1 at each tick of
+// its timer and leaves the spring-back idle; a second right click stops it
+// and the spokes come back 0.1 at each paint.
+TEST_F(AidesFenetres, TheRoseSpinsOnARightClickAndSpringsBackOnlyOnceStopped) {
+  commande(9173);
+  pomper();
+  ASSERT_NE(rose_des_deplacements, nullptr);
+  trose_des_deplacements& rose = *rose_des_deplacements;
+  HWND r = rose.hwindow;
+  RECT cl{};
+  GetClientRect(r, &cl);
+  const TPoint c = Centre_de_la_rose(cl.right, cl.bottom);
+  const auto peindre = [r] { RedrawWindow(r, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); };
+  SendMessageA(r, WM_LBUTTONDOWN, MK_LBUTTON, point(c.x + 30, c.y - 40));
+  SendMessageA(r, WM_LBUTTONUP, 0, point(c.x + 30, c.y - 40));
+  const double a0 = rose.angle;
+  EXPECT_NEAR(a0, std::atan2(40.0, 30.0), 1e-9);
+  SendMessageA(r, WM_RBUTTONDOWN, MK_RBUTTON, point(c.x, c.y));
+  EXPECT_NE(rose.timer, 0);
+  SendMessageA(r, WM_TIMER, 111, 0);
+  peindre();
+  EXPECT_NEAR(rose.angle, a0 + 0.1, 1e-9) << "spinning: the paint leaves the angle";
+  SendMessageA(r, WM_RBUTTONDOWN, MK_RBUTTON, point(c.x, c.y));
+  EXPECT_EQ(rose.timer, 0);
+  peindre();
+  EXPECT_NEAR(rose.angle, a0, 1e-9) << "stopped: back by 0.1";
 }
 
 TEST_F(AidesFenetres, LogometerHeadingsAndLengths) {
@@ -252,6 +282,55 @@ TEST_F(AidesFenetres, JoiningNeedsTwoSelectedPathsAndCancelRemovesThePreview) {
   commande(9615);
   pomper();
   EXPECT_EQ(actif().count(), n0);
+}
+
+// "=" spaces seventeen stops by sixteenths of 1000 and the bands take the
+// gradient at the same places: both round their halves to even (62.5 is
+// 62, 187.5 is 188), so band i shows stop i's own colour.
+TEST_F(AidesFenetres, JoiningSpacesTheStopsAndColoursTheBandsAtEvenHalves) {
+  std::unique_ptr<T_Col_point_couleur> gardees = std::move(col_point_couleur_degrade);
+  col_point_couleur_degrade = std::make_unique<T_Col_point_couleur>();
+  for (std::int32_t k = 0; k < 17; ++k)
+    col_point_couleur_degrade->Add(new T_index_color(k == 16 ? 1000 : k * 10, RGB(k * 15, 255 - k * 15, k % 2 * 200), true));
+  std::vector<TPoint> haut, bas;
+  for (std::int32_t i = 1; i <= 16; ++i) {
+    haut.push_back({i * 100, 0});
+    bas.push_back({i * 100, 0});
+  }
+  auto* a = new Tforme_dessin(1000, 1000);
+  auto* b = new Tforme_dessin(1000, 3000);
+  for (TPoint q : haut) a->elements->add_ligne(q.x, q.y);
+  for (TPoint q : bas) b->elements->add_ligne(q.x, q.y);
+  for (auto* p : {a, b}) {
+    p->calcul();
+    actif().metalist::insert(p);
+  }
+  actif().vide_selection();
+  actif().Ajoute_un_index(actif().count() - 2);
+  actif().Ajoute_un_index(actif().count() - 1);
+  const std::int32_t n0 = actif().count();
+  std::vector<std::int32_t> positions;
+  std::vector<COLORREF> bandes;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    pomper();
+    SendMessageA(d, WM_COMMAND, 1012, 0);  // "="
+    pomper();
+    for (std::int32_t k = 0; k < col_point_couleur_degrade->Count(); ++k)
+      positions.push_back(col_point_couleur_degrade->stop(k)->pos);
+    for (std::int32_t i = n0; i < actif().count(); ++i)
+      bandes.push_back(dynamic_cast<Tforme_dessin*>(actif().forme(i))->brush1.lbColor);
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  commande(9615);
+  pomper();
+  ASSERT_EQ(positions.size(), 17u);
+  EXPECT_EQ(positions[1], 62);
+  EXPECT_EQ(positions[3], 188);
+  EXPECT_EQ(positions[5], 312);
+  ASSERT_EQ(bandes.size(), 16u) << "seventeen points give sixteen bands";
+  for (std::int32_t i = 1; i <= 16; ++i)
+    EXPECT_EQ(bandes[std::size_t(i - 1)], col_point_couleur_degrade->stop(i)->color) << "band " << i;
+  col_point_couleur_degrade = std::move(gardees);
 }
 
 TEST_F(AidesFenetres, ComponentsChainAndNeedOneSelectedElement) {

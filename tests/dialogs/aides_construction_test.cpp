@@ -381,6 +381,31 @@ TEST_F(AidesConstruction, OffsetPreviewIsReplacedAndBothSidesJoinIntoTwoContours
   EXPECT_TRUE(etape("Evasion des elements"));
 }
 
+// The scroll bar sets the distance and says it in centimetres; Annuler
+// takes the preview away and records nothing.
+TEST_F(AidesConstruction, OffsetScrollBarSetsTheDistanceAndCancelRemovesThePreview) {
+  auto* carre = chemin(1000, 1000, {{1000, 0}, {1000, 1000}, {0, 1000}}, true);
+  const std::int32_t n0 = actif().count();
+  const std::int32_t etapes_avant = etapes();
+  std::int32_t x_apres = 0;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    pomper();
+    SendMessageA(d, WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, 250), LPARAM(GetDlgItem(d, 1005)));
+    pomper();
+    EXPECT_EQ(texte(d, 1000), "250");
+    EXPECT_EQ(texte(d, 2000), "soit 2.50 en Cm");
+    ASSERT_EQ(actif().count(), n0 + 1) << "one preview, at the new distance";
+    x_apres = noeud(chemin_n(n0), 0).x;
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  commande(9365);
+  pomper();
+  EXPECT_EQ(x_apres, -std::lround(_10mm_to_log_pouce(250.0) / std::sqrt(2.0)));
+  EXPECT_EQ(actif().count(), n0);
+  EXPECT_EQ(etapes(), etapes_avant);
+  EXPECT_EQ(carre->elements->count(), 5) << "the source keeps its nodes";
+}
+
 TEST_F(AidesConstruction, AnOffsetKeepsItsStepWhenOnlyAnEarlierSourceGaveAnOutline) {
   auto* carre = chemin(1000, 1000, {{1000, 0}, {1000, 1000}, {0, 1000}}, true);
   auto* segment = chemin(5000, 5000, {{1000, 0}}, false);  // selected last: no outline

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "bitmap/forme_bitmap.h"  // Tforme_TBitMap
 #include "dialogs/d_create_cota.h"
 #include "dialogs/d_liste_cadre.h"
 #include "dialogs/d_liste_guide.h"
@@ -21,6 +22,7 @@
 #include "model/document_de_la_fenetre.h"
 #include "model/guides.h"
 #include "placement_fixture.h"
+#include "platform/vcl/graphics.h"  // TBitmap
 #include "platform/win/test_api.h"
 #include "view/accroche_guides.h"
 #include "view/disque_window_commandes.h"  // cadres_de_la_page
@@ -472,6 +474,24 @@ TEST_F(CotationEntreDeuxPoints, AddMoreKeepsTheFirstAndCancelRemovesAll) {
   EXPECT_EQ(actif().count(), avant_ + 3);
 }
 
+// A picture selected after the measured path: the dimension still
+// measures the path whose dot was clicked.
+TEST_F(CotationEntreDeuxPoints, APictureSelectedLastLeavesTheClickedPathMeasured) {
+  auto* b = new TBitmap();
+  b->SetSize(4, 3);
+  actif().metalist::insert(new Tforme_TBitMap(0, 0, 400, 300, b, 0, "", 10, "Arial", 0, ""));
+  actif().Ajoute_index_dernier();
+  avant_ = actif().count();
+  ASSERT_EQ(actif().count_sel(), 2);
+  ASSERT_TRUE(executer([&](HWND d) { SendMessageA(d, WM_COMMAND, IDOK, 0); }));
+  ASSERT_EQ(actif().count(), avant_ + 1);
+  Tforme_dessin* k = cotation(0);
+  ASSERT_NE(k, nullptr);
+  EXPECT_EQ(k->x, 1000);
+  EXPECT_EQ(k->y, 5000 - _10mm_to_log_pouce(100));
+  EXPECT_EQ(k->elements->noeud(1)->x, 2000);
+}
+
 TEST_F(CotationEntreDeuxPoints, BoundPointsMoveTheDimensionOnTheSideUsed) {
   rec_create_cota.radio_90 = 0;
   rec_create_cota.radio_270 = -1;
@@ -494,6 +514,70 @@ TEST_F(CotationEntreDeuxPoints, BoundPointsMoveTheDimensionOnTheSideUsed) {
   EXPECT_EQ(k->x + k->elements->noeud(1)->x, 3000);
   EXPECT_EQ(k->y + k->elements->noeud(1)->y, 5000 + 500 + d);
   EXPECT_NEAR(Angle_de_la_cotation({0, 0}, {0, -100}, false), 180, 1e-9) << "a vertical segment is at 90° before the side";
+}
+
+// The value's unit and colour follow "Ajouter la valeur numérique", ticks
+// stand on the side away from the segment, and with relation rules the
+// relations dialog comes after OK, listing the new dimension's points.
+TEST_F(CotationEntreDeuxPoints, ValueTicksAndTheRelationsListFollowTheChecks) {
+  Ttool_drawing::Relecture_dans_regedit_des_symboles();
+  const auto visible = [](HWND d, int id) { return IsWindowVisible(GetDlgItem(d, id)) != FALSE; };
+  const auto actif_ = [](HWND d, int id) { return IsWindowEnabled(GetDlgItem(d, id)) != FALSE; };
+  const auto clic = [](HWND d, int id) {
+    SendMessageA(GetDlgItem(d, id), BM_CLICK, 0, 0);
+    pomper_dans();
+  };
+  std::string de, vers, ligne;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    EXPECT_FALSE(actif_(d, 1200)) << "nothing placed yet";
+    for (int id : {1009, 1010, 700}) EXPECT_FALSE(actif_(d, id)) << id;
+    EXPECT_FALSE(visible(d, 1011)) << "the text colour without a value";
+    EXPECT_FALSE(actif_(d, 1003));
+    SendMessageA(d, WM_COMMAND, 1000, 0);
+    pomper_dans();
+    EXPECT_TRUE(actif_(d, 1200));
+    Tforme_dessin* k = cotation(0);
+    ASSERT_NE(k, nullptr);
+    clic(d, 1008);
+    for (int id : {1009, 1010, 700}) EXPECT_TRUE(actif_(d, id)) << id;
+    EXPECT_TRUE(visible(d, 1011));
+    EXPECT_NE(k->cotation.bool_check_cote, 0);
+    EXPECT_STREQ(k->cotation.rec_echelle.unite, "mm");
+    clic(d, 1010);
+    EXPECT_STREQ(k->cotation.rec_echelle.unite, "cm");
+    EXPECT_EQ(k->cotation.rec_echelle.denominateur, 10);
+    clic(d, 1012);
+    const std::int32_t dist = _10mm_to_log_pouce(100);
+    EXPECT_NE(k->cotation.bool_check_Taquet, 0);
+    EXPECT_EQ(k->cotation.cota_taquet_inferieur, dist) << "90°, arrows as they are";
+    EXPECT_EQ(k->cotation.cota_taquet_inf_double, dist);
+    EXPECT_EQ(k->cotation.cota_taquet_superieur, 0);
+    clic(d, 1005);
+    EXPECT_TRUE(actif_(d, 1003));
+    clic(d, 1003);
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  }));
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    char t[300] = {};
+    GetWindowTextA(GetDlgItem(d, 1000), t, sizeof t);
+    de = t;
+    GetWindowTextA(GetDlgItem(d, 1001), t, sizeof t);
+    vers = t;
+    if (SendDlgItemMessageA(d, 1002, LB_GETCOUNT, 0, 0) == 1) {
+      SendDlgItemMessageA(d, 1002, LB_GETTEXT, 0, LPARAM(t));
+      ligne = t;
+    }
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  }));
+  relacher_le_droit_sur({2000, 5000});
+  ASSERT_EQ(actif().count(), avant_ + 1);
+  Tforme_dessin* k = cotation(0);
+  EXPECT_EQ(de, mesure_->elements->noeud(0)->relational_name);
+  EXPECT_EQ(vers, mesure_->elements->noeud(1)->relational_name);
+  EXPECT_FALSE(de.empty());
+  EXPECT_EQ(ligne, std::string("Déplacement des points \" ") + k->elements->noeud(0)->relational_name + " - " +
+                       k->elements->noeud(1)->relational_name + " \"");
+  EXPECT_TRUE(etape("La cotation"));
 }
 
 class CadresDeLaPage : public PlacementFixture {

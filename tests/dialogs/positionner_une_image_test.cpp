@@ -232,6 +232,10 @@ TEST_F(PositionDeLImage, FittingThePageCountsTheCellsAndRefusesAnEmptyCell) {
   r_.xx = 45;
   Proportionner(r_, *image_);
   EXPECT_EQ(r_.yy, 25);
+  // 45 mm wide gives 22.5 mm: the half goes to the even millimetre.
+  r_.xx = 50;
+  Proportionner(r_, *image_);
+  EXPECT_EQ(r_.yy, 27);
 }
 
 TEST_F(PositionDeLImage, TheCommandNeedsAnImageAndRecordsOneStep) {

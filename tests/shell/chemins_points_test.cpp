@@ -50,6 +50,8 @@
 #include "view/outil_fleche.h"
 #include "view/outil_fleche_etat.h"
 #include "view/outils_fixture.h"  // operator== and PrintTo of TPoint
+#include "shell/cadre_window.h"  // Tcadre_Window
+#include "view/couleur_de_creation.h"  // couleur_de_creation, couleur_de_creation_dos
 #include "view/regles_des_points.h"
 
 namespace {
@@ -360,6 +362,162 @@ TEST_F(CheminsPoints, DeuxReglesPourUnPointLaDerniereEstEditeeEtToutesSontListee
   ASSERT_EQ(regles.count(), 2);
   EXPECT_EQ(regles.at(0), premiere);
   EXPECT_EQ(regles.at(1), sans_genre);
+}
+
+// From the rule list: a colour rule made in its dialog colours every
+// element of the target's name and is listed; choosing it again selects the
+// last of two elements of that name; a point renamed keeps the rules as
+// they were, so the rule of the old name no longer finds it.
+TEST_F(CheminsPoints, UneRegleDeCouleurEtUnPointRenommeDepuisLaListe) {
+  Tforme_dessin* a = chemin(0, 0, {{1000, 0}}, false);
+  Tforme_dessin* b = chemin(3000, 500, {{1000, 0}}, false);
+  Tforme_dessin* c = chemin(6000, 500, {{1000, 0}}, false);
+  a->set_name("Modèle");
+  b->set_name("Copie");
+  c->set_name("Copie");
+  a->elements->noeud(1)->Set_name("A");
+  b->elements->noeud(0)->Set_name("B");
+  retenir(a, 1);
+  commande(34);
+  retenir(b, 0);
+  commande(33);
+  const std::uint32_t contour = couleur_de_creation, fond = couleur_de_creation_dos;
+  std::string regle, ligne;
+  LRESULT derniere_copie = -1, lignes = -1;
+  repondre([&](HWND d) {
+    platform::script_answer(ScriptedAnswer::run([&](HWND k) {
+      choisir(k, 1000, "Modèle");
+      choisir(k, 2000, "Copie");
+      couleur_de_creation = RGB(10, 20, 30);
+      couleur_de_creation_dos = RGB(40, 50, 60);
+      SendMessageA(k, WM_COMMAND, 1001, 0);  // "Créer une règle"
+      char t[200] = {};
+      SendDlgItemMessageA(k, 3000, CB_GETLBTEXT, 0, LPARAM(t));
+      regle = t;
+      SendDlgItemMessageA(k, 2000, LB_SETCURSEL, 0, 0);
+      SendDlgItemMessageA(k, 3000, CB_SETCURSEL, 0, 0);
+      SendMessageA(k, WM_COMMAND, MAKEWPARAM(3000, CBN_SELCHANGE), 0);
+      derniere_copie = SendDlgItemMessageA(k, 2000, LB_GETCURSEL, 0, 0);
+      PostMessageA(k, WM_COMMAND, IDOK, 0);
+    }));
+    SendMessageA(d, WM_COMMAND, 1005, 0);  // "Ajouter une règle en couleur..."
+    lignes = SendDlgItemMessageA(d, 1000, LB_GETCOUNT, 0, 0);
+    char t[1100] = {};
+    SendDlgItemMessageA(d, 1000, LB_GETTEXT, 1, LPARAM(t));
+    ligne = t;
+    // The second known point, "B", takes the name "C".
+    platform::script_answer(ScriptedAnswer::run([](HWND k) {
+      SetDlgItemTextA(k, 101, "C");
+      PostMessageA(k, WM_COMMAND, IDOK, 0);
+    }));
+    SendDlgItemMessageA(d, 1002, LB_SETCURSEL, 1, 0);
+    SendMessageA(d, WM_COMMAND, 1004, 0);  // "Renommer ce point"
+  });
+  commande(35);
+  couleur_de_creation = contour;
+  couleur_de_creation_dos = fond;
+  EXPECT_EQ(regle, "Modèle -> Copie");
+  EXPECT_EQ(lignes, 2);
+  EXPECT_EQ(ligne.rfind("Pour cette élément : 'Modèle -> ' Avec cette élément : 'Copie'", 0), 0u) << ligne;
+  EXPECT_EQ(derniere_copie, 2) << "the last element named Copie";
+  for (Tforme_dessin* f : {b, c}) {
+    EXPECT_EQ(f->couleur_pinceau, RGB(10, 20, 30));
+    EXPECT_EQ(f->brush1.lbColor, RGB(40, 50, 60));
+  }
+  EXPECT_NE(a->brush1.lbColor, RGB(40, 50, 60));
+  EXPECT_STREQ(b->elements->noeud(0)->relational_name, "C");
+  auto* r = dynamic_cast<TUne_rules*>(fenetre->ma_collection_regle->at(0));
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->pour_ce_point, "B") << "the rules are not renamed";
+  a->elements->noeud(1)->x = 1500;
+  a->calcul();
+  Rechercher_les_points_et_les_regles_en_correspondance(&dessin(), fenetre->ma_collection_regle);
+  EXPECT_EQ(b->x, 3000) << "the renamed point no longer follows";
+}
+
+// A rule chosen in the list is shown over the drawing window: a thick
+// green stroke from its point to its reference, with thin red dashes over
+// it along the whole length.
+TEST_F(CheminsPoints, LaRegleChoisieSeMontreEnVertEtEnTiretsRouges) {
+  Tforme_dessin* a = chemin(1000, 2000, {{100, 0}}, false);
+  Tforme_dessin* b = chemin(5000, 2000, {{100, 0}}, false);
+  a->elements->noeud(0)->Set_name("A");
+  b->elements->noeud(0)->Set_name("B");
+  retenir(a, 0);
+  commande(34);
+  retenir(b, 0);
+  commande(33);
+  Tcadre_Window cadre;
+  HWND cadre_fenetre = Creer_dans_un_cadre(cadre, 0, 0, 900, 700);
+  ASSERT_NE(cadre_fenetre, nullptr);
+  fenetre->Invalidate();
+  UpdateWindow(fenetre->hwindow);
+  POINT g{2000, 2000}, d{4000, 2000};  // the middle half, away from the end markers
+  {
+    HDC dc = GetDC(fenetre->hwindow);
+    map_mode(dc, type_mode::client, fenetre->wmsg.origine, fenetre->wmsg.zoom_coef);
+    LPtoDP(dc, &g, 1);
+    LPtoDP(dc, &d, 1);
+    ReleaseDC(fenetre->hwindow, dc);
+  }
+  std::int32_t rouges = 0, verts = 0;
+  repondre([&](HWND dlg) {
+    SendDlgItemMessageA(dlg, 1000, LB_SETCURSEL, 0, 0);
+    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(1000, LBN_SELCHANGE), 0);
+    HDC dc = GetDC(fenetre->hwindow);
+    for (int x = g.x; x <= d.x; ++x)
+      for (int y = g.y - 6; y <= g.y + 6; ++y) {
+        const COLORREF c = GetPixel(dc, x, y);
+        if (GetRValue(c) > 200 && GetGValue(c) < 80 && GetBValue(c) < 80) ++rouges;
+        if (GetGValue(c) > 200 && GetRValue(c) < 80 && GetBValue(c) < 80) ++verts;
+      }
+    ReleaseDC(fenetre->hwindow, dc);
+  });
+  commande(35);
+  DestroyWindow(cadre_fenetre);  // frees the drawing window's object with it
+  fenetre.release();
+  cadre.hwindow = nullptr;
+  EXPECT_GT(verts, 0) << "the first pass";
+  EXPECT_GT(rouges, (d.x - g.x) / 4) << "the dashes of the second pass, over the first";
+}
+
+// "Set" takes the chosen known point's name without its position, and
+// "Indiquer la distance :" measures between the two named points in mm.
+TEST_F(CheminsPoints, LesDeuxPointsDeLaDistanceEtLeurEcart) {
+  Tforme_dessin* a = chemin(0, 0, {{1000, 0}}, false);
+  Tforme_dessin* b = chemin(3000, 500, {{1000, 0}}, false);
+  a->elements->noeud(1)->Set_name("A");
+  b->elements->noeud(0)->Set_name("B");
+  retenir(b, 0);
+  const Trec_define_rules garde = Rec_define_rules;
+  Rec_define_rules = Trec_define_rules{};  // the start record: no names
+  std::string premier, second, ecart;
+  bool mesure_avant = true;
+  repondre([&](HWND d) {
+    CheckDlgButton(d, 1009, BST_CHECKED);
+    SendMessageA(d, WM_COMMAND, 1009, 0);
+    mesure_avant = IsWindowEnabled(GetDlgItem(d, 1015)) != FALSE;
+    char t[120] = {};
+    for (int k : {0, 1}) {
+      SendDlgItemMessageA(d, 1008, LB_SETCURSEL, WPARAM(k), 0);
+      SendMessageA(d, WM_COMMAND, MAKEWPARAM(1008, LBN_SELCHANGE), 0);
+      SendMessageA(d, WM_COMMAND, k == 0 ? 1013 : 1014, 0);
+    }
+    GetDlgItemTextA(d, 1010, t, sizeof t);
+    premier = t;
+    GetDlgItemTextA(d, 1011, t, sizeof t);
+    second = t;
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, 1015)));
+    SendMessageA(d, WM_COMMAND, 1015, 0);
+    GetDlgItemTextA(d, 1016, t, sizeof t);
+    ecart = t;
+  }, IDCANCEL);
+  commande(37);
+  Rec_define_rules = garde;
+  EXPECT_FALSE(mesure_avant) << "no names yet";
+  EXPECT_EQ(premier, "A");
+  EXPECT_EQ(second, "B");
+  EXPECT_EQ(ecart, "36.36 mm") << "2061.6 twips";
 }
 
 TEST(TexteDeLaRegle, UneLigneParGenre) {
