@@ -81,7 +81,8 @@ TEST_F(PathShapeExport, CompactAndMixedLinesOfThePath) {
   TMemoryStream m;
   const std::string vide;
   l.exporter_les_segments(&m, "Cir{", 0, &vide, "", 0, 15, 1000, 2000);
-  EXPECT_EQ(texte(m), "Cir{1000;2000;\r\n");
+  // A path of its start point alone closes its line with its fields too.
+  EXPECT_EQ(texte(m), "Cir{1000;2000}0=15\r\n");
   l.add_cercle(500);
   TMemoryStream c;
   l.exporter_les_segments(&c, "Cir{", 1, &vide, "c", 0, 15, 1000, 2000);

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <cstdlib>  // getenv
 // The drawing window object of the view tests, without a window: a
 // throw-away settings folder, the preferences put back, a drawing, a
 // recording tool, and the A4 scene the renderers paint (page, grid, three
@@ -145,8 +147,10 @@ class FenetreTest : public document::DocumentTest {
     // The drawing window starts the window manager: on the headless back
     // end, whatever display the tests run beside. Started on the display's
     // back end, it stayed there for every later test of the process, and
-    // those that need the headless one could no longer have it.
-    platform::use_headless_backend();
+    // those that need the headless one could no longer have it. A child run
+    // on a real display names its back end: that choice stands.
+    if (const char* choisi = std::getenv("ZIZIRE_BACKEND"); choisi == nullptr || *choisi == '\0')
+      platform::use_headless_backend();
     page_ = Rec_Taille_doc_partage;
     grille_ = ppr.Rec_grid;
     Rec_Taille_doc_partage.taille_ecran = {11906, 16838};
