@@ -53,6 +53,9 @@ class OutilsTest : public FenetreTest {
     rectarond_avant_ = ppr.Rec_rectarond;
     etoile_avant_ = ppr.Rec_Star;
     ligne_avant_ = ppr.Rec_Ligne_Symbole;
+    // Picking or resizing a text makes its attributes the current ones:
+    // the next test's new texts must not take them.
+    texte_avant_ = ppr.Rec_text;
     ppr.Rec_grid.actif = 0;
     trec_pref.bool_check_boolean_cloner_les_elements_afin_de_refaire_ou_annuler_la_collection = -1;
     trec_pref.int_edit_limiter_les_annuler = 50;
@@ -73,6 +76,10 @@ class OutilsTest : public FenetreTest {
     ppr.Rec_rectarond = rectarond_avant_;
     ppr.Rec_Star = etoile_avant_;
     ppr.Rec_Ligne_Symbole = ligne_avant_;
+    // The font list belongs to the catalogue, which may have been made
+    // during the test: it stays.
+    texte_avant_.list_fonte = ppr.Rec_text.list_fonte;
+    ppr.Rec_text = texte_avant_;
     cotation_automatique = false;
     fenetre->window_outils.reset();
     dialogues_de_la_vue = nullptr;
@@ -168,6 +175,7 @@ class OutilsTest : public FenetreTest {
   Trec_rectarond rectarond_avant_;
   TRec_Star etoile_avant_;
   Trec_Ligne_Symbole ligne_avant_;
+  Trec_text texte_avant_;
 };
 
 }  // namespace vue
