@@ -682,14 +682,20 @@ bool style_sans_perte_du_precedent(Tlecture_ato& l) {
   // (markers, laser stops, variables): they replace the element's own.
   bool marqueurs = entier, laser = entier, variables = entier;
   // An undo step's block gives the fade whole: a new element's, then the
-  // lines of the fields that differ from it.
+  // lines of the fields that differ from it. A block without a fade line
+  // (a step of an older file's history) leaves the fade its element's own
+  // block gave.
   Tfondu_lu fondu;
   fondu.etapes = kFondu_etapes_d_un_neuf;
   fondu.intervalle = kFondu_intervalle_d_un_neuf;
+  bool fondu_lu = false;
   while (lire_ligne_courante(l) != fin_du_bloc) {
     if (ligne_courante == "*EOF") return false;
     if (forme == nullptr) continue;
-    if (entier && fondu.cle()) continue;
+    if (entier && fondu.cle()) {
+      fondu_lu = true;
+      continue;
+    }
     if (ligne_courante.compare(0, champ.size(), champ) == 0) {
       poser_le_fixe();
       ligne_de_champ_lue(*forme);
@@ -712,7 +718,7 @@ bool style_sans_perte_du_precedent(Tlecture_ato& l) {
     if (bloc_de_style_d_element(l, *forme, true, fin) && fin) return false;
   }
   poser_le_fixe();
-  if (entier && forme != nullptr) fondu.appliquer(*forme);
+  if (fondu_lu && forme != nullptr) fondu.appliquer(*forme);
   // A small label lays its strokes out with its style: again, now whole.
   if (auto* label = dynamic_cast<tforme_little_texte*>(forme)) label->calcul();
   return true;

@@ -145,11 +145,14 @@ void ecrire_le_style_apres_le_cadre(TStream* stream, tforme_color& style) {
 
 namespace {
 
-// The fade's fields that are not a new element's. An element's own block
-// writes them only with the fade on, and a path's one-line forms never:
-// read back, an element whose fade is off would take its form's reader's
-// steps and pause ("rozo{" 12 and 72 ms, "line{" 0 and 0) instead of its
-// own. The reader gives the element a new element's fade, then these.
+// The element's fade: its steps always, its other fields where they are not
+// a new element's. An element's own block writes them only with the fade
+// on, and a path's one-line forms never: read back, an element whose fade
+// is off would take its form's reader's steps and pause ("rozo{" 12 and
+// 72 ms, "line{" 0 and 0) instead of its own. The reader gives an element
+// whose block holds a fade line a new element's fade, then these lines;
+// one that holds none (a step of an older file's history) keeps the fade
+// its own block gave.
 void ecrire_le_fondu(TStream* stream, const tforme_color& style) {
   const auto* f = dynamic_cast<const TForme*>(&style);
   if (f == nullptr) return;
@@ -161,8 +164,7 @@ void ecrire_le_fondu(TStream* stream, const tforme_color& style) {
   drapeau("fondu_inverser", f->fondu_inverser);
   drapeau("fondu_hls", f->fondu_hls);
   drapeau("fondu_courbe", f->fondu_suivre_une_courbe);
-  if (f->fondu_nombre_d_etape != kFondu_etapes_d_un_neuf)
-    Ecrire_ligne_ansi(stream, "fondu_etape=" + std::to_string(f->fondu_nombre_d_etape));
+  Ecrire_ligne_ansi(stream, "fondu_etape=" + std::to_string(f->fondu_nombre_d_etape));
   if (f->fondu_intervalle_de_temps != kFondu_intervalle_d_un_neuf)
     Ecrire_ligne_ansi(stream, "fondu_intervalle=" + std::to_string(f->fondu_intervalle_de_temps));
 }

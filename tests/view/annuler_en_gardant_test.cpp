@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -272,6 +273,54 @@ TEST_F(AnnulerEnGardant, AnUndoGivesBackTheFadeOfElementsWhoseFadeIsOff) {
     commande(kCmdRefaire);
     EXPECT_TRUE(etat() == apres) << premiere_difference(etat(), apres);
   }
+}
+
+// A file's undo history written before its steps held each element's fade
+// beside its style: a step's element keeps the fade its own block gives
+// (a path with the fade on keeps it, with its steps).
+TEST_F(AnnulerEnGardant, AnOlderFilesHistoryKeepsTheFadeItsBlocksGive) {
+  TCalque* c = plan().Get_calque_actif();
+  c->metalist::insert(elements::chemin_complet());  // the fade on, 7 steps
+  plan().Annul_Action_avec_une_chaine("complet", TK_Pas_d_indication_du_temps);
+  c->metalist::insert(elements::chemin("second", 0, 0));
+  plan().Annul_Action_avec_une_chaine("second", TK_Pas_d_indication_du_temps);
+  TArguments_export_ato a;
+  a.liste_annuler = TWRite_liste_des_annuler;
+  TMemoryStream f;
+  bool erreur = false;
+  const bool binaire = ecriture_binaire;
+  ecriture_binaire = false;
+  plan().Export_ato(&f, a, erreur);
+  ecriture_binaire = binaire;
+  ASSERT_FALSE(erreur);
+  // The steps as an older version wrote them: no fade line in the block
+  // after each element's.
+  std::string ancien, ligne;
+  std::istringstream lignes(texte(f));
+  bool dans_le_bloc = false;
+  std::int32_t retirees = 0;
+  while (std::getline(lignes, ligne)) {
+    if (ligne == std::string(kStyle_sans_perte) + "\r") dans_le_bloc = true;
+    if (ligne == std::string(kFin_du_style_sans_perte) + "\r") dans_le_bloc = false;
+    if (dans_le_bloc && ligne.starts_with("fondu_")) {
+      ++retirees;
+      continue;
+    }
+    ancien += ligne + "\n";
+  }
+  ASSERT_GT(retirees, 0);
+  const std::string chemin_du_fichier = dossier_ / "historique.ato";
+  std::ofstream(chemin_du_fichier, std::ios::binary) << ancien;
+  Ouvrir_ce_fichier(*fenetre, chemin_du_fichier);
+  ASSERT_EQ(plan().calque_actif()->count(), 2);
+  commande(kCmdAnnuler);
+  ASSERT_EQ(plan().calque_actif()->count(), 2);
+  commande(kCmdAnnuler);
+  ASSERT_EQ(plan().calque_actif()->count(), 1);
+  const auto* complet = dynamic_cast<Tforme_dessin*>(plan().calque_actif()->at(0));
+  ASSERT_NE(complet, nullptr);
+  EXPECT_TRUE(complet->fondu_enchainer);
+  EXPECT_EQ(complet->fondu_nombre_d_etape, 7);
 }
 
 // The elements an undo leaves as they were are the same objects after it;
