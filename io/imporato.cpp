@@ -681,9 +681,21 @@ bool style_sans_perte_du_precedent(Tlecture_ato& l) {
   // A file's block may hold the lists its element's block leaves out
   // (markers, laser stops, variables): they replace the element's own.
   bool marqueurs = entier, laser = entier, variables = entier;
+  // An undo step's block gives the fade whole: a new element's, then the
+  // lines of the fields that differ from it. A block without a fade line
+  // (a step of an older file's history) leaves the fade its element's own
+  // block gave.
+  Tfondu_lu fondu;
+  fondu.etapes = kFondu_etapes_d_un_neuf;
+  fondu.intervalle = kFondu_intervalle_d_un_neuf;
+  bool fondu_lu = false;
   while (lire_ligne_courante(l) != fin_du_bloc) {
     if (ligne_courante == "*EOF") return false;
     if (forme == nullptr) continue;
+    if (entier && fondu.cle()) {
+      fondu_lu = true;
+      continue;
+    }
     if (ligne_courante.compare(0, champ.size(), champ) == 0) {
       poser_le_fixe();
       ligne_de_champ_lue(*forme);
@@ -706,6 +718,7 @@ bool style_sans_perte_du_precedent(Tlecture_ato& l) {
     if (bloc_de_style_d_element(l, *forme, true, fin) && fin) return false;
   }
   poser_le_fixe();
+  if (fondu_lu && forme != nullptr) fondu.appliquer(*forme);
   // A small label lays its strokes out with its style: again, now whole.
   if (auto* label = dynamic_cast<tforme_little_texte*>(forme)) label->calcul();
   return true;
@@ -1098,39 +1111,15 @@ namespace {
 // The elements an undo step may take from the drawing on screen: those
 // whose reading sets nothing beside the element (a reference dimension
 // sets the drawing's ratio), that the layer's sweep keeps (an empty one
-// would be freed there), and of the one kind whose reader was checked for
-// it (the paths, the bulk of a large drawing).
+// would be freed there), of the one kind whose reader was checked for it
+// (the paths, the bulk of a large drawing), and without the fade switch a
+// fade in progress keeps for the others, which no step holds: the step
+// read whole gives every other field back as the element holds it (its
+// fade too, from the lines beside its style).
 bool element_a_garder(node* e) {
   if (e == nullptr || typeid(*e) != typeid(Tforme_dessin)) return false;
   auto* f = static_cast<Tforme_dessin*>(e);
-  return f->cotation.check_cet_element_de_reference == 0 && !f->vide();
-}
-
-// A block writes the fade's fields only with the fade on: read back, an
-// element whose fade is off takes the values its form's reader gives (a
-// "rozo{" block the fade keys' own, a "line{" block none, the one-line
-// forms a new element's). A kept element must hold those already, or it
-// would come back otherwise than the step read whole gives it.
-bool fondu_comme_a_la_lecture(const Tforme_dessin& f, std::string_view morceau) {
-  if (f.fondu_enchainer || f.fondu_au_clair || f.fondu_hls || f.fondu_inverser || f.fondu_d_avant ||
-      f.fondu_suivre_une_courbe)
-    return false;
-  const std::string_view ligne = morceau.substr(0, morceau.find("\r\n"));
-  std::int32_t etapes = 0, intervalle = 0;
-  if (ligne == "rozo{") {
-    const Tfondu_lu cles;
-    etapes = cles.etapes;
-    intervalle = cles.intervalle;
-  } else if (ligne == "line{") {
-    etapes = intervalle = 0;
-  } else if (ligne.starts_with("Mov{") || ligne.starts_with("Mix{") || ligne.starts_with("Seg{") ||
-             ligne.starts_with("Poly{") || ligne.starts_with("Cir{") || ligne.starts_with("Disk{")) {
-    etapes = kFondu_etapes_d_un_neuf;
-    intervalle = kFondu_intervalle_d_un_neuf;
-  } else {
-    return false;
-  }
-  return f.fondu_nombre_d_etape == etapes && f.fondu_intervalle_de_temps == intervalle;
+  return f->cotation.check_cet_element_de_reference == 0 && !f->vide() && !f->fondu_d_avant;
 }
 
 struct Tplace_gardee {
@@ -1183,10 +1172,7 @@ bool Lire_un_pas_d_annulation_en_gardant(const Ttexte_en_morceaux& pas, tcol_pla
   if (erreur || !en_morceaux_d_elements(ecrit) ||
       ecrit.elements_par_calque.size() != std::size_t(courant.compte_tout_les_plans()))
     return false;
-  auto a_garder = [&](std::int32_t i, std::int32_t k, const std::string& morceau) {
-    node* e = courant.calque(i)->at(k);
-    return element_a_garder(e) && fondu_comme_a_la_lecture(*static_cast<Tforme_dessin*>(e), morceau);
-  };
+  auto a_garder = [&](std::int32_t i, std::int32_t k) { return element_a_garder(courant.calque(i)->at(k)); };
   // The first piece of each layer's elements, in both texts.
   auto debuts = [](const Ttexte_en_morceaux& t) {
     std::vector<std::size_t> d;
@@ -1211,7 +1197,7 @@ bool Lire_un_pas_d_annulation_en_gardant(const Ttexte_en_morceaux& pas, tcol_pla
       const std::size_t m = debuts_du_pas[i] + std::size_t(k);
       if (i < pris.size() && k < ecrit.elements_par_calque[i]) {
         const std::size_t e = debuts_ecrits[i] + std::size_t(k);
-        if (pas.morceaux[m] == ecrit.morceaux[e] && a_garder(std::int32_t(i), k, *ecrit.morceaux[e])) {
+        if (pas.morceaux[m] == ecrit.morceaux[e] && a_garder(std::int32_t(i), k)) {
           prise[m] = {std::int32_t(i), k};
           pris[i][std::size_t(k)] = 1;
           continue;
@@ -1234,7 +1220,7 @@ bool Lire_un_pas_d_annulation_en_gardant(const Ttexte_en_morceaux& pas, tcol_pla
     for (std::size_t i = 0; i < pris.size(); ++i)
       for (std::int32_t k = 0; k < ecrit.elements_par_calque[i]; ++k) {
         const std::string& morceau = *ecrit.morceaux[debuts_ecrits[i] + std::size_t(k)];
-        if (pris[i][std::size_t(k)] != 0 || !a_garder(std::int32_t(i), k, morceau)) continue;
+        if (pris[i][std::size_t(k)] != 0 || !a_garder(std::int32_t(i), k)) continue;
         const auto rang = std::int32_t(candidats.size());
         candidats.push_back({std::int32_t(i), k});
         suivant.push_back(-1);

@@ -13,6 +13,7 @@
 #include "model/tforme_tab.h"
 #include "model/tforme_textes.h"  // the text kinds, named after their text
 #include "foundation/ligne_courante.h"  // couper_a
+#include "model/wformes.h"   // TForme: the fade fields, kFondu_etapes_d_un_neuf
 #include "model/wformes2.h"  // tforme_groupe
 #include "platform/vcl/streams.h"  // TMemoryStream
 
@@ -142,6 +143,34 @@ void ecrire_le_style_apres_le_cadre(TStream* stream, tforme_color& style) {
 
 }  // namespace
 
+namespace {
+
+// The element's fade: its steps always, its other fields where they are not
+// a new element's. An element's own block writes them only with the fade
+// on, and a path's one-line forms never: read back, an element whose fade
+// is off would take its form's reader's steps and pause ("rozo{" 12 and
+// 72 ms, "line{" 0 and 0) instead of its own. The reader gives an element
+// whose block holds a fade line a new element's fade, then these lines;
+// one that holds none (a step of an older file's history) keeps the fade
+// its own block gave.
+void ecrire_le_fondu(TStream* stream, const tforme_color& style) {
+  const auto* f = dynamic_cast<const TForme*>(&style);
+  if (f == nullptr) return;
+  auto drapeau = [stream](const char* cle, bool v) {
+    if (v) Ecrire_ligne_ansi(stream, std::string(cle) + "=1");
+  };
+  drapeau("fondu_enchainer", f->fondu_enchainer);
+  drapeau("fondu_au_clair", f->fondu_au_clair);
+  drapeau("fondu_inverser", f->fondu_inverser);
+  drapeau("fondu_hls", f->fondu_hls);
+  drapeau("fondu_courbe", f->fondu_suivre_une_courbe);
+  Ecrire_ligne_ansi(stream, "fondu_etape=" + std::to_string(f->fondu_nombre_d_etape));
+  if (f->fondu_intervalle_de_temps != kFondu_intervalle_d_un_neuf)
+    Ecrire_ligne_ansi(stream, "fondu_intervalle=" + std::to_string(f->fondu_intervalle_de_temps));
+}
+
+}  // namespace
+
 void Ecrire_le_style_sans_perte(TStream* stream, tforme_color& style) {
   if (!ecriture_sans_perte || !style_entier_sans_perte || stream == nullptr) return;
   // Made once: an undo step writes it before every element's style.
@@ -149,6 +178,9 @@ void Ecrire_le_style_sans_perte(TStream* stream, tforme_color& style) {
   Ecrire_ligne_ansi(stream, debut);
   bool sans_objet = false;
   style.Trectangle::Export_ato(stream, sans_objet, nullptr);
+  // The element's own (not its style's): before the part written once a
+  // thread and copied.
+  ecrire_le_fondu(stream, style);
   // The rest is mostly the same from one element to the next: written
   // once a thread and copied (model/styles_ecrits.h).
   Ecrire_le_style_garde(stream, style, ecrire_le_style_apres_le_cadre);

@@ -59,10 +59,14 @@ class Tecriture_sans_perte {
 // whole style between these two lines: the style's text lines (with its
 // lists), then one line kCle_de_champ_sans_perte "<field>=<value>" for
 // every number, switch and colour of the style's table
-// (model/style_champs.h), those the text form has no key for included.
+// (model/style_champs.h), those the text form has no key for included,
+// and the element's fade: its steps, and the fade's other lines that are
+// not a new element's (its block writes them only with the fade on, a
+// path's one-line forms never).
 // The reader gives it back to the element read just before, so that an
-// undo step gives back every style field of every kind (a kind's own
-// block may hold none of its style, or read it back its own way).
+// undo step gives back every style field and the fade of every kind (a
+// kind's own block may hold none of its style, or read it back its own
+// way).
 // Ecrire_le_style_sans_perte writes it (nothing without
 // ecriture_sans_perte); Ecrire_l_element_ato writes an element's block
 // and then its style.

@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@
 #include "platform/vcl/streams.h"
 #include "support/temp_folder.h"
 #include "view/disque_window_ouvrir.h"  // Ouvrir_ce_fichier
-#include "view/numeros_des_commandes.h"  // kCmdAnnuler, kCmdRefaire
+#include "view/numeros_des_commandes.h"  // kCmdAnnuler, kCmdRefaire, kCmdDupliquer
 
 namespace {
 
@@ -215,6 +216,113 @@ TEST_F(AnnulerEnGardant, EveryUndoAndRedoGivesTheDrawingTheWholeReadingGives) {
   EXPECT_TRUE(entier[1] != entier[2]);
 }
 
+// A binary drawing whose paths (of every text form) hold fade
+// steps and pauses of their own with the fade off: an edit by a command,
+// undone, saves as the drawing did before it, and redone as after it. The
+// paths the edit leaves are the same objects after the first undo.
+TEST_F(AnnulerEnGardant, AnUndoGivesBackTheFadeOfElementsWhoseFadeIsOff) {
+  std::string chemin_du_fichier;
+  {
+    tcol_plan d;
+    TCalque* c = d.Get_calque_actif();
+    std::vector<TForme*> formes = {
+        elements::chemin("bloc", 100, 200),                           // "rozo{"
+        elements::polyligne(),                                        // "line{"
+        elements::une_ligne(false),                                   // "Mov{"
+        elements::une_ligne(true),                                    // "Mix{"
+        elements::chemin_de_noeuds("Cadre", {3, 3, 3, 3}, true),      // "Poly{"
+        elements::chemin_cote()};                                     // the full block
+    std::int32_t i = 0;
+    for (TForme* f : formes) {
+      f->fondu_enchainer = false;
+      f->fondu_nombre_d_etape = 5 + i;
+      f->fondu_intervalle_de_temps = 300 + i++;
+      c->metalist::insert(f);
+    }
+    TMemoryStream f;
+    bool erreur = false;
+    const bool avant = ecriture_binaire;
+    ecriture_binaire = true;
+    d.Export_ato(&f, TArguments_export_ato{}, erreur);
+    ecriture_binaire = avant;
+    ASSERT_FALSE(erreur);
+    chemin_du_fichier = dossier_ / "fondus.bio";
+    std::ofstream(chemin_du_fichier, std::ios::binary) << texte(f);
+  }
+  for (const bool garder : {false, true}) {
+    SCOPED_TRACE(garder ? "kept" : "read whole");
+    lire_les_pas_en_gardant_les_elements = garder;
+    Ouvrir_ce_fichier(*fenetre, chemin_du_fichier);
+    TCalque* c = plan().calque_actif();
+    ASSERT_EQ(c->count(), 6);
+    ASSERT_EQ(static_cast<TForme*>(c->at(5))->fondu_intervalle_de_temps, 305);  // the file holds them
+    const std::string avant = etat();
+    std::vector<node*> elements_avant;
+    for (std::int32_t k = 0; k < c->count(); ++k) elements_avant.push_back(c->at(k));
+    c->vide_selection();
+    c->sel_ins_ab(0, 0);
+    c->sel_calcul();
+    commande(kCmdDupliquer);
+    ASSERT_EQ(plan().calque_actif()->count(), 7);
+    const std::string apres = etat();
+    commande(kCmdAnnuler);
+    ASSERT_EQ(plan().calque_actif()->count(), 6);
+    EXPECT_TRUE(etat() == avant) << premiere_difference(etat(), avant);
+    if (garder)
+      for (std::int32_t k = 0; k < 6; ++k) EXPECT_EQ(plan().calque_actif()->at(k), elements_avant[std::size_t(k)]) << k;
+    commande(kCmdRefaire);
+    EXPECT_TRUE(etat() == apres) << premiere_difference(etat(), apres);
+  }
+}
+
+// A file's undo history written before its steps held each element's fade
+// beside its style: a step's element keeps the fade its own block gives
+// (a path with the fade on keeps it, with its steps).
+TEST_F(AnnulerEnGardant, AnOlderFilesHistoryKeepsTheFadeItsBlocksGive) {
+  TCalque* c = plan().Get_calque_actif();
+  c->metalist::insert(elements::chemin_complet());  // the fade on, 7 steps
+  plan().Annul_Action_avec_une_chaine("complet", TK_Pas_d_indication_du_temps);
+  c->metalist::insert(elements::chemin("second", 0, 0));
+  plan().Annul_Action_avec_une_chaine("second", TK_Pas_d_indication_du_temps);
+  TArguments_export_ato a;
+  a.liste_annuler = TWRite_liste_des_annuler;
+  TMemoryStream f;
+  bool erreur = false;
+  const bool binaire = ecriture_binaire;
+  ecriture_binaire = false;
+  plan().Export_ato(&f, a, erreur);
+  ecriture_binaire = binaire;
+  ASSERT_FALSE(erreur);
+  // The steps as an older version wrote them: no fade line in the block
+  // after each element's.
+  std::string ancien, ligne;
+  std::istringstream lignes(texte(f));
+  bool dans_le_bloc = false;
+  std::int32_t retirees = 0;
+  while (std::getline(lignes, ligne)) {
+    if (ligne == std::string(kStyle_sans_perte) + "\r") dans_le_bloc = true;
+    if (ligne == std::string(kFin_du_style_sans_perte) + "\r") dans_le_bloc = false;
+    if (dans_le_bloc && ligne.starts_with("fondu_")) {
+      ++retirees;
+      continue;
+    }
+    ancien += ligne + "\n";
+  }
+  ASSERT_GT(retirees, 0);
+  const std::string chemin_du_fichier = dossier_ / "historique.ato";
+  std::ofstream(chemin_du_fichier, std::ios::binary) << ancien;
+  Ouvrir_ce_fichier(*fenetre, chemin_du_fichier);
+  ASSERT_EQ(plan().calque_actif()->count(), 2);
+  commande(kCmdAnnuler);
+  ASSERT_EQ(plan().calque_actif()->count(), 2);
+  commande(kCmdAnnuler);
+  ASSERT_EQ(plan().calque_actif()->count(), 1);
+  const auto* complet = dynamic_cast<Tforme_dessin*>(plan().calque_actif()->at(0));
+  ASSERT_NE(complet, nullptr);
+  EXPECT_TRUE(complet->fondu_enchainer);
+  EXPECT_EQ(complet->fondu_nombre_d_etape, 7);
+}
+
 // The elements an undo leaves as they were are the same objects after it;
 // those it changes are read anew.
 TEST_F(AnnulerEnGardant, AnUndoKeepsTheElementsItDoesNotChange) {
@@ -224,10 +332,8 @@ TEST_F(AnnulerEnGardant, AnUndoKeepsTheElementsItDoesNotChange) {
   plan().Annul_Action_avec_une_chaine("cinq", TK_Pas_d_indication_du_temps);
   static_cast<Tforme_dessin*>(c->at(2))->couleur_pinceau = 0x00FF00;
   plan().Annul_Action_avec_une_chaine("couleur", TK_Pas_d_indication_du_temps);
-  // The elements as a reading gives them: the fade pause of a new path is
-  // not the one its block reads back, which keeps it from being taken.
-  commande(kCmdAnnuler);
-  commande(kCmdRefaire);
+  // New paths, whose fade pause is not the one their block reads back: the
+  // step gives it beside their style, so the first undo keeps them too.
   std::vector<node*> avant;
   for (std::int32_t k = 0; k < 5; ++k) avant.push_back(plan().calque_actif()->at(k));
   commande(kCmdAnnuler);
