@@ -105,7 +105,14 @@ class CheminsPoints : public figures::FiguresTest {
     }));
   }
   // A name chosen in a drop-down list of points.
-  static void choisir(HWND d, int liste, const char* nom) { SendDlgItemMessageA(d, liste, CB_SELECTSTRING, WPARAM(-1), LPARAM(nom)); }
+  // The named-point dialogs choose in drop-down lists, the colour-rule
+  // dialog in plain list boxes.
+  static void choisir(HWND d, int liste, const char* nom) {
+    char classe[32] = {};
+    GetClassNameA(GetDlgItem(d, liste), classe, sizeof classe);
+    const bool boite = std::string(classe) == "ListBox";
+    SendDlgItemMessageA(d, liste, boite ? LB_SELECTSTRING : CB_SELECTSTRING, WPARAM(-1), LPARAM(nom));
+  }
   Trec_creer_point rec_point_;
   Trec_creer_carre rec_carre_;
   Trec_creer_cercle rec_cercle_;
