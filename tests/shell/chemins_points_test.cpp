@@ -393,8 +393,9 @@ TEST_F(CheminsPoints, UneRegleDeCouleurEtUnPointRenommeDepuisLaListe) {
   LRESULT derniere_copie = -1, lignes = -1;
   repondre([&](HWND d) {
     platform::script_answer(ScriptedAnswer::run([&](HWND k) {
-      choisir(k, 1000, "Modèle");
-      choisir(k, 2000, "Copie");
+      // The colour-rule dialog's two element lists are list boxes.
+      SendDlgItemMessageA(k, 1000, LB_SELECTSTRING, WPARAM(-1), LPARAM("Modèle"));
+      SendDlgItemMessageA(k, 2000, LB_SELECTSTRING, WPARAM(-1), LPARAM("Copie"));
       couleur_de_creation = RGB(10, 20, 30);
       couleur_de_creation_dos = RGB(40, 50, 60);
       SendMessageA(k, WM_COMMAND, 1001, 0);  // "Créer une règle"
