@@ -470,6 +470,34 @@ TEST_F(OperationsDeFormes, InterpolineAveragesTwoSourcesWithHalvesToEven) {
   EXPECT_GT(demis, 0) << "the fixture holds halves to round";
 }
 
+// A shape whose corner falls between two pixels: each pixel is measured
+// at its own place in the mask, so a line through the document point of
+// column 10 gives that column the line's own colour.
+TEST_F(OperationsDeFormes, InterpolineMeasuresEachPixelWhereItsMaskPixelLies) {
+  actif().FreeAll();
+  // 15 twips a pixel at zoom 1; the frame's corner between two pixels.
+  auto* f = Tforme_dessin::create_rectangle(1447, 1447, 1440, 1440);
+  f->brush1.lbColor = RGB(0, 255, 0);
+  f->couleur_pinceau = RGB(0, 255, 0);
+  f->calcul();
+  ASSERT_NE(f->rect.left % 15, 0) << "the corner must fall between pixels";
+  auto* l = new Tforme_dessin(f->rect.left + 15 * 10, 1500);
+  l->elements->insert(new ligneNode(0, 1000));
+  l->couleur_pinceau = RGB(255, 0, 0);
+  l->calcul();
+  actif().metalist::insert(f);
+  actif().metalist::insert(l);
+  actif().Ajoute_un_index(1);
+  actif().Ajoute_un_index(0);
+  Interpoline(&dessin(), fenetre_->hwindow, RGB(255, 255, 255), 1.0);
+  auto* bm = dynamic_cast<Tforme_TBitMap*>(actif().forme(0));
+  ASSERT_NE(bm, nullptr);
+  HDC dc = bm->BitMap->Canvas()->Handle();
+  const int y = bm->BitMap->Height() / 2;
+  EXPECT_EQ(GetPixel(dc, 10, y), RGB(255, 0, 0));
+  EXPECT_NE(GetPixel(dc, 11, y), RGB(255, 0, 0));
+}
+
 TEST_F(OperationsDeFormes, InterpolineColoursFromALineAndKeepsTheFillFarFromOutlines) {
   actif().FreeAll();
   // A closed square filled green; a red line source far outside it.
