@@ -204,7 +204,20 @@ void TChampsDialog::WMSet_Painture_Control(TMessage& msg) {
 }
 
 void TChampsDialog::WMCOMMAND(TMessage& msg) {
+  // The animation's three boxes have a third, grey state (rotate whatever
+  // the other boxes say): a click runs unchecked, checked, grey, unchecked.
+  Tcheckbox* q = nullptr;
+  std::int32_t q_avant = 0;
+  if (msg.WParam >= 1042 && msg.WParam <= 1044) {
+    q = Qbits[msg.WParam - 1042];
+    q_avant = q->is_gray ? 2 : q->GetCheck() ? 1 : 0;
+  }
   ThelpDialog::WMCOMMAND(msg);
+  if (q != nullptr) {
+    const std::int32_t apres = (q_avant + 1) % 3;
+    q->is_gray = apres == 2 ? -1 : 0;
+    q->SetCheck(apres == 1 ? -1 : 0);
+  }
   if (HIWORD(msg.WParam) != 0 || hwindow == nullptr) return;
   const std::int32_t id = LOWORD(msg.WParam);
   // A bit button: its bit toggles, then the field is computed again.

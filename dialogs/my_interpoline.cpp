@@ -8,6 +8,7 @@
 #include "bitmap/forme_bitmap.h"       // Tforme_TBitMap
 #include "foundation/interpolation.h"  // IN_Between_longint_RGB
 #include "foundation/my_math.h"        // dist_droite
+#include "foundation/pascal_math.h"    // pas_round
 #include "framework/progress_bar.h"    // Barre_Tempo
 #include "model/calque.h"
 #include "model/col_plan.h"
@@ -196,7 +197,7 @@ void Interpoline(tcol_plan* dessin, HWND fenetre, COLORREF fond_ecran, double zo
                 const double pente = double(b.y - a.y) / (b.x - a.x), origine = a.y - pente * a.x;
                 for (std::int32_t v = (std::min(a.x, b.x) / 5000) * 5000; v <= std::max(a.x, b.x); v += 5000)
                   if (v >= std::min(a.x, b.x))
-                    proche = std::min(proche, carre_distance(p.x, p.y, v, std::lround(pente * v + origine)));
+                    proche = std::min(proche, carre_distance(p.x, p.y, v, double(pas_round(pente * v + origine))));
               }
             }
           }
@@ -207,7 +208,7 @@ void Interpoline(tcol_plan* dessin, HWND fenetre, COLORREF fond_ecran, double zo
         double r = 0, g = 0, b = 0;
         for (COLORREF k : couleurs) r += GetRValue(k), g += GetGValue(k), b += GetBValue(k);
         const double n = double(couleurs.size());
-        SetPixel(m, x, y, RGB(std::lround(r / n), std::lround(g / n), std::lround(b / n)));
+        SetPixel(m, x, y, RGB(BYTE(pas_round(r / n)), BYTE(pas_round(g / n)), BYTE(pas_round(b / n))));
       }
       if (barre) barre->augmente();
       laisser_passer_un_message();

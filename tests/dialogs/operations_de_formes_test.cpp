@@ -426,6 +426,78 @@ TEST_F(OperationsDeFormes, TheBlendEditorSpreadsStopsAndClosesWithItsBlend) {
   EXPECT_EQ(etapes(), avant + 1);
 }
 
+// Two sources at the same place give the mean of their colours, each
+// channel rounded with halves to the even neighbour: a red line and a
+// black one over the same points halve the red of the red line alone.
+TEST_F(OperationsDeFormes, InterpolineAveragesTwoSourcesWithHalvesToEven) {
+  auto essai = [&](bool deux) {
+    actif().FreeAll();
+    auto* f = Tforme_dessin::create_rectangle(1440, 1440, 1440, 1440);
+    f->brush1.lbColor = RGB(0, 0, 0);
+    f->couleur_pinceau = RGB(0, 0, 0);
+    f->calcul();
+    actif().metalist::insert(f);
+    for (COLORREF pinceau : {RGB(255, 0, 0), RGB(0, 0, 0)}) {
+      if (pinceau == RGB(0, 0, 0) && !deux) continue;
+      auto* l = new Tforme_dessin(1440, 8000);
+      l->elements->insert(new ligneNode(1440, 0));
+      l->couleur_pinceau = pinceau;
+      l->calcul();
+      actif().metalist::insert(l);
+      actif().Ajoute_un_index(actif().count() - 1);
+    }
+    actif().Ajoute_un_index(0);
+    Interpoline(&dessin(), fenetre_->hwindow, RGB(255, 255, 255), 1.0);
+    auto* bm = dynamic_cast<Tforme_TBitMap*>(actif().forme(0));
+    std::vector<COLORREF> v;
+    if (bm == nullptr) return v;
+    HDC dc = bm->BitMap->Canvas()->Handle();
+    for (int y = 0; y < bm->BitMap->Height(); ++y)
+      for (int x = 0; x < bm->BitMap->Width(); ++x) v.push_back(GetPixel(dc, x, y));
+    return v;
+  };
+  const std::vector<COLORREF> seul = essai(false), deux = essai(true);
+  ASSERT_FALSE(seul.empty());
+  ASSERT_EQ(seul.size(), deux.size());
+  int demis = 0;
+  for (std::size_t i = 0; i < seul.size(); ++i) {
+    if (seul[i] == RGB(255, 255, 255)) continue;  // outside the shape
+    const int r = GetRValue(seul[i]);
+    demis += r % 4 == 1;  // k + 0.5 with k even: the halves that go down
+    const int attendu = r / 2 + (r % 4 == 3 ? 1 : 0);
+    ASSERT_EQ(GetRValue(deux[i]), attendu) << "pixel " << i << ", red alone " << r;
+  }
+  EXPECT_GT(demis, 0) << "the fixture holds halves to round";
+}
+
+// A shape whose corner falls between two pixels: each pixel is measured
+// at its own place in the mask, so a line through the document point of
+// column 10 gives that column the line's own colour.
+TEST_F(OperationsDeFormes, InterpolineMeasuresEachPixelWhereItsMaskPixelLies) {
+  actif().FreeAll();
+  // 15 twips a pixel at zoom 1; the frame's corner between two pixels.
+  auto* f = Tforme_dessin::create_rectangle(1447, 1447, 1440, 1440);
+  f->brush1.lbColor = RGB(0, 255, 0);
+  f->couleur_pinceau = RGB(0, 255, 0);
+  f->calcul();
+  ASSERT_NE(f->rect.left % 15, 0) << "the corner must fall between pixels";
+  auto* l = new Tforme_dessin(f->rect.left + 15 * 10, 1500);
+  l->elements->insert(new ligneNode(0, 1000));
+  l->couleur_pinceau = RGB(255, 0, 0);
+  l->calcul();
+  actif().metalist::insert(f);
+  actif().metalist::insert(l);
+  actif().Ajoute_un_index(1);
+  actif().Ajoute_un_index(0);
+  Interpoline(&dessin(), fenetre_->hwindow, RGB(255, 255, 255), 1.0);
+  auto* bm = dynamic_cast<Tforme_TBitMap*>(actif().forme(0));
+  ASSERT_NE(bm, nullptr);
+  HDC dc = bm->BitMap->Canvas()->Handle();
+  const int y = bm->BitMap->Height() / 2;
+  EXPECT_EQ(GetPixel(dc, 10, y), RGB(255, 0, 0));
+  EXPECT_NE(GetPixel(dc, 11, y), RGB(255, 0, 0));
+}
+
 TEST_F(OperationsDeFormes, InterpolineColoursFromALineAndKeepsTheFillFarFromOutlines) {
   actif().FreeAll();
   // A closed square filled green; a red line source far outside it.
