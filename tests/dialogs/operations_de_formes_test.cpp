@@ -13,6 +13,7 @@
 #include "dialogs/d_selecsur.h"
 #include "dialogs/dialdef.h"
 #include "dialogs/dialsinus.h"
+#include "dialogs/ligne_d_etat_temoin.h"  // LigneDEtatTemoin
 #include "dialogs/dialogue_rotation.h"
 #include "dialogs/interpolation_forme.h"
 #include "dialogs/my_bizeau.h"
@@ -322,13 +323,19 @@ TEST_F(OperationsDeFormes, TheSinusoidDialogReopensWithTheElementsOwnValues) {
   s->deforme->insert(new Sinusoide(s, &r, s->rect));
   ppr.Rec_sinus.scroll_h.Position = 1;
   ppr.Rec_sinus.scroll_v.Position = 40;
+  LigneDEtatTemoin temoin;
+  temoin.ligne.objet = fenetre_;
   repondre([&](HWND d) {
     pomper();  // the set-up's posted command
+    EXPECT_TRUE(temoin.ligne.courts.empty()) << "the set-up's command names no control";
     EXPECT_EQ(SendMessageA(GetDlgItem(d, 101), SBM_GETPOS, 0, 0), 7);
     EXPECT_EQ(SendMessageA(GetDlgItem(d, 102), SBM_GETPOS, 0, 0), 55);
     EXPECT_TRUE(actif(d, 108)) << "\"Passage à zéro\" goes with \"Absolue\"";
     SendMessageA(d, WM_COMMAND, 105, 0);
     EXPECT_FALSE(actif(d, 107)) << "\"Absolue\" only without \"Symétrie\"";
+    // The clicked box is named on the status line.
+    ASSERT_FALSE(temoin.ligne.courts.empty());
+    EXPECT_EQ(temoin.ligne.courts.back(), "Sélection de  \"Symétrie\"");
   }, IDOK);
   commande(614);
   ASSERT_EQ(s->deforme->count(), 1);
