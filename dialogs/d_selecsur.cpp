@@ -225,7 +225,9 @@ void dial_selection_selon::Ok() {
   Show_nombre_de_selectionner(nombre_ajoute, total);
 }
 
-std::int32_t Executer_dial_selection_selon(TWinbase* owner, TCalque* c) {
+std::int32_t Executer_dial_selection_selon(TWinbase* owner, TCalque* c, std::int32_t* nombre) {
   dial_selection_selon d(owner, c);
-  return std::int32_t(d.Execdialog(owner != nullptr ? owner->hwindow : nullptr));
+  const auto r = std::int32_t(d.Execdialog(owner != nullptr ? owner->hwindow : nullptr));
+  if (nombre != nullptr) *nombre = d.nombre_ajoute;
+  return r;
 }

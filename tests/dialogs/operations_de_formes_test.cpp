@@ -14,6 +14,10 @@
 #include "dialogs/dialdef.h"
 #include "dialogs/dialsinus.h"
 #include "dialogs/ligne_d_etat_temoin.h"  // LigneDEtatTemoin
+#include "panels/control_centre.h"  // Creer_le_centre_de_controle
+#include "platform/base/surface.h"
+#include "foundation/trec_pref.h"
+#include "foundation/wmain_state.h"  // interface_prete, fenetres_enfants_creees
 #include "dialogs/dialogue_rotation.h"
 #include "dialogs/interpolation_forme.h"
 #include "dialogs/my_bizeau.h"
@@ -217,6 +221,38 @@ TEST_F(OperationsDeFormes, TheLuminousPathOpensAt50StepsAndCancelLeavesTheLayerA
   ASSERT_GT(actif().count(), n0);
   EXPECT_EQ(actif().count_sel(), actif().count() - n0);
   EXPECT_FALSE(actif().Cet_element_est_selected(n0 - 1));
+}
+
+// The count the selection by criteria paints on the control centre is
+// still there once the drawing window has taken in the new selection.
+TEST_F(OperationsDeFormes, TheSelectedCountStaysOnTheControlCentreAfterOk) {
+  const bool prete = interface_prete, creees = fenetres_enfants_creees;
+  interface_prete = true;
+  fenetres_enfants_creees = true;
+  TWindowControle* centre = Creer_le_centre_de_controle(&cadre_);
+  ASSERT_NE(centre, nullptr);
+  ShowWindow(centre->hwindow, SW_SHOW);
+  MoveWindow(centre->hwindow, 0, 0, 1000, 70, TRUE);
+  pomper();
+  ppr.Rec_Select_sur = Trec_Select_sur{};
+  ppr.Rec_Select_sur.bool_radio_tts_objet = -1;
+  ppr.Rec_Select_sur.bool_check_quelque_soit_figure = -1;
+  const auto varlen = trec_pref.bool_Options_a_varlen_cochers_par_default;
+  trec_pref.bool_Options_a_varlen_cochers_par_default = 0;
+  repondre([](HWND) {}, IDOK);
+  commande(222);
+  pomper();
+  trec_pref.bool_Options_a_varlen_cochers_par_default = varlen;
+  platform::Surface s;
+  ASSERT_TRUE(platform::read_window_pixels(centre->hwindow, s));
+  // The blend runs from white on the left to 0xFFFF00 on the right.
+  ASSERT_GT(s.width, 900);
+  EXPECT_EQ(platform::colorref_from_pixel(s.get(s.width - 1, s.height - 2)), COLORREF(0xFFFF00));
+  EXPECT_EQ(platform::colorref_from_pixel(s.get(0, s.height - 2)), COLORREF(0xFFFFFF));
+  DestroyWindow(centre->hwindow);
+  pomper();
+  interface_prete = prete;
+  fenetres_enfants_creees = creees;
 }
 
 TEST_F(OperationsDeFormes, SelectionByCriteria) {
