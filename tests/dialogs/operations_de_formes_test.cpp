@@ -239,9 +239,13 @@ TEST_F(OperationsDeFormes, TheSelectedCountStaysOnTheControlCentreAfterOk) {
   ppr.Rec_Select_sur.bool_check_quelque_soit_figure = -1;
   const auto varlen = trec_pref.bool_Options_a_varlen_cochers_par_default;
   trec_pref.bool_Options_a_varlen_cochers_par_default = 0;
+  LigneDEtatTemoin temoin;
+  temoin.ligne.objet = fenetre_;
+  actif().vide_selection();
   repondre([](HWND) {}, IDOK);
   commande(222);
   pomper();
+  EXPECT_EQ(temoin.ligne.affiche, std::to_string(actif().count()) + " éléments Sélectionnés");
   trec_pref.bool_Options_a_varlen_cochers_par_default = varlen;
   platform::Surface s;
   ASSERT_TRUE(platform::read_window_pixels(centre->hwindow, s));
