@@ -177,6 +177,20 @@ TEST_F(OperationsDeFormes, ASquareClosedByItsClosingNodeKeepsTheCornerShading) {
     auto* f = dynamic_cast<Tforme_dessin*>(actif().forme(n0 + q));
     ASSERT_NE(f, nullptr);
     EXPECT_NEAR(clarte(f->brush1.lbColor), 0.9 - (std::sqrt(0.5) + 1) / 4, 0.01) << q;
+    EXPECT_EQ(f->couleur_pinceau, f->brush1.lbColor) << q;
+  }
+  // "Inverser les couleur de bordure": every outline, the closing facet's
+  // included, takes the inverse of its fill.
+  for (auto i = ajoutes.rbegin(); i != ajoutes.rend(); ++i) actif().atfree(*i);
+  ajoutes.clear();
+  Toptions_bizeau inverse;
+  inverse.inverser = true;
+  Chanfreiner(&actif(), ajoutes, 20, inverse);
+  ASSERT_EQ(ajoutes.size(), 4u);
+  for (int q = 0; q < 4; ++q) {
+    auto* f = dynamic_cast<Tforme_dessin*>(actif().forme(n0 + q));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->couleur_pinceau, f->brush1.lbColor ^ 0xFFFFFF) << q;
   }
 }
 
