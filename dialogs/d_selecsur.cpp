@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "bitmap/forme_bitmap.h"      // Tforme_TBitMap
+#include "foundation/pascal_math.h"  // rnd
 #include "foundation/relation.h"      // log_pouce_to_10mm
 #include "foundation/trec_pref.h"     // bool_Options_a_varlen_cochers_par_default
 #include "framework/num_edit.h"
@@ -124,7 +125,7 @@ void Show_nombre_de_selectionner(std::int32_t n, std::int32_t total) {
     for (std::int32_t x = 0; x < w; ++x) {
       const double t = double(x) / w;
       auto canal = [t](COLORREF u, COLORREF v, int s) {
-        return std::uint32_t(std::lround(((u >> s) & 0xFF) * (1 - t) + ((v >> s) & 0xFF) * t)) << s;
+        return std::uint32_t(rnd(((u >> s) & 0xFF) * (1 - t) + ((v >> s) & 0xFF) * t)) << s;
       };
       HBRUSH br = CreateSolidBrush(canal(a, b, 0) | canal(a, b, 8) | canal(a, b, 16));
       RECT col{r.left + x, r.top, r.left + x + 1, r.bottom};
@@ -224,7 +225,9 @@ void dial_selection_selon::Ok() {
   Show_nombre_de_selectionner(nombre_ajoute, total);
 }
 
-std::int32_t Executer_dial_selection_selon(TWinbase* owner, TCalque* c) {
+std::int32_t Executer_dial_selection_selon(TWinbase* owner, TCalque* c, std::int32_t* nombre) {
   dial_selection_selon d(owner, c);
-  return std::int32_t(d.Execdialog(owner != nullptr ? owner->hwindow : nullptr));
+  const auto r = std::int32_t(d.Execdialog(owner != nullptr ? owner->hwindow : nullptr));
+  if (nombre != nullptr) *nombre = d.nombre_ajoute;
+  return r;
 }

@@ -71,4 +71,5 @@ class dial_selection_selon : public TDialog {
 };
 
 // The modal dialog on the layer; 1 after OK.
-std::int32_t Executer_dial_selection_selon(TWinbase* owner, TCalque* c);
+// `nombre`, when given, receives how many elements OK selected.
+std::int32_t Executer_dial_selection_selon(TWinbase* owner, TCalque* c, std::int32_t* nombre = nullptr);

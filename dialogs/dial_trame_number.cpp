@@ -300,7 +300,10 @@ void TDial_trame_number::WMSet_Painture_Control(TMessage& msg) {
     if (tab_color[i]->hwindow != nullptr && HWND(msg.WParam) == tab_color[i]->hwindow)
       couleurs_des_motifs()[i] = COLORREF(msg.LParam) & 0xFFFFFF;
   Enregistrer_les_couleurs_des_motifs();
-  for (HWND h : {button_Show_motif->hwindow, liste_box_de_visualisation_des_trames->hwindow})
+  // The large preview, the list's small previews and the family lines
+  // all follow the new colour.
+  for (HWND h : {button_Show_motif->hwindow, liste_box_de_visualisation_des_trames->hwindow,
+                 liste_box_de_description_de_la_trame_en_texte->hwindow})
     if (h != nullptr) InvalidateRect(h, nullptr, FALSE);
 }
 

@@ -27,6 +27,8 @@ TStar_Dialog::TStar_Dialog(TWinbase* owner) : TaideDialog(owner, "DIALOG_STAR", 
   pcheck_dixieme = new Tcheckbox(this, 1000, 0);
   for (int i = 0; i < 6; ++i) polygones[i] = new Tradiobutton(this, 501 + i, 6341 + i);
   polygones[6] = new Tradiobutton(this, 507, 6442);
+  // The start-angle buttons share the angle edit's help.
+  for (std::int32_t id = 300; id <= 304; ++id) new Tbutton(this, id, 6105);
   TransferBuffer = &ppr.Rec_Star;
 }
 

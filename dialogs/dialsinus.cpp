@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "bitmap/forme_bitmap.h"       // Tforme_TBitMap
+#include "foundation/pascal_math.h"  // rnd
 #include "foundation/uregedit.h"
 #include "foundation/wutil.h"          // GetTickCount
 #include "framework/help_pages.h"      // Aide_context
@@ -22,7 +23,7 @@
 
 namespace {
 
-std::int32_t arrondi(double v) { return std::int32_t(std::lround(v)); }
+std::int32_t arrondi(double v) { return rnd(v); }
 
 }  // namespace
 
@@ -178,6 +179,7 @@ void TsinusDialog::WMCOMMAND(TMessage& msg) {
   if (id == IDOK) Mettre_a_jour(true, true);
   TaideDialog::WMCOMMAND(msg);
   if (hwindow == nullptr) return;
+  if (id != 0) Afficher_le_nom_des_libeler_dans_les_status(id);
   if (id >= 105 && id <= 108) Mettre_a_jour(true, false);
   if (id == 1000) {
     anime = !anime;

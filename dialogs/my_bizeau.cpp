@@ -5,7 +5,8 @@
 #include <string>
 #include <numbers>  // std::numbers::pi
 
-#include "foundation/hls_rvb.h"     // tcolorref_to_hls, hls_to_tcolorref
+#include "foundation/hls_rvb.h"
+#include "foundation/pascal_math.h"  // rnd     // tcolorref_to_hls, hls_to_tcolorref
 #include "foundation/utile.h"       // angle_radian
 #include "foundation/wmain_state.h"  // generateur_aleatoire
 #include "framework/num_edit.h"     // TNumEdit_plus_moins
@@ -25,7 +26,7 @@ Trec_bizeau rec_bizeau;
 namespace {
 
 
-std::int32_t arrondi(double v) { return std::int32_t(std::lround(v)); }
+std::int32_t arrondi(double v) { return rnd(v); }
 
 // Everything the corners of one build share.
 struct Chantier {

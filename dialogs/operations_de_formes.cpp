@@ -58,9 +58,13 @@ void Inscrire_les_operations_de_formes() {
     if (w.is_aide_context(212)) return;
     TCalque* c = w.calque_actif();
     if (c == nullptr) return;
-    if (Executer_dial_selection_selon(&w, c) == 1) {
+    std::int32_t n = 0;
+    if (Executer_dial_selection_selon(&w, c, &n) == 1) {
       w.Invalidate();
       w.Selection_changer(true, T_afficher, T_Set_dirty);
+      // The refresh of the new selection repaints the control centre: the
+      // count goes back on it, until the drawing window's timer clears it.
+      Show_nombre_de_selectionner(n, c->count());
     }
   });
 }

@@ -205,8 +205,8 @@ void T_Trame_element::rozo_this_element(HDC dc, std::int32_t x0, std::int32_t y0
       ox -= c * longueur / 2;
       oy -= s * longueur / 2;
     }
-    MoveToEx(dc, std::int32_t(std::lround(ox)), std::int32_t(std::lround(oy)), nullptr);
-    LineTo(dc, std::int32_t(std::lround(ox + c * longueur)), std::int32_t(std::lround(oy + s * longueur)));
+    MoveToEx(dc, rnd(ox), rnd(oy), nullptr);
+    LineTo(dc, rnd(ox + c * longueur), rnd(oy + s * longueur));
     px += ax;
     py += ay;
     // Lines that have left any sensible box add nothing to see.

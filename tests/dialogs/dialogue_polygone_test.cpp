@@ -10,6 +10,7 @@
 #include "dialogs/dialogue_polygone.h"
 #include "dialogs/dialogues_outils_fwd.h"
 #include "foundation/uregedit.h"
+#include "framework/help_bubble.h"  // TW_Help_box
 #include "framework/num_edit.h"
 #include "framework/wcontrol.h"
 #include "model/tool_defaults.h"
@@ -65,6 +66,34 @@ TEST_F(DialoguePolygone, PolygonButtonsSetTheKindAndTheBranches) {
   char mot[32] = {};
   RegGetPrivateProfileString("Zorid-draw", "interface dialog star", "", mot, 31);
   EXPECT_STREQ(mot, "quartier") << "written at the click";
+}
+
+// F1 on a start-angle button gives the angle edit's own help bubble.
+TEST_F(DialoguePolygone, TheAngleButtonsShareTheAngleHelp) {
+  auto bulle = [](HWND dlg, int id) -> std::string {
+    const int avant = Window_list->Count();
+    HWND c = GetDlgItem(dlg, id);
+    HELPINFO hi{};
+    hi.iContextType = HELPINFO_WINDOW;
+    hi.iCtrlId = id;
+    hi.hItemHandle = c;
+    SendMessageA(c, WM_HELP, 0, reinterpret_cast<LPARAM>(&hi));
+    platform::run_until_idle();
+    if (Window_list->Count() != avant + 1) return "no bubble";
+    auto* b = dynamic_cast<TW_Help_box*>(Window_list->Last());
+    if (b == nullptr) return "no bubble";
+    const std::string titre = b->Tab_pc[0];
+    DestroyWindow(b->hwindow);
+    platform::run_until_idle();
+    return titre;
+  };
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    const std::string angle = bulle(dlg, 102);
+    ASSERT_NE(angle, "no bubble");
+    for (int id = 300; id <= 304; ++id) EXPECT_EQ(bulle(dlg, id), angle) << id;
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  Affiche_Dialogue_polygone(nullptr);
 }
 
 TEST_F(DialoguePolygone, CancelLeavesTheRecord) {

@@ -13,6 +13,11 @@
 #include "dialogs/d_selecsur.h"
 #include "dialogs/dialdef.h"
 #include "dialogs/dialsinus.h"
+#include "dialogs/ligne_d_etat_temoin.h"  // LigneDEtatTemoin
+#include "panels/control_centre.h"  // Creer_le_centre_de_controle
+#include "platform/base/surface.h"
+#include "foundation/trec_pref.h"
+#include "foundation/wmain_state.h"  // interface_prete, fenetres_enfants_creees
 #include "dialogs/dialogue_rotation.h"
 #include "dialogs/interpolation_forme.h"
 #include "dialogs/my_bizeau.h"
@@ -172,6 +177,20 @@ TEST_F(OperationsDeFormes, ASquareClosedByItsClosingNodeKeepsTheCornerShading) {
     auto* f = dynamic_cast<Tforme_dessin*>(actif().forme(n0 + q));
     ASSERT_NE(f, nullptr);
     EXPECT_NEAR(clarte(f->brush1.lbColor), 0.9 - (std::sqrt(0.5) + 1) / 4, 0.01) << q;
+    EXPECT_EQ(f->couleur_pinceau, f->brush1.lbColor) << q;
+  }
+  // "Inverser les couleur de bordure": every outline, the closing facet's
+  // included, takes the inverse of its fill.
+  for (auto i = ajoutes.rbegin(); i != ajoutes.rend(); ++i) actif().atfree(*i);
+  ajoutes.clear();
+  Toptions_bizeau inverse;
+  inverse.inverser = true;
+  Chanfreiner(&actif(), ajoutes, 20, inverse);
+  ASSERT_EQ(ajoutes.size(), 4u);
+  for (int q = 0; q < 4; ++q) {
+    auto* f = dynamic_cast<Tforme_dessin*>(actif().forme(n0 + q));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->couleur_pinceau, f->brush1.lbColor ^ 0xFFFFFF) << q;
   }
 }
 
@@ -216,6 +235,42 @@ TEST_F(OperationsDeFormes, TheLuminousPathOpensAt50StepsAndCancelLeavesTheLayerA
   ASSERT_GT(actif().count(), n0);
   EXPECT_EQ(actif().count_sel(), actif().count() - n0);
   EXPECT_FALSE(actif().Cet_element_est_selected(n0 - 1));
+}
+
+// The count the selection by criteria paints on the control centre is
+// still there once the drawing window has taken in the new selection.
+TEST_F(OperationsDeFormes, TheSelectedCountStaysOnTheControlCentreAfterOk) {
+  const bool prete = interface_prete, creees = fenetres_enfants_creees;
+  interface_prete = true;
+  fenetres_enfants_creees = true;
+  TWindowControle* centre = Creer_le_centre_de_controle(&cadre_);
+  ASSERT_NE(centre, nullptr);
+  ShowWindow(centre->hwindow, SW_SHOW);
+  MoveWindow(centre->hwindow, 0, 0, 1000, 70, TRUE);
+  pomper();
+  ppr.Rec_Select_sur = Trec_Select_sur{};
+  ppr.Rec_Select_sur.bool_radio_tts_objet = -1;
+  ppr.Rec_Select_sur.bool_check_quelque_soit_figure = -1;
+  const auto varlen = trec_pref.bool_Options_a_varlen_cochers_par_default;
+  trec_pref.bool_Options_a_varlen_cochers_par_default = 0;
+  LigneDEtatTemoin temoin;
+  temoin.ligne.objet = fenetre_;
+  actif().vide_selection();
+  repondre([](HWND) {}, IDOK);
+  commande(222);
+  pomper();
+  EXPECT_EQ(temoin.ligne.affiche, std::to_string(actif().count()) + " éléments Sélectionnés");
+  trec_pref.bool_Options_a_varlen_cochers_par_default = varlen;
+  platform::Surface s;
+  ASSERT_TRUE(platform::read_window_pixels(centre->hwindow, s));
+  // The blend runs from white on the left to 0xFFFF00 on the right.
+  ASSERT_GT(s.width, 900);
+  EXPECT_EQ(platform::colorref_from_pixel(s.get(s.width - 1, s.height - 2)), COLORREF(0xFFFF00));
+  EXPECT_EQ(platform::colorref_from_pixel(s.get(0, s.height - 2)), COLORREF(0xFFFFFF));
+  DestroyWindow(centre->hwindow);
+  pomper();
+  interface_prete = prete;
+  fenetres_enfants_creees = creees;
 }
 
 TEST_F(OperationsDeFormes, SelectionByCriteria) {
@@ -322,13 +377,19 @@ TEST_F(OperationsDeFormes, TheSinusoidDialogReopensWithTheElementsOwnValues) {
   s->deforme->insert(new Sinusoide(s, &r, s->rect));
   ppr.Rec_sinus.scroll_h.Position = 1;
   ppr.Rec_sinus.scroll_v.Position = 40;
+  LigneDEtatTemoin temoin;
+  temoin.ligne.objet = fenetre_;
   repondre([&](HWND d) {
     pomper();  // the set-up's posted command
+    EXPECT_TRUE(temoin.ligne.courts.empty()) << "the set-up's command names no control";
     EXPECT_EQ(SendMessageA(GetDlgItem(d, 101), SBM_GETPOS, 0, 0), 7);
     EXPECT_EQ(SendMessageA(GetDlgItem(d, 102), SBM_GETPOS, 0, 0), 55);
     EXPECT_TRUE(actif(d, 108)) << "\"Passage à zéro\" goes with \"Absolue\"";
     SendMessageA(d, WM_COMMAND, 105, 0);
     EXPECT_FALSE(actif(d, 107)) << "\"Absolue\" only without \"Symétrie\"";
+    // The clicked box is named on the status line.
+    ASSERT_FALSE(temoin.ligne.courts.empty());
+    EXPECT_EQ(temoin.ligne.courts.back(), "Sélection de  \"Symétrie\"");
   }, IDOK);
   commande(614);
   ASSERT_EQ(s->deforme->count(), 1);

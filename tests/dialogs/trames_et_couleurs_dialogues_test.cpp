@@ -160,6 +160,31 @@ TEST_F(TramesEtCouleurs, TheWheelOverTheDialogScrollsThePatternListOneLine) {
   EXPECT_EQ(au_dessus, 0);
 }
 
+// A colour chosen with a colour button is stored at once and repaints the
+// large preview, the pattern list and the family lines.
+TEST_F(TramesEtCouleurs, AChosenMotifColourIsStoredAndRepaintsThePreviews) {
+  rectangle(1000, 1000, 2000, 2000);
+  RegWritePrivateProfileString("Préférence", "Save state of prefinite hatch pattern", "1");
+  const COLORREF avant = couleurs_des_motifs()[3];
+  std::vector<int> non_repeints;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    pomper();
+    for (int id : {800, 600, 900}) ValidateRect(GetDlgItem(d, id), nullptr);
+    SendMessageA(d, WM_USER + 42, WPARAM(GetDlgItem(d, 1603)), LPARAM(RGB(10, 20, 30)));
+    for (int id : {800, 600, 900})
+      if (!GetUpdateRect(GetDlgItem(d, id), nullptr, FALSE)) non_repeints.push_back(id);
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  commande(766);
+  pomper();
+  EXPECT_EQ(non_repeints, std::vector<int>{});
+  EXPECT_EQ(couleurs_des_motifs()[3], RGB(10, 20, 30));
+  EXPECT_EQ(RegGetPrivateProfileInt("Zizire N°15", "Store the motif color table in regedit-3", 0),
+            std::int32_t(RGB(10, 20, 30)));
+  couleurs_des_motifs()[3] = avant;
+  Enregistrer_les_couleurs_des_motifs();
+}
+
 // OK in the vector pattern mode with no pattern chosen changes nothing, so
 // it leaves no undo step behind.
 TEST_F(TramesEtCouleurs, OkWithoutAPatternRecordsNoStep) {
