@@ -246,6 +246,9 @@ void TPlaceWindowTextDialog::Setupwindow() {
       }
     }
     if (liste->GetCount() > 0) liste->SetSelIndex(choix);
+  } else if (rec_texte_true_type.selection >= 0 && rec_texte_true_type.selection < liste->GetCount()) {
+    // The stroke fonts have no stored face: the entry chosen at the last closing comes back.
+    liste->SetSelIndex(rec_texte_true_type.selection);
   }
   Set_Timer(kTimerApercu, 333);
   if (texte->hwindow != nullptr) SetWindowTextA(texte->hwindow, lire_cle(kSectionZizire, "libellé", "?").c_str());
@@ -279,6 +282,7 @@ std::string TPlaceWindowTextDialog::Typographie_choisie() {
 }
 
 void TPlaceWindowTextDialog::Lire_les_valeurs() {
+  rec_texte_true_type.selection = liste->GetSelIndex();
   rec_texte_true_type.x = Valeur_bornee(coordonnex);
   rec_texte_true_type.y = Valeur_bornee(coordonney);
   rec_texte_true_type.hauteur = Valeur_bornee(hauteur);

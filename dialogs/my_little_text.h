@@ -38,6 +38,7 @@ extern TRec_little_texte rec_little_texte;
 
 // The text dialog's values, kept between openings.
 struct TRec_texte_true_type {
+  std::int32_t selection = -1;  // the font list's selected entry; -1 for none
   std::int32_t x = 0, y = 0;
   std::int32_t hauteur = 12;
   bool guides = false;          // "Positionner des guides au moment du placement"

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,11 +20,13 @@
 #include "platform/win/controls.h"  // EN_CHANGE
 #include "model/col_plan.h"
 #include "model/document_de_la_fenetre.h"
+#include "model/font_police.h"  // font_catalogue
 #include "model/guides.h"
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"
 #include "model/view_mapping.h"
 #include "platform/win/test_api.h"
+#include "platform/system/paths.h"  // executable_dir
 
 namespace attributs {
 namespace {
@@ -116,11 +119,23 @@ TEST_F(DialoguesAttributs, TheTableButtonSwitchesTheCellsNamedUnderThePoint) {
 
 class PlacementTextes : public PlacementFixture {
  protected:
+  // The shipped outline fonts, so the "Zorid Rozo" list has entries; the
+  // program's catalogue comes back after each test.
+  o_font_afficher* catalogue_avant_ = nullptr;
+  std::unique_ptr<o_font_afficher> catalogue_;
+  void SetUp() override {
+    PlacementFixture::SetUp();
+    catalogue_avant_ = font_catalogue;
+    catalogue_ = std::make_unique<o_font_afficher>(platform::executable_dir() + "/font32");
+    font_catalogue = catalogue_.get();
+    ASSERT_GT(font_catalogue->count(), 0);
+  }
   void TearDown() override {
     for (std::int32_t id : {438, 486, 498})
       if (Dialogue_d_attribut_ouvert(id)) commande(id);
     pomper();
     document_de_la_fenetre_modifiable()->grille = Tgrille_du_document{};
+    font_catalogue = catalogue_avant_;
     PlacementFixture::TearDown();
   }
 };
@@ -233,13 +248,14 @@ TEST_F(PlacementTextes, TheTextDialogPlacesALineItsGlyphsOrAStrokeFontText) {
   pomper();
   EXPECT_FALSE(t.radio_windows->GetCheck());
   EXPECT_FALSE(actif(d, 188));
-  if (t.liste->GetCount() > 0) {
-    t.liste->SetSelIndex(0);
-    ecrire(d, 102, "Zorid");
-    SendMessageA(d, WM_COMMAND, 200, 0);
-    pomper();
-    EXPECT_NE(dynamic_cast<tforme_text*>(actif().forme(actif().count() - 1)), nullptr);
-  }
+  ASSERT_EQ(t.liste->GetCount(), font_catalogue->count());
+  t.liste->SetSelIndex(0);
+  ecrire(d, 102, "Zorid");
+  SendMessageA(d, WM_COMMAND, 200, 0);
+  pomper();
+  auto* zorid = dynamic_cast<tforme_text*>(actif().forme(actif().count() - 1));
+  ASSERT_NE(zorid, nullptr);
+  EXPECT_EQ(zorid->af.nom, font_catalogue->entree(0)->name);
   SendMessageA(d, WM_COMMAND, 77, 0);
   pomper();
   EXPECT_EQ(my_dialogue_window_text, nullptr);
@@ -292,6 +308,37 @@ TEST_F(PlacementTextes, TheFontRadiosRefillTheListAndTheChosenColourStays) {
   pomper();
   couleur_typographie = avant;
   RegWritePrivateProfileInt("Zizire N°15", "Size texte true type", taille_avant);
+}
+
+// The stroke font chosen at closing is selected again at the next opening:
+// "Placer" is enabled and the preview shows its name.
+TEST_F(PlacementTextes, TheStrokeFontChosenStaysSelectedWhenReopened) {
+  char placement_avant[256] = {};
+  RegGetPrivateProfileString("Zizire N°15", "placement", "Arial", placement_avant, sizeof placement_avant);
+  rec_texte_true_type = TRec_texte_true_type{};
+  commande(486);
+  ASSERT_NE(my_dialogue_window_text, nullptr);
+  HWND d = my_dialogue_window_text->hwindow;
+  cliquer(d, 401);
+  my_dialogue_window_text->liste->SetSelIndex(0);
+  SendMessageA(d, WM_COMMAND, MAKEWPARAM(500, LBN_SELCHANGE), LPARAM(my_dialogue_window_text->liste->hwindow));
+  pomper();
+  const std::string choisie = my_dialogue_window_text->Typographie_choisie();
+  ASSERT_EQ(choisie, font_catalogue->entree(0)->name);
+  SendMessageA(d, WM_COMMAND, 77, 0);
+  pomper();
+  ASSERT_EQ(my_dialogue_window_text, nullptr);
+
+  commande(486);
+  pomper();
+  ASSERT_NE(my_dialogue_window_text, nullptr);
+  d = my_dialogue_window_text->hwindow;
+  EXPECT_TRUE(my_dialogue_window_text->radio_zorid->GetCheck());
+  EXPECT_EQ(my_dialogue_window_text->liste->GetSelIndex(), 0);
+  EXPECT_EQ(my_dialogue_window_text->Typographie_choisie(), choisie) << "the preview draws the chosen name";
+  EXPECT_TRUE(actif(d, 200));
+  RegWritePrivateProfileString("Zizire N°15", "placement", placement_avant);
+  rec_texte_true_type = TRec_texte_true_type{};
 }
 
 // The text dialog keeps no drawing of its own: after the drawing was
