@@ -185,9 +185,9 @@ void TDial_trame_number::Remplir_la_liste_box() {
   TListBox* l = liste_box_de_visualisation_des_trames;
   if (check_remplir_avec_une_trame_predefinit->GetCheck()) {
     nom_de_la_trame_choisie.clear();
-    Lire_les_trames_vectorielles(collection_des_motifs(), l);
+    Remplir_la_liste_box_de_trame_vectoriel(collection_des_motifs(), l);
   } else if (check_remplir_avec_une_trame_pixeliser->GetCheck()) {
-    Lire_les_motifs_pixelises(collection_des_motifs(), Dossier_des_trames(), l);
+    Remplir_la_liste_box_de_trame_pixeliser(collection_des_motifs(), Dossier_des_trames(), l);
   } else {
     collection_des_motifs().DeleteAll();
     l->ClearList();

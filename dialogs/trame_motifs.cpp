@@ -284,14 +284,15 @@ std::string Fichier_pattern_de_l_utilisateur() {
   return platform::to_linux_path(std::string(kDossierDeDonnees) + "\\acad.pat");
 }
 
-void Lire_les_trames_vectorielles(T_collection_motif& liste, TListBox* boite) {
+void Remplir_la_liste_box_de_trame_vectoriel(T_collection_motif& liste, TListBox* boite) {
   liste.DeleteAll();
   if (boite != nullptr) boite->ClearList();
   Lire_un_fichier_pattern(Fichier_pattern_du_programme(), liste, boite);
   Lire_un_fichier_pattern(Fichier_pattern_de_l_utilisateur(), liste, boite);
 }
 
-void Lire_les_motifs_pixelises(T_collection_motif& liste, const std::string& dossier, TListBox* boite) {
+void Remplir_la_liste_box_de_trame_pixeliser(T_collection_motif& liste, const std::string& dossier,
+                                             TListBox* boite) {
   liste.DeleteAll();
   if (boite != nullptr) boite->ClearList();
   for (int i = 0; i <= 1; ++i)

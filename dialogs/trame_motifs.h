@@ -143,11 +143,12 @@ std::int32_t Appliquer_cette_trame_vectorielle_de_son_motif_a_la_selection(TCalq
 bool Appliquer_une_trame(TForme* forme, TCalque* cible, double echelle, std::int32_t* sautees = nullptr);
 
 // Rebuilds `liste` from both files (shipped first).
-void Lire_les_trames_vectorielles(T_collection_motif& liste, TListBox* boite = nullptr);
+void Remplir_la_liste_box_de_trame_vectoriel(T_collection_motif& liste, TListBox* boite = nullptr);
 // Rebuilds `liste` from the pixel motifs of `dossier` ("bitmap_j_i.bmp",
 // i = 0 then 1, j = 0..31); missing files and motifs whose top-left 32 x 32
 // square is all white are skipped.
-void Lire_les_motifs_pixelises(T_collection_motif& liste, const std::string& dossier, TListBox* boite = nullptr);
+void Remplir_la_liste_box_de_trame_pixeliser(T_collection_motif& liste, const std::string& dossier,
+                                             TListBox* boite = nullptr);
 
 // The header lines ("*...") of a ".pat" file, in order.
 std::vector<std::string> Entetes_du_fichier_pattern(const std::string& chemin);
