@@ -159,13 +159,13 @@ void TDial_trame_number::Setupwindow() {
     SetDlgItemTextA(hwindow, 200, "Arc en ciel");
     SetDlgItemTextA(hwindow, 201, "Couleur de la sélection");
   }
-  Retailler();
+  Retailler_la_dimension_du_cadre_du_dialogue();
   Remplir_la_liste_box();
   check_trame_buffer->SetCheck(-1);
   Etats_des_controles();
 }
 
-void TDial_trame_number::Retailler() {
+void TDial_trame_number::Retailler_la_dimension_du_cadre_du_dialogue() {
   if (hwindow == nullptr) return;
   // The options column alone, or with the pattern list, its description
   // and its preview beside it (sizes of the template, in dialog units).
@@ -451,7 +451,7 @@ void TDial_trame_number::WMCOMMAND(TMessage& msg) {
         if (c != clique) c->SetCheck(0);
     if (id != 401) {
       Remplir_la_liste_box();
-      Retailler();
+      Retailler_la_dimension_du_cadre_du_dialogue();
     }
   }
   if (id == 600 && code == LBN_DBLCLK) {
@@ -470,7 +470,7 @@ void TDial_trame_number::WMCOMMAND(TMessage& msg) {
                       e.X_Origin, e.Y_Origin, e.Delta_x, e.Delta_y, e.Dash_1, e.Dash_2);
         liste_box_de_description_de_la_trame_en_texte->AddString(ligne);
       }
-      Retailler();
+      Retailler_la_dimension_du_cadre_du_dialogue();
       InvalidateRect(button_Show_motif->hwindow, nullptr, FALSE);
     } else if (auto* b = dynamic_cast<T_Bitmap_Liste*>(n); b != nullptr && calque_actif != nullptr) {
       for (std::int32_t k = 0; k < calque_actif->count_sel(); ++k)

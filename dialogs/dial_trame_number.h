@@ -95,7 +95,7 @@ class TDial_trame_number : public ThelpDialog {
 
   void Lire_les_valeurs();
   void Remplir_la_liste_box();
-  void Retailler();
+  void Retailler_la_dimension_du_cadre_du_dialogue();
   // "Appliquer à la sélection" into `cible`.
   void Appliquer(TCalque* cible);
   void Enlever_l_application();
