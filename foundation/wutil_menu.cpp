@@ -81,31 +81,33 @@ BITMAP infos(HBITMAP bitmap) {
 
 namespace wutil {
 
-BOOL Appendmenu(HMENU menu, UINT flags, UINT_PTR id, const char* text) {
-  if (!en_image(flags, text)) return AppendMenuA(menu, flags, id, text);
+namespace {
+
+// Places an item by `poser` (flags, text): as its text, or, when the text
+// asks for a picture, as the picture drawn from it. The item keeps the
+// picture's face; a picture no item shows is deleted.
+template <typename Poser>
+BOOL poser_l_article(UINT flags, const char* text, Poser poser) {
+  if (!en_image(flags, text)) return poser(flags, text);
   HBITMAP picture = Get_a_menu_bitmap(text);
-  const BOOL fait = AppendMenuA(menu, flags | MF_BITMAP, id, reinterpret_cast<LPCSTR>(picture));
+  const BOOL fait = poser(flags | MF_BITMAP, reinterpret_cast<LPCSTR>(picture));
   if (fait) face_de_l_article(picture, text);
-  else if (picture != nullptr) DeleteObject(picture);  // no item shows it
+  else if (picture != nullptr) DeleteObject(picture);
   return fait;
+}
+
+}  // namespace
+
+BOOL Appendmenu(HMENU menu, UINT flags, UINT_PTR id, const char* text) {
+  return poser_l_article(flags, text, [&](UINT f, LPCSTR t) { return AppendMenuA(menu, f, id, t); });
 }
 
 BOOL InsertMenu(HMENU menu, UINT position, UINT flags, UINT_PTR id, const char* text) {
-  if (!en_image(flags, text)) return InsertMenuA(menu, position, flags, id, text);
-  HBITMAP picture = Get_a_menu_bitmap(text);
-  const BOOL fait = InsertMenuA(menu, position, flags | MF_BITMAP, id, reinterpret_cast<LPCSTR>(picture));
-  if (fait) face_de_l_article(picture, text);
-  else if (picture != nullptr) DeleteObject(picture);  // no item shows it
-  return fait;
+  return poser_l_article(flags, text, [&](UINT f, LPCSTR t) { return InsertMenuA(menu, position, f, id, t); });
 }
 
 BOOL ModifyMenu(HMENU menu, UINT position, UINT flags, UINT_PTR id, const char* text) {
-  if (!en_image(flags, text)) return ModifyMenuA(menu, position, flags, id, text);
-  HBITMAP picture = Get_a_menu_bitmap(text);
-  const BOOL fait = ModifyMenuA(menu, position, flags | MF_BITMAP, id, reinterpret_cast<LPCSTR>(picture));
-  if (fait) face_de_l_article(picture, text);
-  else if (picture != nullptr) DeleteObject(picture);  // no item shows it
-  return fait;
+  return poser_l_article(flags, text, [&](UINT f, LPCSTR t) { return ModifyMenuA(menu, position, f, id, t); });
 }
 
 BOOL SetMenuItemBitmaps(HMENU menu, UINT position, UINT flags, HBITMAP unchecked, HBITMAP checked) {
