@@ -563,8 +563,20 @@ void minimise_from_the_desktop(HWND top) {
     }
   }
   if (!own_button) {
+    {
+      Lock lk(mutex());
+      if (Window* t = find(top)) t->shown_back_after_desktop_minimise = false;
+    }
     ShowWindow(top, SW_SHOWMINNOACTIVE);
     return;
+  }
+  {
+    // One press may be told more than once (the state change and the
+    // unmapping): the window shown back takes only the first, or a floating
+    // dialog would shrink and grow by turns.
+    Lock lk(mutex());
+    Window* t = find(top);
+    if (!t || t->shown_back_after_desktop_minimise) return;
   }
   SendMessageA(top, WM_SYSCOMMAND, SC_MINIMIZE, 0);
   std::uint32_t native = 0;
@@ -583,6 +595,11 @@ void minimise_from_the_desktop(HWND top) {
     if (Window* o = find(*it); o && o->native && o->visible()) to_show.push_back(o->native);
   }
   if (native) to_show.push_back(native);
+  if (to_show.empty()) return;
+  {
+    Lock lk(mutex());
+    if (Window* t = find(top)) t->shown_back_after_desktop_minimise = true;
+  }
   for (std::uint32_t n : to_show) display::backend().show_window(n, true, false);
 }
 
@@ -655,7 +672,10 @@ void handle_backend_event(const DesktopEvent& d) {
     }
     case K::exposed: {
       Lock lk(mutex());
-      if (Window* t = find(top)) t->present_all = true;
+      if (Window* t = find(top)) {
+        t->present_all = true;
+        t->shown_back_after_desktop_minimise = false;
+      }
       break;
     }
     // A window the program hid is no window the user minimised: the desktop

@@ -102,6 +102,10 @@ struct Window {
   std::uint32_t native = 0;           // SDL2 window of a top-level window
   bool native_shown = false;
   bool modal_to_the_program = false;  // a message box: the program's other windows yield to it
+  // Shown back after its own minimise button was pressed on the desktop:
+  // the desktop's further reports of that one press are echoes until it
+  // tells the window back on screen.
+  bool shown_back_after_desktop_minimise = false;
 
   bool visible() const { return (style & WS_VISIBLE) != 0; }
   bool enabled() const { return (style & WS_DISABLED) == 0; }
