@@ -622,6 +622,11 @@ void handle_backend_event(const DesktopEvent& d) {
       for (const Window* o : st().toplevels)
         if ((o->ex_style & WS_EX_NOACTIVATE) && o->visible() && o->native_shown) return;
     }
+    // The desktop acting between an Alt's press and its release (Alt+F4
+    // closing a window, Alt+Tab moving the keyboard) took the key for its
+    // own: its release is no lone Alt and must not arm the menu bar.
+    if (e.kind == K::close || e.kind == K::focus_gained || e.kind == K::focus_lost)
+      st().keys.lone_alt = false;
     top = t->handle;
     if (desktop_decorated(*t)) {
       border = t->frame.border;

@@ -392,3 +392,41 @@ TEST_F(WinTest, AltKeysAreSystemKeysThatOpenTheMenuBar) {
   EXPECT_TRUE(g_key_menus.empty());
   platform::set_menu_hooks(platform::MenuHooks());
 }
+
+TEST_F(WinTest, AnAltTheDesktopActedOnOpensNoMenuBar) {
+  platform::MenuHooks hooks;
+  hooks.on_key_menu = note_key_menu;
+  platform::set_menu_hooks(hooks);
+  HWND other = top(200, 0, 100, 100, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  HWND t = top(0, 0, 100, 100, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  HWND c = child(t, 0, 0, 50, 50);
+  SetActiveWindow(t);
+  SetFocus(c);
+  run_until_idle();
+  // Alt+F4 handled by the window manager: the program sees the Alt go down,
+  // a window asked to close, and the Alt come up.
+  g_key_menus.clear();
+  platform::key_down(VK_MENU);
+  run_until_idle();
+  ASSERT_TRUE(platform::desktop_window_event(other, platform::display::Event::Kind::close));
+  run_until_idle();
+  platform::key_up(VK_MENU);
+  run_until_idle();
+  EXPECT_TRUE(g_key_menus.empty());
+  // Alt+Tab away and back: the keyboard left while the Alt was held.
+  g_key_menus.clear();
+  platform::key_down(VK_MENU);
+  run_until_idle();
+  ASSERT_TRUE(platform::desktop_window_event(t, platform::display::Event::Kind::focus_lost));
+  ASSERT_TRUE(platform::desktop_window_event(t, platform::display::Event::Kind::focus_gained));
+  run_until_idle();
+  platform::key_up(VK_MENU);
+  run_until_idle();
+  EXPECT_TRUE(g_key_menus.empty());
+  // A lone Alt afterwards still opens the bar.
+  g_key_menus.clear();
+  platform::key_press(VK_MENU);
+  run_until_idle();
+  EXPECT_EQ(g_key_menus.size(), 1u);
+  platform::set_menu_hooks(platform::MenuHooks());
+}
