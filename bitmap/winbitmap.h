@@ -34,7 +34,7 @@ bool Rechercher_le_bitmap_correspondant(std::int32_t id, std::unique_ptr<TBitmap
 // ---- the pattern editor ---------------------------------------------------------------
 
 // Sent to the editor's owner when it closes.
-inline constexpr UINT WM_TRAME_FERMEE = WM_USER + 1001;
+inline constexpr UINT WM_TRAME_FERMEE = WMP_INVALIDE_PREVISUALISATION;
 
 // The grid's size in pixels: 512 on a screen at most 1280 wide, else 640.
 std::int32_t Taille_de_la_grille();

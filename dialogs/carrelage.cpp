@@ -5,6 +5,7 @@
 #include "dialogs/placement_commun.h"  // Fenetre_de_placement, Calque_de_placement, Ecrire_l_etat_du_placement
 #include "foundation/relation.h"       // _10mm_to_log_pouce
 #include "foundation/utile.h"          // angle_radian
+#include "framework/messages_prives.h"
 #include "framework/num_edit.h"
 #include "framework/wcontrol.h"
 #include "model/calque.h"
@@ -30,7 +31,7 @@ void repeindre_et_prevenir() {
   TServices_de_la_fenetre* w = Fenetre_de_placement();
   if (w == nullptr || w->Poignee() == nullptr) return;
   w->Redraw(-1);
-  PostMessageA(w->Poignee(), WM_USER + 58, 0, 0);
+  PostMessageA(w->Poignee(), WMP_SELECTION_CHANGER, 0, 0);
 }
 
 // Tiles laid or taken away are a change of the drawing: one undo step, so

@@ -4,6 +4,7 @@
 
 #include "dialogs/generateurs_commun.h"  // Retirer_les_elements_depuis
 #include "foundation/wutil_system.h"     // bip
+#include "framework/messages_prives.h"
 #include "framework/num_edit.h"
 #include "framework/wcontrol.h"
 #include "model/calque.h"
@@ -191,7 +192,7 @@ void Tcercle_en_carre_dialog::Effectuer_cette_projection(std::int32_t etape) {
   if (parent == nullptr || parent->hwindow == nullptr) return;
   if (Methode_du_cercle_en_carre(rec_cercle_en_carre) == 1 && !begin_timer)
     SendMessageA(parent->hwindow, WM_COMMAND, kCmdInterpoler, 0);
-  SendMessageA(parent->hwindow, WM_USER + 58, 0, 0);
+  SendMessageA(parent->hwindow, WMP_SELECTION_CHANGER, 0, 0);
 }
 
 void Tcercle_en_carre_dialog::Vider_la_collection() { Retirer_les_elements_depuis(un_plan, nb_count_before); }

@@ -13,6 +13,7 @@
 #include "foundation/uregedit.h"
 #include "foundation/wutil.h"          // GetTickCount
 #include "foundation/u_two_trans.h"    // Affiche_une_ligne_de_progression
+#include "framework/messages_prives.h"
 #include "framework/num_edit.h"
 #include "framework/status_line.h"
 #include "framework/wcontrol.h"
@@ -61,7 +62,7 @@ void TPipette_button::WMMousemove(TMessage&) {
   const COLORREF lue = Couleur_sous_le_pointeur(p);
   if (lue == CLR_INVALID) return;  // outside the program's windows
   const COLORREF c = lue & 0xFFFFFF;
-  PostMessageA(parent->hwindow, WM_USER + 1014, WPARAM(identifiant), LPARAM(c));
+  PostMessageA(parent->hwindow, WMP_SET_PIPETTE_COLOR, WPARAM(identifiant), LPARAM(c));
   Unit_status::Show_this_color_instead(c);
   if (TDisque_window* w = Fenetre_de(Fenetre_de_placement()); w != nullptr && fenetres_de_couleur.montrer_la_couleur)
     fenetres_de_couleur.montrer_la_couleur(*w, c);

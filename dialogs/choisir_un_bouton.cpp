@@ -19,6 +19,7 @@
 #include "foundation/wutil_files.h"     // get_exe_path, file_existe
 #include "foundation/wutil_gradient.h"  // dessin_cyan
 #include "framework/brosses_courantes.h"
+#include "framework/messages_prives.h"
 #include "framework/status_line.h"
 #include "framework/wcontrol.h"
 #include "io/ouvrir_un_dessin.h"  // Lire_un_dessin
@@ -367,12 +368,12 @@ void TButtonDialog::WMCOMMAND(TMessage& msg) {
 }
 
 void TButtonDialog::wmclose(TMessage&) {
-  if (parent != nullptr && parent->hwindow != nullptr) SendMessageA(parent->hwindow, WM_USER + 1019, 0, 0);
+  if (parent != nullptr && parent->hwindow != nullptr) SendMessageA(parent->hwindow, WMP_BOUTON_FERMER, 0, 0);
 }
 
 void TButtonDialog::WMSYSCOMMAND(TMessage& msg) {
   if ((msg.WParam & 0xFFF0) == SC_CLOSE) {
-    if (parent != nullptr && parent->hwindow != nullptr) SendMessageA(parent->hwindow, WM_USER + 1019, 0, 0);
+    if (parent != nullptr && parent->hwindow != nullptr) SendMessageA(parent->hwindow, WMP_BOUTON_FERMER, 0, 0);
     msg.Result = 1;
     return;
   }

@@ -19,6 +19,7 @@
 #include "framework/fenetres_du_shell.h"
 #include "framework/help_pages.h"    // Curseur_du_programme
 #include "framework/lec_color.h"     // liste_couleurs_nommees
+#include "framework/messages_prives.h"
 #include "framework/status_line.h"
 #include "model/tforme_color.h"      // couleur_pinceau_courante, brosse_courante
 #include "platform/gdi/gdi.h"
@@ -199,7 +200,7 @@ TRectangleColorPicker::TRectangleColorPicker(TWinbase* owner, bool centrer) : TR
 }
 
 TRectangleColorPicker::~TRectangleColorPicker() {
-  if (parent != nullptr && parent->hwindow != nullptr) PostMessageA(parent->hwindow, WM_USER + 187, 1, 0);
+  if (parent != nullptr && parent->hwindow != nullptr) PostMessageA(parent->hwindow, WMP_QUATRE_COULEUR_FERMER, 1, 0);
 }
 
 std::string TRectangleColorPicker::GetClassName() { return "Rectangle_Color_Picker"; }
@@ -448,7 +449,7 @@ TCarreColorPicker::TCarreColorPicker(TWinbase* owner) : TReplace_Window(owner) {
 }
 
 TCarreColorPicker::~TCarreColorPicker() {
-  if (parent != nullptr && parent->hwindow != nullptr) PostMessageA(parent->hwindow, WM_USER + 187, 0, 0);
+  if (parent != nullptr && parent->hwindow != nullptr) PostMessageA(parent->hwindow, WMP_QUATRE_COULEUR_FERMER, 0, 0);
 }
 
 std::string TCarreColorPicker::GetClassName() { return "CarreColorPicker"; }
@@ -458,7 +459,7 @@ void TCarreColorPicker::WMSYSCOMMAND(TMessage& msg) {
   TReplace_Window::WMSYSCOMMAND(msg);
   if (!fermeture(msg)) return;
   RegWritePrivateProfileInt("Attributs", "Afficher la palette quadratique", 0);
-  if (parent != nullptr && parent->hwindow != nullptr) SendMessageA(parent->hwindow, WM_USER + 187, 0, 0);
+  if (parent != nullptr && parent->hwindow != nullptr) SendMessageA(parent->hwindow, WMP_QUATRE_COULEUR_FERMER, 0, 0);
   if (hwindow != nullptr) DestroyWindow(hwindow);
 }
 
@@ -534,7 +535,7 @@ TMoveColorPicker::TMoveColorPicker(TWinbase* owner) : TReplace_Window(owner) {
 }
 
 TMoveColorPicker::~TMoveColorPicker() {
-  if (parent != nullptr && parent->hwindow != nullptr) PostMessageA(parent->hwindow, WM_USER + 155, 0, 0);
+  if (parent != nullptr && parent->hwindow != nullptr) PostMessageA(parent->hwindow, WMP_OBJET_FERMER, 0, 0);
 }
 
 std::string TMoveColorPicker::GetClassName() { return "Circle_Sphere"; }
@@ -597,7 +598,7 @@ void TMoveColorPicker::WMMousemove(TMessage& msg) {
   Rectangle_plein(dc, W - 32, H - hauteur_text + 2, W - 4, H - 2, c);
   ReleaseDC(hwindow, dc);
   if (parent != nullptr && parent->parent != nullptr && parent->parent->hwindow != nullptr)
-    PostMessageA(parent->parent->hwindow, WM_USER + 29, 5, 0);
+    PostMessageA(parent->parent->hwindow, WMP_STATUS_TOOLS, 5, 0);
 }
 
 void TMoveColorPicker::WMLBUTTONDOWN(TMessage& msg) {
@@ -737,7 +738,7 @@ TRainbow_color_picked::TRainbow_color_picked(TWinbase* owner) : TReplace_Window(
 }
 
 TRainbow_color_picked::~TRainbow_color_picked() {
-  if (parent != nullptr && parent->hwindow != nullptr) PostMessageA(parent->hwindow, WM_USER + 187, 2, 0);
+  if (parent != nullptr && parent->hwindow != nullptr) PostMessageA(parent->hwindow, WMP_QUATRE_COULEUR_FERMER, 2, 0);
 }
 
 std::string TRainbow_color_picked::GetClassName() { return "Zorid_rozo_Rainbow_color_picker"; }

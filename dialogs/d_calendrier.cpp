@@ -20,6 +20,7 @@
 #include "foundation/u_date.h"           // table_des_mois
 #include "foundation/wutil_fonts.h"       // Get_MakeDefaultFont
 #include "framework/help_pages.h"        // setcursor_wait
+#include "framework/messages_prives.h"
 #include "framework/num_edit.h"
 #include "framework/status_line.h"
 #include "framework/wcontrol.h"          // TListBox
@@ -198,7 +199,7 @@ void TDial_Calendrier::Ajouter_ce_calendrier() {
   SetCursor(avant);
   Rafraichir_la_fenetre_de_dessin();
   if (Disque_window_services() != nullptr && Disque_window_services()->Poignee() != nullptr)
-    PostMessageA(Disque_window_services()->Poignee(), WM_USER + 58, 0, 0);
+    PostMessageA(Disque_window_services()->Poignee(), WMP_SELECTION_CHANGER, 0, 0);
 }
 
 void TDial_Calendrier::WMnum_edit_change(TMessage&) { Ajouter_ce_calendrier(); }

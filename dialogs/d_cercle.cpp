@@ -11,6 +11,7 @@
 #include "foundation/unity.h"         // Convertir_ce_numerique_en_string_separer_par_des_virgules
 #include "foundation/wutil_system.h"  // bip
 #include "foundation/u_file_select.h" // Affiche_le_dialogue_des_couleur_window
+#include "framework/messages_prives.h"
 #include "framework/num_edit.h"       // TNumEdit_plus_moins
 #include "framework/occupation.h"     // Marque_occupee
 #include "framework/status_line.h"    // Unit_status
@@ -821,7 +822,7 @@ void TD_Ray_circle::Setupwindow() {
 
 void TD_Ray_circle::nommer(const char* nom) {
   object_Ray_circle->set_name(nom);
-  if (parent != nullptr && parent->hwindow != nullptr) SendMessageA(parent->hwindow, WM_USER + 58, 0, 0);
+  if (parent != nullptr && parent->hwindow != nullptr) SendMessageA(parent->hwindow, WMP_SELECTION_CHANGER, 0, 0);
 }
 
 void TD_Ray_circle::WMCOMMAND(TMessage& msg) {
@@ -884,7 +885,7 @@ void TD_Ray_circle::WMCOMMAND(TMessage& msg) {
       Prendre_le_degrade();
       break;
     case 502:
-      PostMessageA(hwindow, WM_USER + 63, 0, 0);
+      PostMessageA(hwindow, WMP_NUM_EDIT_CHANGE, 0, 0);
       invalider = false;
       break;
     default: invalider = false;
@@ -956,7 +957,7 @@ std::int32_t Edit_and_param_raycircle(TDisque_window& w, TForme* element) {
     MainWindow_selection_changer();
   } else {
     d.Restaurer();
-    if (w.hwindow != nullptr) SendMessageA(w.hwindow, WM_USER + 58, 0, 0);
+    if (w.hwindow != nullptr) SendMessageA(w.hwindow, WMP_SELECTION_CHANGER, 0, 0);
   }
   return r;
 }

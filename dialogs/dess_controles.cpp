@@ -12,6 +12,7 @@
 #include "foundation/touches.h"  // touche
 #include "foundation/wutil_fonts.h"
 #include "framework/color_button.h"    // installer_proc_color
+#include "framework/messages_prives.h"
 #include "framework/status_line.h"
 #include "framework/toolbar.h"         // Get_color_de_l_interface
 #include "framework/wmain_services.h"  // MainWindow_calque_actif
@@ -159,7 +160,7 @@ void tw_laser_surgissante::Setupwindow() {
   std::int32_t h = titre + 369;
   std::int32_t x = 0, y = 0;
   if (bool_from_palette) {
-    if (parent != nullptr && parent->hwindow != nullptr && SendMessageA(parent->hwindow, WM_USER + 152, 0, 0) == 1) {
+    if (parent != nullptr && parent->hwindow != nullptr && SendMessageA(parent->hwindow, WMP_AVEC_BORDURE, 0, 0) == 1) {
       bool_avec_bordure = true;
       h = titre + 469;
     }
@@ -290,7 +291,7 @@ void T_previsu_round_transparence::Position_du_pointeur(std::int32_t x) {
   if (capturer) {
     if (T_index_color* p = Get_this_point()) {
       p->transparent = std::uint8_t(position * 255 / 100);
-      if (parent != nullptr) SendMessageA(parent->hwindow, WM_USER + 1009, WPARAM(un_de_ces_plot_transparent), 0);
+      if (parent != nullptr) SendMessageA(parent->hwindow, WMP_ACTUALISE_TRANSPARENCE, WPARAM(un_de_ces_plot_transparent), 0);
     }
   } else {
     Unit_status::Show_a_message(

@@ -31,6 +31,7 @@
 #include "framework/curseur_d_attente.h"  // Curseur_d_attente
 #include "framework/brosses_courantes.h"  // brosse_courante, brosse_seconde_courante
 #include "framework/dial_edit_forme.h"   // dial_edit_forme
+#include "framework/messages_prives.h"
 #include "model/view_mapping.h"           // Quel_est_cette_distance
 #include "framework/fenetres_du_shell.h" // Redessiner_les_regles
 #include "framework/help_pages.h"        // Aide_context
@@ -603,10 +604,10 @@ void Tcolor_info_button::WMSet_Painture_Control(TMessage& msg) {
   HWND dessin = Disque_window != nullptr ? Disque_window->hwindow : nullptr;
   if (identifiant == 150) {
     couleur_pinceau_courante = c;
-    if (dessin != nullptr) SendMessageA(dessin, WM_USER, 1, LPARAM(c));
+    if (dessin != nullptr) SendMessageA(dessin, WMP_SET_COULEUR, 1, LPARAM(c));
   } else if (identifiant == 151) {
     brosse_courante.lbColor = c;
-    if (dessin != nullptr) SendMessageA(dessin, WM_USER, 2, LPARAM(c));
+    if (dessin != nullptr) SendMessageA(dessin, WMP_SET_COULEUR, 2, LPARAM(c));
   }
   Tcolor_dessin_button::WMSet_Painture_Control(msg);
   if (my_color_picker != nullptr && my_color_picker->hwindow != nullptr)

@@ -4,6 +4,7 @@
 
 #include "dialogs/console.h"  // Reconstruire_l_arbre_de_la_console
 #include "dialogs/dialogue_attribut.h"
+#include "framework/messages_prives.h"
 #include "framework/num_edit.h"
 #include "framework/wcontrol.h"  // Tcheckbox, Tradiobutton, Tstatic, TGroupebox
 #include "model/calque.h"
@@ -92,7 +93,7 @@ void TContourDialog::appliquer() {
   TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs();
   if (w != nullptr) w->Redraw(-1);
   Reconstruire_l_arbre_de_la_console();
-  if (w != nullptr && w->Poignee() != nullptr) SendMessageA(w->Poignee(), WM_USER + 1015, 0, 0);
+  if (w != nullptr && w->Poignee() != nullptr) SendMessageA(w->Poignee(), WMP_UPDATE_PANNEAU_ATTRIBUTS, 0, 0);
 }
 
 void TContourDialog::mise_en_page() {
@@ -130,8 +131,8 @@ void TContourDialog::WMCOMMAND(TMessage& msg) {
       if (TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs(); w != nullptr && w->Poignee() != nullptr) {
         InvalidateRect(w->Poignee(), nullptr, FALSE);
         UpdateWindow(w->Poignee());
-        PostMessageA(w->Poignee(), WM_USER + 1015, 0, 0);
-        PostMessageA(w->Poignee(), WM_USER + 58, 0, 0);
+        PostMessageA(w->Poignee(), WMP_UPDATE_PANNEAU_ATTRIBUTS, 0, 0);
+        PostMessageA(w->Poignee(), WMP_SELECTION_CHANGER, 0, 0);
       }
       d->Annul_Action_avec_une_chaine(kLeContour, TK_Pas_d_indication_du_temps);
       Ecrire_l_etat_ouvert("Attributs", kCle, "0");

@@ -10,6 +10,7 @@
 #include "foundation/hls_rvb.h"        // Get_HLS_RGB, RGB_to_HLS
 #include "foundation/pascal_math.h"    // pas_round
 #include "foundation/progress_line.h"  // Affiche_une_ligne_de_progression
+#include "framework/messages_prives.h"
 #include "platform/system/clock.h"     // GetTickCount
 #include "foundation/relation.h"
 #include "foundation/uregedit.h"
@@ -124,7 +125,7 @@ void TMove_transparence::Traitement_pour_ce_point(TMessage& msg) {
   s->transparent = std::int32_t(pas_round(double(y) / r.bottom * 255));
   InvalidateRect(hwindow, nullptr, FALSE);
   if (TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs()) w->Invalide_une_fenetre_supplementaire(1);
-  if (parent != nullptr && parent->hwindow != nullptr) PostMessageA(parent->hwindow, WM_USER + 58, 0, 0);
+  if (parent != nullptr && parent->hwindow != nullptr) PostMessageA(parent->hwindow, WMP_SELECTION_CHANGER, 0, 0);
 }
 
 void TMove_transparence::WMLBUTTONDOWN(TMessage& msg) {
@@ -461,7 +462,7 @@ void TDegraderDialog::WMCOMMAND(TMessage& msg) {
     case 152:
     case 118: drapeaux_du_genre(id); break;
     case 107:
-      PostMessageA(hwindow, WM_USER + 1001, 0, 0);
+      PostMessageA(hwindow, WMP_INVALIDE_PREVISUALISATION, 0, 0);
       Post_Commande(1000, 0);
       break;
     case 108:
@@ -475,7 +476,7 @@ void TDegraderDialog::WMCOMMAND(TMessage& msg) {
       if (TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs()) w->Set_dirty();
       Repartir_les_arrets(liste_courante());
       repeindre(define_gradian);
-      PostMessageA(hwindow, WM_USER + 1001, 0, 0);
+      PostMessageA(hwindow, WMP_INVALIDE_PREVISUALISATION, 0, 0);
       Post_Commande(1000, 0);
       break;
     case 5001: Set_a_variation_lumiere(); break;
@@ -555,7 +556,7 @@ void TDegraderDialog::wmtell_parent_slider_move(TMessage& msg) {
     montrer(hwindow, 7000, true);
   } else {
     un_move_transparent->index_numeric_selected = std::int32_t(msg.LParam);
-    SendMessageA(hwindow, WM_USER + 58, msg.WParam, msg.LParam);
+    SendMessageA(hwindow, WMP_SELECTION_CHANGER, msg.WParam, msg.LParam);
   }
   repeindre(un_move_transparent);
   SendMessageA(hwindow, WM_COMMAND, 0, 0);

@@ -6,6 +6,7 @@
 
 #include "foundation/pascal_math.h"           // pas_round
 #include "foundation/uregedit.h"              // the open-state keys
+#include "framework/messages_prives.h"
 #include "model/index_color.h"                // T_Col_point_couleur
 #include "framework/num_edit.h"               // TNumEdit
 #include "framework/wdialog.h"                // TAnc_Dialog, TDialup
@@ -97,7 +98,7 @@ std::int32_t Appliquer_aux_elements_selectionnes(const std::function<void(TForme
 void Apres_une_modification_des_attributs() {
   TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs();
   if (w == nullptr) return;
-  if (w->Poignee() != nullptr) PostMessageA(w->Poignee(), WM_USER + 1015, 0, 0);
+  if (w->Poignee() != nullptr) PostMessageA(w->Poignee(), WMP_UPDATE_PANNEAU_ATTRIBUTS, 0, 0);
   w->Invalide_seulement_le_rectangle_de_la_selection(true, true);
   Actualiser_le_centre_de_controle();
   Reconstruire_l_arbre_de_la_console();

@@ -7,6 +7,7 @@
 #include "dialogs/console.h"            // Reconstruire_l_arbre_de_la_console
 #include "dialogs/dialogue_attribut.h"
 #include "foundation/progress_line.h"     // Affiche_une_ligne_de_progression
+#include "framework/messages_prives.h"
 #include "platform/system/clock.h"       // GetTickCount
 #include "framework/cadre_button.h"      // Tombre_direction_button
 #include "framework/num_edit.h"
@@ -160,7 +161,7 @@ void TOmbreDialog::appliquer(bool enregistrer) {
   if (enregistrer) Dessin_des_attributs()->Annul_Action_avec_une_chaine(kLOmbre, TK_Pas_d_indication_du_temps);
   if (n > kSelectionLongue) Affiche_une_ligne_de_progression(100, false, debut, n, n);
   w->Invalide_seulement_le_rectangle_de_la_selection(true, false);
-  if (w->Poignee() != nullptr) PostMessageA(w->Poignee(), WM_USER + 1015, 0, 0);
+  if (w->Poignee() != nullptr) PostMessageA(w->Poignee(), WMP_UPDATE_PANNEAU_ATTRIBUTS, 0, 0);
   Reconstruire_l_arbre_de_la_console();
 }
 
@@ -248,8 +249,8 @@ void TOmbreDialog::WMCOMMAND(TMessage& msg) {
         if (w->Poignee() != nullptr) {
           InvalidateRect(w->Poignee(), nullptr, FALSE);
           UpdateWindow(w->Poignee());
-          PostMessageA(w->Poignee(), WM_USER + 1015, 0, 0);
-          PostMessageA(w->Poignee(), WM_USER + 58, 0, 0);
+          PostMessageA(w->Poignee(), WMP_UPDATE_PANNEAU_ATTRIBUTS, 0, 0);
+          PostMessageA(w->Poignee(), WMP_SELECTION_CHANGER, 0, 0);
         }
         Dessin_des_attributs()->Annul_Action_avec_une_chaine(kLOmbre, TK_Pas_d_indication_du_temps);
         Ecrire_l_etat_ouvert("Attributs", kCle, "0");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialogs/dialogue_attribut.h"
+#include "framework/messages_prives.h"
 #include "framework/wcontrol.h"  // Tcheckbox, TscrollBar, Tstatic
 #include "model/calque.h"
 #include "model/col_plan.h"
@@ -175,7 +176,7 @@ void TProjectDialog::oublier(bool enregistrer) {
   if (dialogue_projection == this) dialogue_projection = nullptr;
   Ecrire_l_etat_ouvert("Attributs", kCle, "0");
   TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs();
-  if (w != nullptr && w->Poignee() != nullptr) PostMessageA(w->Poignee(), WM_USER + 58, 0, 0);
+  if (w != nullptr && w->Poignee() != nullptr) PostMessageA(w->Poignee(), WMP_SELECTION_CHANGER, 0, 0);
   if (enregistrer)
     if (tcol_plan* d = Dessin_des_attributs()) d->Annul_Action_avec_une_chaine(kLaProjection, TK_Pas_d_indication_du_temps);
 }

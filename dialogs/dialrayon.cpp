@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dialogs/dialogue_attribut.h"
+#include "framework/messages_prives.h"
 #include "framework/wcontrol.h"  // Tcheckbox, TscrollBar, Tstatic, TGroupebox
 #include "model/calque.h"
 #include "model/col_plan.h"
@@ -233,7 +234,7 @@ void TRayonDialog::WMSYSCOMMAND(TMessage& msg) {
   Ecrire_l_etat_ouvert("Attributs", kCle, "0");
   if (tcol_plan* d = Dessin_des_attributs()) d->Annul_Action_avec_une_chaine(kLesRayons, TK_Pas_d_indication_du_temps);
   if (TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs(); w != nullptr && w->Poignee() != nullptr)
-    PostMessageA(w->Poignee(), WM_USER + 58, 0, 0);
+    PostMessageA(w->Poignee(), WMP_SELECTION_CHANGER, 0, 0);
 }
 
 void TRayonDialog::WMCOMMAND(TMessage& msg) {

@@ -7,6 +7,7 @@
 #include "dialogs/console.h"  // Reconstruire_l_arbre_de_la_console
 #include "dialogs/dialogue_attribut.h"
 #include "framework/cadre_button.h"      // Tombre_direction_button
+#include "framework/messages_prives.h"
 #include "framework/num_edit.h"
 #include "framework/status_line.h"
 #include "framework/wcontrol.h"          // Tcheckbox, Tstatic, TGroupebox
@@ -149,7 +150,7 @@ void TRelief_Dialog::Repartir_Egalement() {
   Repartir_les_arrets(liste_du_relief());
   Repeindre_le_controle(preview);
   Repeindre_le_controle(define_gradian);
-  SendMessageA(hwindow, WM_USER + 58, 0, 0);
+  SendMessageA(hwindow, WMP_SELECTION_CHANGER, 0, 0);
 }
 
 Tanimation_du_cadran TRelief_Dialog::animation() { return {*this, Self_timer_lancer, dessin_anime_}; }
@@ -167,7 +168,7 @@ void TRelief_Dialog::appliquer(bool enregistrer) {
   if (w == nullptr) return;
   boolean_modifier = true;
   w->Invalide_seulement_le_rectangle_de_la_selection(true, false);
-  if (w->Poignee() != nullptr) PostMessageA(w->Poignee(), WM_USER + 1015, 0, 0);
+  if (w->Poignee() != nullptr) PostMessageA(w->Poignee(), WMP_UPDATE_PANNEAU_ATTRIBUTS, 0, 0);
   if (actualiser_le_pannel_of_controle) Actualiser_le_centre_de_controle();
   // The property console lists the elements' relief.
   Reconstruire_l_arbre_de_la_console();
@@ -412,7 +413,7 @@ void Inscrire_le_dialogue_relief() {
     if (dialogue_relief != nullptr) {
       TRelief_Dialog* ouvert = dialogue_relief;
       Basculer_un_dialogue_d_attribut(ouvert, false, nullptr);
-      if (w.hwindow != nullptr) PostMessageA(w.hwindow, WM_USER + 58, 0, 0);
+      if (w.hwindow != nullptr) PostMessageA(w.hwindow, WMP_SELECTION_CHANGER, 0, 0);
       dialogue_relief = nullptr;
       dialogue_relief_ouvert = nullptr;
       return;

@@ -8,6 +8,7 @@
 #include "foundation/hls_rvb.h"        // ihls_to_tcolorref
 #include "foundation/pascal_math.h"    // pas_round
 #include "foundation/relation.h"       // log_pouce_to_10mm, _10mm_to_log_pouce
+#include "framework/messages_prives.h"
 #include "framework/num_edit.h"
 #include "framework/wcontrol.h"
 #include "framework/wmain_services.h"  // barre_d_outils_principale
@@ -46,7 +47,7 @@ double rayon_du_cercle(Tforme_dessin* p) {
 
 void presser_le_bouton(bool oui) {
   if (barre_d_outils_principale != nullptr)
-    SendMessageA(barre_d_outils_principale, WM_USER + 2, WPARAM(kBouton), oui ? 0xFFFF : 0);
+    SendMessageA(barre_d_outils_principale, WMP_CHECKBUTTON, WPARAM(kBouton), oui ? 0xFFFF : 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "foundation/relation.h"       // _10mm_to_log_pouce
 #include "foundation/utile.h"          // angle_radian
 #include "framework/message_box.h"
+#include "framework/messages_prives.h"
 #include "framework/num_edit.h"
 #include "framework/wcontrol.h"
 #include "model/calque.h"
@@ -199,7 +200,7 @@ void Ck_ajouter_des_cercles_concentric(TDisque_window& w, std::int32_t nombre) {
   w.Invalidate();
   if (w.hwindow != nullptr) {
     UpdateWindow(w.hwindow);
-    PostMessageA(w.hwindow, WM_USER + 58, 0, 0);
+    PostMessageA(w.hwindow, WMP_SELECTION_CHANGER, 0, 0);
   }
   if (w.wmsg.col_dessin != nullptr) w.wmsg.col_dessin->Annul_Action(kUndoConcentrique, TK_Afficher_le_temps);
 }

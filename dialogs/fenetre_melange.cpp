@@ -29,6 +29,7 @@
 #include "framework/help_pages.h"        // Aide_context
 #include "framework/lec_color.h"         // liste_couleurs_nommees
 #include "framework/message_box.h"
+#include "framework/messages_prives.h"
 #include "framework/status_line.h"
 #include "framework/wmain_services.h"
 #include "model/calque.h"
@@ -58,7 +59,7 @@ void appliquer(COLORREF c, bool remplissage) {
     couleur_pinceau_courante = c;
   if (Disque_window == nullptr) return;
   TMessage m{};
-  m.Msg = WM_USER;
+  m.Msg = WMP_SET_COULEUR;
   m.WParam = remplissage ? 2 : 1;
   m.LParam = LPARAM(c);
   Disque_window->WMSet_couleur(m);

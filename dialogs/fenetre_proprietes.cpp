@@ -11,6 +11,7 @@
 #include "foundation/wutil_fonts.h"     // Get_Make_Arial_Narrow
 #include "foundation/wutil_gradient.h"  // Soft_rectangle
 #include "framework/input_dialog.h"     // TInputDialog
+#include "framework/messages_prives.h"
 #include "framework/status_line.h"      // Show_a_message_court
 #include "framework/wmain_services.h"
 #include "model/calque.h"
@@ -336,7 +337,7 @@ void twindow_proprieter::WMCOMMAND(TMessage& msg) {
     }
     InvalidateRect(hwindow, nullptr, FALSE);
     fenetre_->Set_dirty();
-    PostMessageA(fenetre_->hwindow, WM_USER + 58, 0, 0);
+    PostMessageA(fenetre_->hwindow, WMP_SELECTION_CHANGER, 0, 0);
   } else if (id == kAjouterUnIndice) {
     char nom[1025] = {};
     TInputDialog d(this, "Propriétés", "Dénomination de cette indice", nullptr, nom, sizeof nom, nullptr, 0, false,
@@ -355,7 +356,7 @@ void twindow_proprieter::WMCOMMAND(TMessage& msg) {
       found_match_sur_variable->insert(new TD_Indice(nom, 0));
       if (q != nullptr) copier_texte_court(q->qualite, TAILLE_TEXTE_VARIABLE, nom);
       fenetre_->Set_dirty();
-      PostMessageA(fenetre_->hwindow, WM_USER + 58, 0, 0);
+      PostMessageA(fenetre_->hwindow, WMP_SELECTION_CHANGER, 0, 0);
     }
     InvalidateRect(hwindow, nullptr, FALSE);
   }

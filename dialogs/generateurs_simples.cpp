@@ -27,6 +27,7 @@
 #include "foundation/uregedit.h"
 #include "foundation/utile.h"            // angle_radian
 #include "framework/help_pages.h"        // setcursor_wait
+#include "framework/messages_prives.h"
 #include "framework/num_edit.h"
 #include "framework/wcontrol.h"          // TscrollBar
 #include "model/calque.h"
@@ -612,7 +613,7 @@ void TAngle::WMMousemove(TMessage& msg) {
   if (a < 0) a += 360;
   if (GetKeyState(VK_CONTROL) < 0) a = a / 5 * 5;
   angle = a;
-  if (HWND parent = GetParent(hwindow)) PostMessageA(parent, WM_USER + 1002, WPARAM(identifiant), LPARAM(a));
+  if (HWND parent = GetParent(hwindow)) PostMessageA(parent, WMP_TELL_PARENT_SLIDER_MOVE, WPARAM(identifiant), LPARAM(a));
   InvalidateRect(hwindow, nullptr, FALSE);
 }
 
@@ -777,7 +778,7 @@ void T_dial_arc_en_ciel::WMCOMMAND(TMessage& msg) {
       TAngle* cadran = id < 6000 ? cadran_depart : cadran_arrivee;
       cadran->angle = 10 * (id % 1000);
       InvalidateRect(cadran->hwindow, nullptr, FALSE);
-      PostMessageA(hwindow, WM_USER + 1002, WPARAM(id < 6000 ? 700 : 701), LPARAM(cadran->angle));
+      PostMessageA(hwindow, WMP_TELL_PARENT_SLIDER_MOVE, WPARAM(id < 6000 ? 700 : 701), LPARAM(cadran->angle));
       return;
     }
     if ((id >= 199 && id <= 204) || id == 210 || id == 2000) {

@@ -8,6 +8,7 @@
 #include "dialogs/placement_commun.h"     // Fenetre_de_placement
 #include "foundation/relation.h"         // _10mm_to_log_pouce
 #include "foundation/uregedit.h"
+#include "framework/messages_prives.h"
 #include "framework/num_edit.h"
 #include "framework/wcontrol.h"
 #include "framework/wmain_services.h"    // wmain_MainWindow_invalidate, MainWindow_dessin
@@ -336,7 +337,7 @@ void TInterpolation_Forme::wmtell_parent_slider_move(TMessage& msg) {
   repeindre_les_degrades();
   if (id == 200 || id == 350) {
     remplacer_la_liste(id);
-    if (HWND barre = FindWindowA("Zizire_barre_d_outils", nullptr)) PostMessageA(barre, WM_USER + 4, 121, 0);
+    if (HWND barre = FindWindowA("Zizire_barre_d_outils", nullptr)) PostMessageA(barre, WMP_HIDEBUTTON, 121, 0);
     if (blend != nullptr) blend->calcul();
     wmain_MainWindow_invalidate();
   }

@@ -16,6 +16,7 @@
 #include "foundation/wmain_state.h"           // actualiser_les_dialogues
 #include "foundation/wpreference.h"           // my_Writeprivateprofilestring_index
 #include "framework/fenetres_du_shell.h"      // Fenetre_cadre_handle
+#include "framework/messages_prives.h"
 #include "framework/num_edit.h"
 #include "framework/options_d_interface.h"    // Options_d_interface
 #include "framework/wcontrol.h"
@@ -87,7 +88,7 @@ void Tcolor_fond_des_outil_button::WMMOUSEWHEEL(TMessage&) {
   incrementielle = (incrementielle + 12) % 360;
   const bool clair = (GetKeyState(VK_CONTROL) & 0x8000) != 0 || (GetKeyState(VK_SHIFT) & 0x8000) != 0;
   colorie = Couleur_de_la_teinte(incrementielle, clair);
-  if (parent != nullptr && parent->hwindow != nullptr) SendMessageA(parent->hwindow, WM_USER + 42, 0, LPARAM(colorie));
+  if (parent != nullptr && parent->hwindow != nullptr) SendMessageA(parent->hwindow, WMP_SET_PAINTURE_CONTROL, 0, LPARAM(colorie));
 }
 
 // ---- the window -------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "foundation/uregedit.h"
 #include "foundation/utile.h"          // angle_degree, idistance
 #include "framework/message_box.h"
+#include "framework/messages_prives.h"
 #include "framework/num_edit.h"
 #include "framework/wcontrol.h"
 #include "model/calque.h"
@@ -120,7 +121,7 @@ void TLogoWindow::Setupwindow() {
   TServices_de_la_fenetre* w = Fenetre_de_placement();
   if (c != nullptr && w != nullptr && c->count_sel() == 0) {
     w->wmsg.col_dessin->Annul_Action(kUndo, TK_Pas_d_indication_du_temps);
-    PostMessageA(w->Poignee(), WM_USER + 58, 0, 0);
+    PostMessageA(w->Poignee(), WMP_SELECTION_CHANGER, 0, 0);
   }
   if (c != nullptr)
     if (auto* p = dynamic_cast<Tforme_dessin*>(c->last_selection()))
@@ -160,8 +161,8 @@ void TLogoWindow::Apres_le_trace(TCalque* c) {
   c->calcule_la_surface();
   TServices_de_la_fenetre* w = Fenetre_de_placement();
   if (w == nullptr || w->Poignee() == nullptr) return;
-  if (HWND cadre = GetParent(w->Poignee())) PostMessageA(cadre, WM_USER + 33, 0, LPARAM(w->wmsg.col_dessin));
-  PostMessageA(w->Poignee(), WM_USER + 58, 0, 0);
+  if (HWND cadre = GetParent(w->Poignee())) PostMessageA(cadre, WMP_STATUS_DIMENSION, 0, LPARAM(w->wmsg.col_dessin));
+  PostMessageA(w->Poignee(), WMP_SELECTION_CHANGER, 0, 0);
   w->Set_dirty();
   // Each advance (or repetition) is one undo step: an undo then a redo
   // keeps what was drawn.
@@ -276,7 +277,7 @@ void TLogoWindow::WMCOMMAND(TMessage& msg) {
     if (edit_distance->Get_num_value() == 0) edit_distance->Set_num_value(1, false, 0);
     PostMessageA(hwindow, WM_CLOSE, 0, 0);
     RegWritePrivateProfileString("Préférence", platform::string_table_text(kCleLogometre).c_str(), "Non");
-    if (parent != nullptr && parent->hwindow != nullptr) SendMessageA(parent->hwindow, WM_USER + 154, 0, 0);
+    if (parent != nullptr && parent->hwindow != nullptr) SendMessageA(parent->hwindow, WMP_LOGO_FERMER, 0, 0);
   } else if (id == 750) {
     HMENU m = CreatePopupMenu();
     const std::int32_t ids[] = {755, 751, 752, 753, 754};
@@ -308,7 +309,7 @@ void TLogoWindow::WMCOMMAND(TMessage& msg) {
 
 void TLogoWindow::WMSYSCOMMAND(TMessage& msg) {
   if ((msg.WParam & 0xFFF0) == SC_CLOSE && parent != nullptr && parent->hwindow != nullptr)
-    SendMessageA(parent->hwindow, WM_USER + 154, 0, 0);
+    SendMessageA(parent->hwindow, WMP_LOGO_FERMER, 0, 0);
   Taidedlgwindow_mini::WMSYSCOMMAND(msg);
 }
 

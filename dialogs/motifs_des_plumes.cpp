@@ -6,6 +6,7 @@
 
 #include "dialogs/dialogue_attribut.h"
 #include "foundation/uregedit.h"
+#include "framework/messages_prives.h"
 #include "framework/num_edit.h"
 #include "framework/wcontrol.h"  // TListBox, Tstatic
 #include "model/calque.h"
@@ -267,7 +268,7 @@ void TDdialplume::appliquer() {
   if (n == 0) return;
   if (w != nullptr) {
     w->Invalide_une_fenetre_supplementaire(false);
-    if (w->Poignee() != nullptr) PostMessageA(w->Poignee(), WM_USER + 58, 0, 0);
+    if (w->Poignee() != nullptr) PostMessageA(w->Poignee(), WMP_SELECTION_CHANGER, 0, 0);
   }
   Apres_une_modification_des_attributs();
 }
@@ -285,8 +286,8 @@ void TDdialplume::annuler_le_motif() {
   if (n == 0) return;
   if (TServices_de_la_fenetre* w = Fenetre_du_dessin_des_attributs(); w != nullptr && w->Poignee() != nullptr) {
     w->Invalide_seulement_le_rectangle_de_la_selection(true, false);
-    PostMessageA(w->Poignee(), WM_USER + 1015, 0, 0);
-    PostMessageA(w->Poignee(), WM_USER + 58, 0, 0);
+    PostMessageA(w->Poignee(), WMP_UPDATE_PANNEAU_ATTRIBUTS, 0, 0);
+    PostMessageA(w->Poignee(), WMP_SELECTION_CHANGER, 0, 0);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "dialogs/dialogue_attribut.h"  // Fenetre_du_dessin_des_attributs, Calque_des_attributs
 #include "foundation/uregedit.h"        // RegWritePrivateProfileInt
 #include "framework/message_box.h"      // MessageBox_PC
+#include "framework/messages_prives.h"
 #include "framework/wdialog.h"           // TDialup
 #include "framework/wmain_services.h"   // MainWindow_selection_changer
 #include "model/calque.h"
@@ -58,7 +59,7 @@ void Enregistrer_le_placement(const std::string& libelle) {
   if (!libelle.empty()) w->wmsg.col_dessin->Annul_Action_avec_une_chaine(libelle, TK_Pas_d_indication_du_temps);
   if (w->Poignee() != nullptr) {
     InvalidateRect(w->Poignee(), nullptr, FALSE);
-    PostMessageA(w->Poignee(), WM_USER + 58, 0, 0);
+    PostMessageA(w->Poignee(), WMP_SELECTION_CHANGER, 0, 0);
   }
 }
 

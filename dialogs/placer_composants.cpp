@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "dialogs/placement_commun.h"  // Fenetre_de_placement, Calque_de_placement, Objet_du_placement
+#include "framework/messages_prives.h"
 #include "framework/num_edit.h"
 #include "framework/wcontrol.h"
 #include "framework/wmain_services.h"  // barre_d_outils_principale
@@ -62,7 +63,7 @@ constexpr std::int32_t kHaut = 1, kBas = 2, kGauche = 4;
 
 void bouton_de_la_barre(bool presse) {
   if (barre_d_outils_principale != nullptr)
-    SendMessageA(barre_d_outils_principale, WM_USER + 2, WPARAM(kCommande), presse ? 0xFFFF : 0);
+    SendMessageA(barre_d_outils_principale, WMP_CHECKBUTTON, WPARAM(kCommande), presse ? 0xFFFF : 0);
 }
 
 }  // namespace
@@ -181,12 +182,12 @@ void TDial_placer_des_composant::WMCOMMAND(TMessage& msg) {
 }
 
 void TDial_placer_des_composant::wmclose(TMessage&) {
-  if (parent != nullptr && parent->hwindow != nullptr) SendMessageA(parent->hwindow, WM_USER + 1018, 0, 0);
+  if (parent != nullptr && parent->hwindow != nullptr) SendMessageA(parent->hwindow, WMP_COMPO_FERMER, 0, 0);
 }
 
 void TDial_placer_des_composant::WMSYSCOMMAND(TMessage& msg) {
   if ((msg.WParam & 0xFFF0) == SC_CLOSE) {
-    if (parent != nullptr && parent->hwindow != nullptr) SendMessageA(parent->hwindow, WM_USER + 1018, 0, 0);
+    if (parent != nullptr && parent->hwindow != nullptr) SendMessageA(parent->hwindow, WMP_COMPO_FERMER, 0, 0);
     msg.Result = 1;
     return;
   }

@@ -17,6 +17,7 @@
 #include "foundation/uregedit.h"
 #include "framework/input_dialog.h"        // TInputDialog
 #include "framework/message_box.h"         // MessageBox_PC
+#include "framework/messages_prives.h"
 #include "framework/num_edit.h"            // TText_Commentaire
 #include "framework/status_line.h"         // Unit_status
 #include "framework/wcontrol.h"
@@ -194,7 +195,7 @@ void TPlanWindow::Setupwindow() {
   montrer(hwindow, 2001, false);
   montrer(hwindow, 2002, false);
   montrer(hwindow, 6000, false);  // the comment line shows with its first text
-  if (parent != nullptr && parent->hwindow != nullptr) PostMessageA(parent->hwindow, WM_USER + 58, 0, 0);
+  if (parent != nullptr && parent->hwindow != nullptr) PostMessageA(parent->hwindow, WMP_SELECTION_CHANGER, 0, 0);
   Redraw(-1);
 }
 
@@ -511,7 +512,7 @@ void TPlanWindow::Bouton_un_seul_calque() {
   if (parent != nullptr && parent->hwindow != nullptr) {
     parent->Redraw(-1);
     PostMessageA(parent->hwindow, WM_COMMAND, 0, 0);
-    PostMessageA(parent->hwindow, WM_USER + 58, 0, 0);
+    PostMessageA(parent->hwindow, WMP_SELECTION_CHANGER, 0, 0);
   }
   ma_col_plan->Annul_Action_avec_une_chaine_et_un_temps(kUnSeul, std::int64_t(GetTickCount()) - debut,
                                                         TK_Afficher_le_temps);

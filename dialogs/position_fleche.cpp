@@ -1,6 +1,7 @@
 #include "dialogs/position_fleche.h"
 
 #include "dialogs/placement_commun.h"  // Fenetre_de_placement, Calque_de_placement
+#include "framework/messages_prives.h"
 #include "framework/num_edit.h"
 #include "framework/wcontrol.h"
 #include "framework/wmain_services.h"  // barre_d_outils_principale
@@ -81,10 +82,10 @@ void Effet_ligne_dessiner_une_fleche_rigide() {
   if (w == nullptr || w->is_aide_context(kAide)) return;
   TCalque* c = Calque_de_placement();
   if (c == nullptr) return;
-  if (barre_d_outils_principale != nullptr) SendMessageA(barre_d_outils_principale, WM_USER + 2, kBouton, 0xFFFF);
+  if (barre_d_outils_principale != nullptr) SendMessageA(barre_d_outils_principale, WMP_CHECKBUTTON, kBouton, 0xFFFF);
   Tdial_position_fleche d(w->Objet_fenetre(), c);
   const INT_PTR r = d.Execdialog(w->Poignee());
-  if (barre_d_outils_principale != nullptr) SendMessageA(barre_d_outils_principale, WM_USER + 2, kBouton, 0);
+  if (barre_d_outils_principale != nullptr) SendMessageA(barre_d_outils_principale, WMP_CHECKBUTTON, kBouton, 0);
   if (r == IDOK) {
     c->select_dernier();
     w->Redraw(kUndo);

@@ -31,6 +31,7 @@
 #include "framework/help_pages.h"         // Aide_context_by_string, setcursor_wait
 #include "framework/lec_color.h"          // Recherche_couleur_plus_proche
 #include "framework/message_box.h"        // MessageBox
+#include "framework/messages_prives.h"
 #include "framework/num_edit.h"           // TNumEdit_plus_moins
 #include "framework/status_line.h"        // Unit_status
 #include "framework/wcontrol.h"           // controls
@@ -198,7 +199,7 @@ void TDivadudidiv::WMLBUTTONDOWN(TMessage& msg) {
   InvalidateRect(hwindow, nullptr, FALSE);
   UpdateWindow(hwindow);
   if (parent != nullptr && parent->hwindow != nullptr)
-    PostMessageA(parent->hwindow, WM_USER + 1002, 0, Valeur_de_la_bande(0, value, largeur_client(hwindow)));
+    PostMessageA(parent->hwindow, WMP_TELL_PARENT_SLIDER_MOVE, 0, Valeur_de_la_bande(0, value, largeur_client(hwindow)));
 }
 
 void TLuminance::placer(std::int32_t x, bool shift) {
@@ -245,7 +246,7 @@ void TLuminance::WMLBUTTONDOWN(TMessage& msg) {
   InvalidateRect(hwindow, nullptr, FALSE);
   UpdateWindow(hwindow);
   if (parent != nullptr && parent->hwindow != nullptr)
-    PostMessageA(parent->hwindow, WM_USER + 1002, WPARAM(quoi()), Valeur_de_la_bande(1, value, largeur_client(hwindow)));
+    PostMessageA(parent->hwindow, WMP_TELL_PARENT_SLIDER_MOVE, WPARAM(quoi()), Valeur_de_la_bande(1, value, largeur_client(hwindow)));
 }
 
 TDivadudidivDialog::TDivadudidivDialog(TWinbase* owner, Tforme_TBitMap* image)

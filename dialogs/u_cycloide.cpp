@@ -13,6 +13,7 @@
 #include "foundation/hls_rvb.h"                // Get_HLS_RGB
 #include "foundation/relation.h"               // _10mm_to_log_pouce
 #include "framework/help_pages.h"              // Show_horloge_curseur
+#include "framework/messages_prives.h"
 #include "framework/num_edit.h"
 #include "framework/status_line.h"             // Unit_status
 #include "framework/wcontrol.h"
@@ -134,7 +135,7 @@ void Tun_dialog_ajouter_un_cycloide::Inserer_un_cycloide() {
     n = Construire_le_cycloide(*un_Calque_actif, rec_cycloide);
     ajouts.Noter_depuis(avant);
     Rafraichir_d_un_coup(parent);
-    if (parent != nullptr && parent->hwindow != nullptr) PostMessageA(parent->hwindow, WM_USER + 58, 0, 0);
+    if (parent != nullptr && parent->hwindow != nullptr) PostMessageA(parent->hwindow, WMP_SELECTION_CHANGER, 0, 0);
   }
   Unit_status::Show_a_message_court("Nombre d'élément =  = (" + std::to_string(n) + ") Ajouter", 0, -1);
 }

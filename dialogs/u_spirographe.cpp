@@ -7,6 +7,7 @@
 #include "dialogs/generateurs_commun.h"  // Rafraichir_d_un_coup
 #include "foundation/hls_rvb.h"         // Get_HLS_RGB
 #include "foundation/relation.h"        // _10mm_to_log_pouce
+#include "framework/messages_prives.h"
 #include "framework/num_edit.h"
 #include "framework/wcontrol.h"
 #include "model/calque.h"
@@ -124,7 +125,7 @@ void Tun_dialog_ajouter_un_spirographe::WMCOMMAND(TMessage& msg) {
   switch (id) {
     case 100:
       ajouts.Selectionner();
-      if (parent != nullptr && parent->hwindow != nullptr) SendMessageA(parent->hwindow, WM_USER + 58, 0, 0);
+      if (parent != nullptr && parent->hwindow != nullptr) SendMessageA(parent->hwindow, WMP_SELECTION_CHANGER, 0, 0);
       Rafraichir_d_un_coup(parent);
       break;
     case 200:
@@ -151,7 +152,7 @@ void Tun_dialog_ajouter_un_spirographe::WMtimer(TMessage& msg) {
   if (msg.WParam != kTimerSpirographe) return;
   animation_angulary += 0.33;
   Inserer_le_spiragraphe();
-  if (parent != nullptr && parent->hwindow != nullptr) SendMessageA(parent->hwindow, WM_USER + 58, 0, 0);
+  if (parent != nullptr && parent->hwindow != nullptr) SendMessageA(parent->hwindow, WMP_SELECTION_CHANGER, 0, 0);
 }
 
 void Tun_dialog_ajouter_un_spirographe::wmdestroy(TMessage& msg) {

@@ -25,6 +25,7 @@
 #include "foundation/relation.h"         // _10mm_to_log_pouce
 #include "foundation/unity.h"            // Convertir_ce_numerique_en_string_separer_par_des_points
 #include "foundation/uregedit.h"
+#include "framework/messages_prives.h"
 #include "framework/num_edit.h"
 #include "framework/status_line.h"
 #include "model/calque.h"
@@ -415,7 +416,7 @@ void TAjouter_un_tableau::Reconstruire() {
   Mettre_a_jour_les_libelles();
   Etats_des_controles();
   if (Disque_window_services() != nullptr && Disque_window_services()->Poignee() != nullptr)
-    PostMessageA(Disque_window_services()->Poignee(), WM_USER + 58, 0, 0);
+    PostMessageA(Disque_window_services()->Poignee(), WMP_SELECTION_CHANGER, 0, 0);
 }
 
 void TAjouter_un_tableau::Mettre_a_jour_les_libelles() {
@@ -483,7 +484,7 @@ void TAjouter_un_tableau::Actualisation() {
   if (Est_coche(hwindow, 1008)) Ajouter_un_cadre_supplementaire(mon_calque, Lire_les_parametres());
   Rafraichir_la_fenetre_de_dessin();
   if (GetKeyState(VK_RCONTROL) < 0 && Disque_window_services() != nullptr && Disque_window_services()->Poignee() != nullptr)
-    PostMessageA(Disque_window_services()->Poignee(), WM_USER + 58, 0, 0);
+    PostMessageA(Disque_window_services()->Poignee(), WMP_SELECTION_CHANGER, 0, 0);
 }
 
 void TAjouter_un_tableau::Erase_the_array() {

@@ -1,4 +1,5 @@
 #include "dialogs/unit_style.h"
+#include "framework/messages_prives.h"
 #include "panels/barre_popup.h"  // services_des_barres_popup
 
 #include <algorithm>  // clamp
@@ -712,7 +713,7 @@ void Tstyle_de_ligne::WMSet_Painture_Control(TMessage& msg) {
   }
   if (bouton != nullptr) InvalidateRect(bouton, nullptr, FALSE);
   if (TDisque_window* w = Fenetre_de(Fenetre_du_dessin_des_attributs()))
-    if (w->hwindow != nullptr) PostMessageA(w->hwindow, WM_USER + 58, 0, 0);
+    if (w->hwindow != nullptr) PostMessageA(w->hwindow, WMP_SELECTION_CHANGER, 0, 0);
 }
 
 void Tstyle_de_ligne::WMCOMMAND(TMessage& msg) {

@@ -19,6 +19,7 @@
 #include "framework/fenetres_singulieres.h"  // the colour window as FindWindow reaches it
 #include "framework/fenetres_du_shell.h"  // the main frame
 #include "framework/help_pages.h"      // Curseur_du_programme
+#include "framework/messages_prives.h"
 #include "framework/status_line.h"     // Unit_status
 #include "framework/toolbar.h"         // the interface colour
 #include "framework/wmain_services.h"  // wmain_services.resize
@@ -417,7 +418,7 @@ void Twindow_Color::WMMousemove(TMessage& msg) {
 void Twindow_Color::Linear_press(const TMessage& msg, bool droit) {
   const std::int32_t x = X_du_message(msg), y = Y_du_message(msg);
   const COLORREF c = Pixel_de_la_fenetre(hwindow, x, y);
-  const UINT message = droit ? WM_USER + 1029 : WM_USER + 1030;
+  const UINT message = droit ? WMP_ATTRIBUER_UNE_COULEUR : WMP_ATTRIBUER_UN_REMPLISSAGE;
   GetClientRect(hwindow, &xy_rect);
   if (x > xy_rect.right / 2) {
     SendMessageA(Fenetre_cadre_handle(), message, WPARAM(c), 0);

@@ -23,6 +23,7 @@
 #include "foundation/wutil_menu.h"        // Appendmenu
 #include "foundation/wmain_state.h"       // video_inverse
 #include "foundation/trec_pref.h"         // the interface options
+#include "framework/messages_prives.h"
 #include "framework/status_line.h"        // Unit_status
 #include "framework/help_pages.h"         // Aide_context
 #include "model/calque.h"
@@ -397,7 +398,7 @@ void TDicoWindow::WMCHAR(TMessage&) {}
 void TDicoWindow::Fermeture() {
   if (timer_cycle) Kill_timer(kTimerCycle);
   timer_cycle = false;
-  if (parent != nullptr && parent->hwindow != nullptr) SendMessageA(parent->hwindow, WM_USER + 186, 0, 0);
+  if (parent != nullptr && parent->hwindow != nullptr) SendMessageA(parent->hwindow, WMP_DICO_FERMER, 0, 0);
   RegWritePrivateProfileInt("Attributs", "Afficher le dictionnaire", 0);
   if (DicoWindow == this) DicoWindow = nullptr;
 }

@@ -24,6 +24,7 @@
 #include "foundation/wutil_menu.h"   // SetMenuItemBitmaps
 #include "framework/associations.h"  // Memoriser_dans_Regedit, Ouvrir_avec_de_multiple_programme
 #include "framework/help_pages.h"    // setcursor_wait
+#include "framework/messages_prives.h"
 #include "framework/status_line.h"
 #include "framework/wmain_services.h"
 #include "model/file_names.h"
@@ -560,7 +561,7 @@ void Proc_Planche_contact(T_Deux_nom_id_collection* racine, std::int64_t id) {
   for (const WIN32_FIND_DATAA& e : lister(n->un_nom + "\\*.jpg")) images.push_back(n->un_nom + "\\" + e.cFileName);
   Creer_une_planche_contact(images);
   if (Disque_window != nullptr && Disque_window->hwindow != nullptr)
-    PostMessageA(Disque_window->hwindow, WM_USER + 58, 0, 0);
+    PostMessageA(Disque_window->hwindow, WMP_SELECTION_CHANGER, 0, 0);
 }
 
 void Survol_du_menu_d_exploration(HMENU menu, UINT bas, unsigned drapeaux) {

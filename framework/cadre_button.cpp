@@ -195,7 +195,7 @@ void Tombre_direction_button::WMLBUTTONDOWN(TMessage&) {
   capture = true;
   SetCapture(hwindow);
   move_null(hwindow);
-  if (HWND p = fenetre_du_proprietaire(this)) PostMessageA(p, WM_USER + 171, 0, 0);
+  if (HWND p = fenetre_du_proprietaire(this)) PostMessageA(p, WMP_CADRE_BUTTON_PRESSE, 0, 0);
 }
 
 void Tombre_direction_button::WMMousemove(TMessage& msg) {

@@ -30,10 +30,10 @@
 // ---- 1. numbers -----------------------------------------------------------------------
 
 // Messages the chooser sends to its owner.
-inline constexpr UINT WMC_COULEUR_CHOISIE = WM_USER + 42;    // wParam owner's handle, lParam colour
-inline constexpr UINT WMC_COULEUR_SURVOLEE = WM_USER + 1029; // wParam 0, lParam colour
-inline constexpr UINT WMC_CHOOSER_FERME = WM_USER + 164;     // the chooser closes
-inline constexpr UINT WMC_CHOOSER_DETRUIT = WM_USER + 154;   // the chooser object ends
+inline constexpr UINT WMC_COULEUR_CHOISIE = WMP_SET_PAINTURE_CONTROL;    // wParam owner's handle, lParam colour
+inline constexpr UINT WMC_COULEUR_SURVOLEE = WMP_ATTRIBUER_UNE_COULEUR; // wParam 0, lParam colour
+inline constexpr UINT WMC_CHOOSER_FERME = WMP_CHILD_WINDOW_CLOSE;     // the chooser closes
+inline constexpr UINT WMC_CHOOSER_DETRUIT = WMP_LOGO_FERMER;   // the chooser object ends
 
 inline constexpr const char* kSectionPalette = "Palette";
 inline constexpr const char* kCleAugmenter = "Augmenter";

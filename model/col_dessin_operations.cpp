@@ -16,6 +16,7 @@
 #include "foundation/utile.h"          // angle_radian, angle_degree, distance, millieu
 #include "foundation/wutil_system.h"   // bip
 #include "framework/message_box.h"     // MessageBox
+#include "framework/messages_prives.h"
 #include "model/col_dessin.h"
 #include "model/col_dessin_commandes_p.h"
 #include "model/col_plan.h"            // Annul_Action
@@ -78,7 +79,7 @@ bool tcol_dessin_main::que_des_bloc_dessin(T_que_des_dessins quoi) {
 }
 
 void tcol_dessin_main::send_wm_invalidate_rect(HWND fenetre) {
-  if (fenetre != nullptr) SendMessageA(fenetre, WM_USER + 11, 0, 0);
+  if (fenetre != nullptr) SendMessageA(fenetre, WMP_INVALIDATE_RECT, 0, 0);
 }
 
 bool tcol_dessin_main::Get_deux_forme_selectionner(TForme*& a, TForme*& b) {

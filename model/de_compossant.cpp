@@ -6,6 +6,7 @@
 #include <numbers>  // std::numbers::pi
 
 #include "model/de_compossant.h"
+#include "framework/messages_prives.h"
 #include "model/col_dessin.h"
 #include "model/tforme_dessin.h"
 #include "platform/win/win.h"  // PostMessageA, InvalidateRect
@@ -24,7 +25,7 @@ void termine_insert_element_organigramme(HWND fenetre, Tcol_dessin* collection, 
   collection->cherche_le_cadre_de_wforme(chemin);
   collection->select_dernier();
   if (fenetre != nullptr) {
-    PostMessageA(fenetre, WM_USER + 58, 0, 0);
+    PostMessageA(fenetre, WMP_SELECTION_CHANGER, 0, 0);
     InvalidateRect(fenetre, nullptr, FALSE);
   }
 }

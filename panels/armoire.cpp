@@ -44,7 +44,7 @@ std::int32_t x_de(const TMessage& m) { return std::int16_t(m.LParam & 0xFFFF); }
 std::int32_t y_de(const TMessage& m) { return std::int16_t((m.LParam >> 16) & 0xFFFF); }
 
 void indice(std::int32_t id) {
-  if (HWND s = Unit_status::Fenetre()) PostMessageA(s, WM_USER + 29, WPARAM(id), 0);
+  if (HWND s = Unit_status::Fenetre()) PostMessageA(s, WMP_STATUS_TOOLS, WPARAM(id), 0);
 }
 
 // The cupboard's two pictures, painted here. "ARMOIRE" (80 x 80): a wooden

@@ -14,6 +14,7 @@
 #include "foundation/wutil_gradient.h"  // Soft_rectangle
 #include "framework/color_chooser.h"    // creer_fenetre_surgisante_couleur
 #include "framework/help_pages.h"       // Aide_context
+#include "framework/messages_prives.h"
 #include "framework/status_line.h"
 #include "framework/wmain_services.h"
 #include "model/calque.h"
@@ -454,9 +455,9 @@ void TUS_Popup::Option_du_clic_sur_la_ligne_des_lignes(std::int32_t x, std::int3
   } else if (dedans(arect_plus_d_options, x, y)) {
     if (d != nullptr) PostMessageA(d, WM_COMMAND, 513, 0);
   } else if (dedans(arect_Stroke_width, x, y)) {
-    PostMessageA(hwindow, WM_USER + 41, 0, 0);
+    PostMessageA(hwindow, WMP_SET_PINCEAU, 0, 0);
   } else if (dedans(arect_color_variant_dxf, x, y)) {
-    PostMessageA(hwindow, WM_USER + 185, 0, 0);
+    PostMessageA(hwindow, WMP_SHOW_NAME_COLOR, 0, 0);
   } else if (dedans(arect_Stroke_filet, x, y)) {
     SetCapture(hwindow);
     bool_capture_pour_epaisseur_de_ligne = true;
@@ -491,7 +492,7 @@ void TUS_Popup::Option_du_clic_sur_la_ligne_des_lignes(std::int32_t x, std::int3
       Show_Size_doted->Montrer();
     }
   } else if (dedans(arect_Extremiter, x, y)) {
-    PostMessageA(hwindow, WM_USER + 1006, 0, 0);
+    PostMessageA(hwindow, WMP_TERMINAISON_STYLE, 0, 0);
   } else if (dedans(arect_taille_de_cotation, x, y)) {
     SetCapture(hwindow);
     bool_capture_pour_taille_de_cotation = true;
@@ -546,7 +547,7 @@ void TUS_Popup::Clic_droit_sur_la_ligne_des_lignes(std::int32_t x, std::int32_t 
       ++n;
     });
     Enregistrer_le_motif_des_plumes(n);
-    if (parent != nullptr && parent->hwindow != nullptr) PostMessageA(parent->hwindow, WM_USER + 58, 0, 0);
+    if (parent != nullptr && parent->hwindow != nullptr) PostMessageA(parent->hwindow, WMP_SELECTION_CHANGER, 0, 0);
     wmain_MainWindow_invalidate();
   } else if (dedans(arect_swith_the_position, x, y)) {
     plume_position = std::uint8_t((plume_position + 3) % 4);

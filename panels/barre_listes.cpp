@@ -22,6 +22,7 @@
 #include "foundation/wutil_draw.h"     // loadandshowposition
 #include "foundation/wutil_fonts.h"
 #include "foundation/wutil_gradient.h" // Rozo_rectangle_soft
+#include "framework/messages_prives.h"
 #include "framework/status_line.h"
 #include "framework/wmain_services.h"
 #include "io/dxf_couleurs.h"           // Chercher_la_couleur_correspondant_au_code_DXF
@@ -536,7 +537,7 @@ void TColor_Popup::WMLBUTTONDOWN(TMessage& msg) {
   couleur_du_bouton_gauche = col;
   if (Disque_window_services() != nullptr) {
     TMessage m{};
-    m.Msg = WM_USER;
+    m.Msg = WMP_SET_COULEUR;
     m.WParam = 2;
     m.LParam = LPARAM(col);
     Disque_window_services()->WMSet_couleur(m);
@@ -553,7 +554,7 @@ void TColor_Popup::WMRButtonDown(TMessage& msg) {
   couleur_du_bouton_droit = col;
   if (Disque_window_services() != nullptr) {
     TMessage m{};
-    m.Msg = WM_USER;
+    m.Msg = WMP_SET_COULEUR;
     m.WParam = 1;
     m.LParam = LPARAM(col);
     Disque_window_services()->WMSet_couleur(m);
@@ -759,7 +760,7 @@ void Tdoted_by_rozo::WMLBUTTONDOWN(TMessage& msg) {
     pour_chaque_selection(c, [&](TForme* f) {
       f->get_style_lignes();
       ++n;
-      if (barre != nullptr) PostMessageA(barre, WM_USER + 58, 0, 0);
+      if (barre != nullptr) PostMessageA(barre, WMP_SELECTION_CHANGER, 0, 0);
       wmain_MainWindow_invalidate();
       if (services_des_barres_popup.dialogue_de_style_de_ligne) services_des_barres_popup.dialogue_de_style_de_ligne();
     });
@@ -769,7 +770,7 @@ void Tdoted_by_rozo::WMLBUTTONDOWN(TMessage& msg) {
       f->couleur_pinceau = couleur_pinceau_courante;
       f->calcul();
       ++n;
-      if (barre != nullptr) PostMessageA(barre, WM_USER + 58, 0, 0);
+      if (barre != nullptr) PostMessageA(barre, WMP_SELECTION_CHANGER, 0, 0);
       wmain_MainWindow_invalidate();
     });
   }

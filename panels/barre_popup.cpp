@@ -29,6 +29,7 @@
 #include "framework/fenetres_du_shell.h"     // Regle_origine
 #include "framework/fenetres_singulieres.h"  // the first bar as FindWindow reaches it
 #include "framework/help_pages.h"        // Aide_context
+#include "framework/messages_prives.h"
 #include "framework/status_line.h"       // Unit_status
 #include "framework/toolbar.h"           // Get_color_de_l_interface
 #include "framework/wmain_services.h"
@@ -796,7 +797,7 @@ void Signaler_la_selection_aux_barres() {
                                Disque_window_services()->window_outils.get(), true, texture_filename_selected);
       });
     }
-    SendMessageA(b->hwindow, WM_USER + 58, 0, 0);
+    SendMessageA(b->hwindow, WMP_SELECTION_CHANGER, 0, 0);
   }
 }
 
@@ -810,7 +811,7 @@ void Installer_les_commandes_des_barres_popup() {
     std::int32_t id;
     UINT message;
   };
-  for (const Bascule b : {Bascule{9191, WM_USER + 185}, Bascule{9192, WM_USER + 41}, Bascule{9193, WM_USER + 1006}}) {
+  for (const Bascule b : {Bascule{9191, WMP_SHOW_NAME_COLOR}, Bascule{9192, WMP_SET_PINCEAU}, Bascule{9193, WMP_TERMINAISON_STYLE}}) {
     if (Commande_installee(b.id) != nullptr) continue;
     const UINT message = b.message;
     Commandes_installees().push_back({b.id, b.id, [message](TDisque_window&, std::int32_t) {

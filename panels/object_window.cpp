@@ -18,6 +18,7 @@
 #include "framework/brosses_courantes.h"  // brosse_courante
 #include "framework/color_chooser.h"      // tw_color_surgissante
 #include "framework/help_pages.h"         // Curseur_du_programme
+#include "framework/messages_prives.h"
 #include "framework/wcontrol.h"           // TListBox
 #include "model/calque.h"
 #include "model/col_dessin.h"
@@ -433,7 +434,7 @@ void TObjectWindow::Clic_sur_la_ligne(std::int32_t r, std::int32_t x, std::int32
   const bool deplacer_x = x >= 218 && x <= 226, deplacer_y = x >= 307 && x <= 317;
   const bool largeur = x >= 396 && x <= 405, hauteur = x >= 489 && x <= 498;
   if (deplacer_x || deplacer_y || largeur || hauteur) {
-    envoyer(WM_USER + 11);
+    envoyer(WMP_INVALIDATE_RECT);
     c->cherche_le_cadre();
     const TRect cadre = c->rect_select ? c->rect_select->rect : TRect{0, 0, 0, 0};
     for (std::int32_t k = 0; k < c->count_sel(); ++k) {
@@ -453,19 +454,19 @@ void TObjectWindow::Clic_sur_la_ligne(std::int32_t r, std::int32_t x, std::int32
     }
     c->cherche_le_cadre();
     if (c->count_sel() > 0) enregistrer(deplacer_x || deplacer_y ? kLeDeplacement : kAgrandir);
-    envoyer(WM_USER + 11);
-    poster(WM_USER + 58);
+    envoyer(WMP_INVALIDATE_RECT);
+    poster(WMP_SELECTION_CHANGER);
     if (HWND l = GetDlgItem(hwindow, kListe)) InvalidateRect(l, nullptr, FALSE);
     return;
   }
   if (x <= 136) {
-    envoyer(WM_USER + 11);
+    envoyer(WMP_INVALIDATE_RECT);
     if ((GetKeyState(VK_SHIFT) & 0x8000) == 0) c->vide_selection();
     c->col_select->Add_index(r);
     c->cherche_le_cadre();
     if (HWND d = fenetre_du_dessin()) InvalidateRect(d, nullptr, FALSE);
-    envoyer(WM_USER + 11);
-    poster(WM_USER + 58);
+    envoyer(WMP_INVALIDATE_RECT);
+    poster(WMP_SELECTION_CHANGER);
     return;
   }
   if (c->count_sel() != 1 || !c->col_select->Is_found_this_index(r)) return;
@@ -476,7 +477,7 @@ void TObjectWindow::Clic_sur_la_ligne(std::int32_t r, std::int32_t x, std::int32
   } else if (x >= 555 && x <= 575) {
     afficher_fenetre_couleur(2);
   } else if (x >= 580) {
-    envoyer(WM_USER + 11);
+    envoyer(WMP_INVALIDATE_RECT);
     for (std::int32_t k = 0; k < c->count_sel(); ++k) {
       const tindex* t = c->col_select->At(k);
       TForme* f = t != nullptr ? c->forme(t->pos) : nullptr;
@@ -486,8 +487,8 @@ void TObjectWindow::Clic_sur_la_ligne(std::int32_t r, std::int32_t x, std::int32
       f->calcul();
     }
     enregistrer(x <= 617 ? kLOmbre : x <= 647 ? kLeRelief : kLaLumiere);
-    envoyer(WM_USER + 11);
-    poster(WM_USER + 58);
+    envoyer(WMP_INVALIDATE_RECT);
+    poster(WMP_SELECTION_CHANGER);
     if (HWND l = GetDlgItem(hwindow, kListe)) InvalidateRect(l, nullptr, FALSE);
   }
 }
@@ -535,14 +536,14 @@ void TObjectWindow::WMSet_Painture_Control(TMessage& msg) {
     brosse_courante.lbColor = c;
     // Every current attribute goes to the selection: the pen colour a line
     // takes from the message stays the current one.
-    if (d != nullptr) SendMessageA(d, WM_USER + 0, 0, LPARAM(couleur_pinceau_courante));
+    if (d != nullptr) SendMessageA(d, WMP_SET_COULEUR, 0, LPARAM(couleur_pinceau_courante));
   } else if (choise == 1) {
     couleur_pinceau_courante = c;
-    if (d != nullptr) SendMessageA(d, WM_USER + 0, 1, LPARAM(c));
+    if (d != nullptr) SendMessageA(d, WMP_SET_COULEUR, 1, LPARAM(c));
   } else if (la_col_objet != nullptr) {
     // The border colour goes straight to the selection: the drawing
     // window's laser message reads its parameter as a table index.
-    envoyer(WM_USER + 11);
+    envoyer(WMP_INVALIDATE_RECT);
     for (std::int32_t k = 0; k < la_col_objet->count_sel(); ++k) {
       const tindex* t = la_col_objet->col_select->At(k);
       if (TForme* f = t != nullptr ? la_col_objet->forme(t->pos) : nullptr) {
@@ -553,10 +554,10 @@ void TObjectWindow::WMSet_Painture_Control(TMessage& msg) {
     }
     if (Disque_window != nullptr) Disque_window->Set_dirty();
     if (la_col_objet->count_sel() > 0) enregistrer(kLaCouleur);
-    envoyer(WM_USER + 11);
+    envoyer(WMP_INVALIDATE_RECT);
   }
   if (fenetre_color != nullptr && fenetre_color->hwindow != nullptr) PostMessageA(fenetre_color->hwindow, WM_CLOSE, 0, 0);
-  PostMessageA(hwindow, WM_USER + 58, 0, 0);
+  PostMessageA(hwindow, WMP_SELECTION_CHANGER, 0, 0);
 }
 
 void TObjectWindow::WMuser_child_window_close(TMessage&) { fenetre_color = nullptr; }
@@ -597,7 +598,7 @@ void TObjectWindow::Agrandir_cette_fenetre() {
 void TObjectWindow::WMSYSCOMMAND(TMessage& msg) {
   if ((msg.WParam & 0xFFF0) == SC_CLOSE) {
     // The drawing window frees the window (WM_USER+155).
-    if (HWND d = fenetre_du_dessin()) PostMessageA(d, WM_USER + 155, 0, 0);
+    if (HWND d = fenetre_du_dessin()) PostMessageA(d, WMP_OBJET_FERMER, 0, 0);
     msg.Result = 1;
     return;
   }
@@ -609,7 +610,7 @@ void TObjectWindow::WMSYSCOMMAND(TMessage& msg) {
 }
 
 void TObjectWindow::wmclose(TMessage& msg) {
-  if (HWND d = fenetre_du_dessin()) PostMessageA(d, WM_USER + 155, 0, 0);
+  if (HWND d = fenetre_du_dessin()) PostMessageA(d, WMP_OBJET_FERMER, 0, 0);
   msg.Result = 1;
 }
 

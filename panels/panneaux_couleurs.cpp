@@ -8,6 +8,7 @@
 #include "foundation/uregedit.h"       // "Panel  N°15"
 #include "foundation/wutil.h"          // sDecimal, Hexlongint_24bits
 #include "framework/help_pages.h"      // Curseur_du_programme
+#include "framework/messages_prives.h"
 #include "framework/status_line.h"     // Unit_status
 #include "platform/gdi/gdi.h"
 #include "framework/brosses_courantes.h"  // brosse_courante
@@ -185,7 +186,7 @@ void Clic_de_couleur(COLORREF c, bool pinceau, bool shift, bool ctrl) {
     couleur_pinceau_courante = c;
   else
     brosse_courante.lbColor = c;
-  if (Disque_window_services()->Poignee() != nullptr) SendMessageA(Disque_window_services()->Poignee(), WM_USER, pinceau ? 1 : 2, LPARAM(c));
+  if (Disque_window_services()->Poignee() != nullptr) SendMessageA(Disque_window_services()->Poignee(), WMP_SET_COULEUR, pinceau ? 1 : 2, LPARAM(c));
 }
 
 void Montrer_la_couleur_survolee(COLORREF c) { Unit_status::Show_une_couleur(c, 0, 3200, ""); }

@@ -10,6 +10,7 @@
 #include "foundation/wutil_gradient.h"     // Soft_rectangle
 #include "framework/disque_window_aide.h"  // Disque_window_Aide
 #include "framework/help_pages.h"          // Curseur_du_programme
+#include "framework/messages_prives.h"
 #include "framework/status_line.h"         // Unit_status
 #include "framework/wmain_services.h"      // wmain_resize, MainWindow_selection_changer
 #include "panels/panel_records.h"          // Copier_un_nom_borne
@@ -132,7 +133,7 @@ void twtitle_palette::Survol_de_base(TMessage& msg) {
   const bool avant = k_mouse_survolle_fermeture;
   k_mouse_survolle_fermeture = dedans && Sur_la_fermeture(x, y, xy_rect.right, xy_rect.bottom);
   if (k_mouse_survolle_fermeture && !avant)
-    if (HWND s = Unit_status::Fenetre()) SendMessageA(s, WM_USER + 29, 1054, 0);
+    if (HWND s = Unit_status::Fenetre()) SendMessageA(s, WMP_STATUS_TOOLS, 1054, 0);
 }
 
 void twtitle_palette::WMMousemove(TMessage& msg) {

@@ -13,6 +13,7 @@
 #include "framework/disque_window_aide.h"  // Disque_window_Aide
 #include "framework/help_pages.h"          // Curseur_du_programme
 #include "framework/message_box.h"         // the merge question
+#include "framework/messages_prives.h"
 #include "framework/status_line.h"         // Unit_status
 #include "framework/wmain_services.h"      // the refreshes
 #include "model/calque.h"
@@ -134,7 +135,7 @@ void twtitle_palette_add_some_fonctions_aux_calques::WMLBUTTONDOWN(TMessage& msg
 
 void twtitle_palette_add_some_fonctions_aux_calques::WMMENUSELECT(TMessage& msg) {
   const std::string t = Aide_du_super_menu_calque(LOWORD(msg.WParam));
-  if (HWND s = Unit_status::Fenetre()) SendMessageA(s, WM_USER + 29, WPARAM(-1), LPARAM(t.c_str()));
+  if (HWND s = Unit_status::Fenetre()) SendMessageA(s, WMP_STATUS_TOOLS, WPARAM(-1), LPARAM(t.c_str()));
 }
 
 void twtitle_palette_add_some_fonctions_aux_calques::Affiche_le_super_menu_calque() {

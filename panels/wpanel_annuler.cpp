@@ -18,6 +18,7 @@
 #include "foundation/wutil_draw.h"         // text_out_find_next
 #include "framework/help_pages.h"          // Curseur_du_programme
 #include "framework/message_box.h"         // MessageBox_printf
+#include "framework/messages_prives.h"
 #include "framework/toolbar.h"             // Get_color_degrader_barre
 #include "framework/disque_window_aide.h"  // Disque_window_Aide
 #include "model/col_plan.h"
@@ -409,7 +410,7 @@ void twpanel_annuler_liste::WMLBUTTONDOWN(TMessage& msg) {
   if (Disque_window_services() != nullptr && Disque_window_services()->is_aide_context(427)) return;
   const std::int32_t i = ligne_sous(GET_Y_LPARAM(msg.LParam));
   if (i >= 0 && i < Get_nombre_delement() && Disque_window_services() != nullptr && Disque_window_services()->Poignee() != nullptr)
-    PostMessageA(Disque_window_services()->Poignee(), WM_USER + 1010, WPARAM(i), 0);
+    PostMessageA(Disque_window_services()->Poignee(), WMP_ACTUALISE_ANNULER, WPARAM(i), 0);
 }
 
 void twpanel_annuler_liste::WMRButtonDown(TMessage& msg) {

@@ -14,6 +14,7 @@
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "foundation/uregedit.h"
 #include "framework/brosses_courantes.h"   // brosse_courante
+#include "framework/messages_prives.h"
 #include "model/tforme_color.h"            // couleur_pinceau_courante
 #include "foundation/wutil_draw.h"         // text_out_color_number, text_out_find_next
 #include "foundation/wutil_fonts.h"        // Get_Make_Arial_Narrow, Get_MakeDefaultCalibri
@@ -220,16 +221,16 @@ void twpanel_divadudidiv::WMLBUTTONDOWN(TMessage& msg) {
   const COLORREF c = Get_color(msg);
   const bool shift = Touche_shift(), ctrl = Touche_ctrl();
   if (ctrl && shift) {
-    if (HWND d = dessin()) SendMessageA(d, WM_USER + 1032, WPARAM(c), 1);
+    if (HWND d = dessin()) SendMessageA(d, WMP_APPLY_FILTER, WPARAM(c), 1);
   } else if (ctrl) {
     monochrome = monochrome != 0 ? 0 : -1;
     Invalidate();
   } else if (shift) {
-    if (HWND d = dessin()) SendMessageA(d, WM_USER + 1032, WPARAM(c), 0);
+    if (HWND d = dessin()) SendMessageA(d, WMP_APPLY_FILTER, WPARAM(c), 0);
   } else {
     brosse_courante.lbColor = c;
     // The message carries the colour: a lone segment shows it as its stroke.
-    if (HWND d = dessin()) SendMessageA(d, WM_USER, 2, LPARAM(c));
+    if (HWND d = dessin()) SendMessageA(d, WMP_SET_COULEUR, 2, LPARAM(c));
     // A failure while recolouring leaves the selection as it is and says so
     // once, instead of vanishing without a word.
     try {
@@ -248,7 +249,7 @@ void twpanel_divadudidiv::WMRButtonDown(TMessage& msg) {
     return;
   }
   couleur_pinceau_courante = Get_color(msg);
-  if (HWND d = dessin()) SendMessageA(d, WM_USER, 1, LPARAM(couleur_pinceau_courante));
+  if (HWND d = dessin()) SendMessageA(d, WMP_SET_COULEUR, 1, LPARAM(couleur_pinceau_courante));
 }
 
 void twpanel_divadudidiv::WMLBUTTONUP(TMessage&) { la_souris_est_capture = 0; }
@@ -268,7 +269,7 @@ void twpanel_divadudidiv::WMMousemove(TMessage& msg) {
       image_before->Assign(image->BitMap.get());
     }
     if (image_before != nullptr && image != nullptr) image->BitMap->Assign(image_before.get());
-    if (HWND d = dessin()) SendMessageA(d, WM_USER + 1032, WPARAM(c), Touche_ctrl() ? 1 : 0);
+    if (HWND d = dessin()) SendMessageA(d, WMP_APPLY_FILTER, WPARAM(c), Touche_ctrl() ? 1 : 0);
   }
   if (la_souris_est_capture != 0) {
     try {

@@ -22,6 +22,7 @@
 #include "foundation/wutil_gradient.h"     // destin_gris, destin_noir
 #include "framework/disque_window_aide.h"
 #include "framework/help_pages.h"          // Curseur_du_programme
+#include "framework/messages_prives.h"
 #include "framework/toolbar.h"             // Get_color_degrader_barre
 #include "framework/wmain_services.h"      // MainWindow_selection_changer
 #include "model/calque.h"
@@ -356,7 +357,7 @@ void twpanel_font::WMLBUTTONDOWN(TMessage& msg) {
   if (i < 0) return;
   ppr.Rec_text.selection_fonte = i;
   if (Disque_window_services() != nullptr && Disque_window_services()->Poignee() != nullptr)
-    PostMessageA(Disque_window_services()->Poignee(), WM_USER + 1008, WPARAM(i), 0);
+    PostMessageA(Disque_window_services()->Poignee(), WMP_SET_TEXT_ORDER_FONT, WPARAM(i), 0);
   RegWritePrivateProfileInt("Zizire N°15", "Typographie par défaut", i);
   Invalidate();
 }

@@ -21,6 +21,7 @@
 #include "framework/disque_window_aide.h" // Disque_window_Aide
 #include "framework/help_pages.h"         // Aide_context
 #include "framework/lec_color.h"          // liste_couleurs_nommees
+#include "framework/messages_prives.h"
 #include "framework/status_line.h"
 #include "model/panneau_degrade_state.h"  // the list's end colour
 #include "panels/panneaux_couleurs.h"
@@ -142,7 +143,7 @@ void twpanel_gradian_liste::WMMousemove(TMessage& msg) {
   ReleaseDC(hwindow, dc);
   if (button_down) return;
   gradian_indice_courant = Ligne_du_point(p.y);
-  if (HWND d = dessin()) SendMessageA(d, WM_USER + 1011, WPARAM(gradian_indice_courant), 0);
+  if (HWND d = dessin()) SendMessageA(d, WMP_APPLY_GRADIAN, WPARAM(gradian_indice_courant), 0);
 }
 
 void twpanel_gradian_liste::WMLBUTTONDOWN(TMessage&) {
@@ -161,8 +162,8 @@ void twpanel_gradian_liste::WMLBUTTONUP(TMessage& msg) {
   }
   gradian_indice_courant = Ligne_du_point(Point_du_message(msg).y);
   if (HWND d = dessin()) {
-    PostMessageA(d, WM_USER + 1011, WPARAM(gradian_indice_courant), 0);
-    PostMessageA(d, WM_USER + 1012, WPARAM(gradian_indice_courant), 0);
+    PostMessageA(d, WMP_APPLY_GRADIAN, WPARAM(gradian_indice_courant), 0);
+    PostMessageA(d, WMP_APPLY_GRADIAN_END, WPARAM(gradian_indice_courant), 0);
   }
 }
 
@@ -368,7 +369,7 @@ void twpanel_gradian_controle::WMMousemove(TMessage& msg) {
   Invalidate();
   UpdateWindow(hwindow);
   if (HWND d = dessin())
-    PostMessageA(d, WM_USER + 1013, WPARAM(rond(angle_de_l_aiguillette_de_ce_point_avec_le_centre + 180)), 0);
+    PostMessageA(d, WMP_APPLY_GRADIAN_ANGLE_MOVE, WPARAM(rond(angle_de_l_aiguillette_de_ce_point_avec_le_centre + 180)), 0);
 }
 
 void twpanel_gradian_controle::WMLBUTTONUP(TMessage&) {
@@ -378,7 +379,7 @@ void twpanel_gradian_controle::WMLBUTTONUP(TMessage&) {
   bool_show_time = false;
   Invalidate();
   if (HWND d = dessin())
-    PostMessageA(d, WM_USER + 1013, WPARAM(rond(angle_de_l_aiguillette_de_ce_point_avec_le_centre + 180)), 1);
+    PostMessageA(d, WMP_APPLY_GRADIAN_ANGLE_MOVE, WPARAM(rond(angle_de_l_aiguillette_de_ce_point_avec_le_centre + 180)), 1);
 }
 
 void twpanel_gradian_controle::WMtimer(TMessage&) {
@@ -389,7 +390,7 @@ void twpanel_gradian_controle::WMtimer(TMessage&) {
 }
 
 void twpanel_gradian_controle::WMSet_Painture_Control(TMessage& msg) {
-  if (HWND d = dessin()) PostMessageA(d, WM_USER + 1011, WPARAM(gradian_indice_courant), 0);
+  if (HWND d = dessin()) PostMessageA(d, WMP_APPLY_GRADIAN, WPARAM(gradian_indice_courant), 0);
   couleur_fin_degrade_choix = COLORREF(msg.LParam);
   Invalidate();
   couleur_fin_degrade_choisie = true;

@@ -17,8 +17,8 @@
 
 #include "framework/wbase.h"  // Twindow
 
-inline constexpr UINT WMP_VALEUR_DU_CONTROLE = WM_USER + 1002;  // 2026
-inline constexpr UINT WMP_COULEUR_DU_CONTROLE = WM_USER + 42;   // 1066
+inline constexpr UINT WMP_VALEUR_DU_CONTROLE = WMP_TELL_PARENT_SLIDER_MOVE;
+inline constexpr UINT WMP_COULEUR_DU_CONTROLE = WMP_SET_PAINTURE_CONTROL;
 // The help page a press on a control shows in help mode.
 inline constexpr std::uint16_t kAide_des_controles = 419;
 

@@ -12,6 +12,7 @@
 
 #include "foundation/echec_signale.h"  // Afficher_un_echec, Message_d_ecriture_echouee
 #include "foundation/wutil_files.h"   // get_exe_path, file_existe
+#include "framework/messages_prives.h"
 #include "platform/system/paths.h"    // to_linux_path
 #include "foundation/wutil_system.h"  // bip
 #include "framework/help_pages.h"     // Aide_context
@@ -433,7 +434,7 @@ void TW_multi::WMCOMMAND(TMessage& msg) {
 void TW_multi::WMVSCROLL(TMessage& msg) {
   // The tool's ghost goes before the stored shape it shows changes (the
   // drawing window hands the message to the current tool).
-  if (HWND dessin = Disque_window_handle()) SendMessageA(dessin, WM_USER + 1005, 0, 0);
+  if (HWND dessin = Disque_window_handle()) SendMessageA(dessin, WMP_EFFACER_CLIP_ART, 0, 0);
   std::int32_t min = 0, max = 0;
   GetScrollRange(hwindow, SB_VERT, &min, &max);
   const std::int32_t p = GetScrollPos(hwindow, SB_VERT);

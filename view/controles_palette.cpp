@@ -8,6 +8,7 @@
 #include <cstring>    // strlen
 #include <string>
 
+#include "framework/messages_prives.h"
 #include "view/dialogues_palette_fwd.h"  // the page-size dialog
 #include "foundation/taille_doc_state.h"       // Rec_Taille_doc_partage
 #include "foundation/pascal_math.h"         // pas_round
@@ -30,8 +31,8 @@
 
 namespace {
 
-constexpr UINT kMessageTransparence = WM_USER + 1004;  // 2028
-constexpr UINT kMessageEpaisseur = WM_USER + 1007;     // 2031
+constexpr UINT kMessageTransparence = WMP_SET_ALPHA_VALUE;
+constexpr UINT kMessageEpaisseur = WMP_STROKE_REAL_TIME;
 
 void texte_d_aide(std::int32_t id) {
   if (HWND s = Unit_status::Fenetre()) SendMessageA(s, WM_ROZO_STATUS_TOOLS, WPARAM(id), 0);
@@ -113,7 +114,7 @@ void Tcolor_outil_button::WMSet_Painture_Control(TMessage& msg) {
     if (dialogue_taille_doc_ouvert != nullptr) repeindre(dialogue_taille_doc_ouvert->hwindow);
     return;
   }
-  if (HWND d = fenetre_du_dessin()) SendMessageA(d, WM_USER + 42, msg.WParam, LPARAM(c));
+  if (HWND d = fenetre_du_dessin()) SendMessageA(d, WMP_SET_PAINTURE_CONTROL, msg.WParam, LPARAM(c));
 }
 
 // ---- the horizontal transparency slider --------------------------------------------------

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "framework/color_button.h"  // Tcolor_degra_button
+#include "framework/messages_prives.h"
 #include "framework/num_edit.h"      // TNumEdit_plus_moins
 #include "model/calque.h"
 #include "model/col_plan.h"
@@ -371,7 +372,7 @@ void TCreateSelectDialog::Selectionner() {
         c->Ajoute_un_index(i);
         fenetre_->Set_dirty();
         fenetre_->Invalidate();
-        PostMessageA(fenetre_->hwindow, WM_USER + 58, 0, 0);
+        PostMessageA(fenetre_->hwindow, WMP_SELECTION_CHANGER, 0, 0);
         return;
       }
     }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "framework/message_box.h"   // MessageBox
+#include "framework/messages_prives.h"
 #include "platform/win/controls.h"   // GetScrollInfo, SetScrollPos
 #include "platform/win/dialogs.h"    // IDYES
 #include "platform/win/gestures.h"
@@ -19,7 +20,7 @@ namespace {
 }
 
 void TDisque_window_base::Local_Actualise_l_ecran() {
-  if (hwindow != nullptr) SendMessageA(hwindow, WM_USER + 188, 0, 0);  // both rulers
+  if (hwindow != nullptr) SendMessageA(hwindow, WMP_PAINT_REGLE, 0, 0);  // both rulers
   Unit_status::Invalidate();
   Redraw(-1);
 }

@@ -19,6 +19,7 @@
 #include "foundation/trace_log.h"  // Trace_log
 #include "foundation/u_two_trans.h"  // progress_services
 #include "framework/curseur_d_attente.h"  // Curseur_d_attente
+#include "framework/messages_prives.h"
 #include "model/liste_variable.h"    // TD_Liste_variable
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_de_lecture
 #include "foundation/uregedit.h"       // "Open usage"
@@ -433,7 +434,7 @@ void TDisque_window_base::Ouvrir_un_gpx(const std::string& chemin) {
     return MessageBox_PC(hwindow, Texte_de_la_chaine(kPointsOuSegments).c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES;
   });
   if (hwindow != nullptr)
-    if (HWND cadre = GetParent(hwindow)) PostMessageA(cadre, WM_USER + 58, 0, 0);
+    if (HWND cadre = GetParent(hwindow)) PostMessageA(cadre, WMP_SELECTION_CHANGER, 0, 0);
   Invalidate();
   if (r.points == 0) {
     MessageBox_printf(hwindow, kRienTrouve, MB_OK | MB_ICONERROR, chemin.c_str());

@@ -8,6 +8,7 @@
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine: the preference's key
 #include "foundation/uregedit.h"       // the settings store
+#include "framework/messages_prives.h"
 #include "model/liste_variable.h"       // TD_Liste_variable
 #include "model/col_plan.h"            // tcol_plan
 #include "model/dessin_courant.h"       // dessin_ouvert
@@ -431,8 +432,8 @@ void TDisque_window_base::Adaptation_du_zoom_selection_centrer_la_page() {
   wmsg.origine = TPoint{sel.left - 100, sel.top - 100};
   marqueur_ascenseur = 0;
   if (hwindow != nullptr) {
-    SendMessageA(hwindow, WM_USER + 188, 0, 0);
-    SendMessageA(hwindow, WM_USER + 21, 0, 0);
+    SendMessageA(hwindow, WMP_PAINT_REGLE, 0, 0);
+    SendMessageA(hwindow, WMP_AJUSTE_SCROLL, 0, 0);
   }
 }
 

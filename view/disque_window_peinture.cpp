@@ -168,7 +168,7 @@ void TDisque_window::Push_editer_un_bitmap() {
         auto* b = dynamic_cast<Tforme_TBitMap*>(c->last_selection());
         if (b != nullptr && b == c->forme(0)) {
           b->Image_changee();
-          if (barre_d_outils_principale != nullptr) PostMessageA(barre_d_outils_principale, WM_USER + 58, 0, 0);
+          if (barre_d_outils_principale != nullptr) PostMessageA(barre_d_outils_principale, WMP_SELECTION_CHANGER, 0, 0);
         }
       }
       relacher_le_bouton(kCmdPeinture);

@@ -5,6 +5,7 @@
 
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/pascal_math.h"    // pas_round
+#include "framework/messages_prives.h"
 #include "model/col_plan.h"          // tcol_plan
 #include "platform/gdi/gdi.h"        // GetDeviceCaps
 #include "platform/win/controls.h"   // SCROLLINFO, SetScrollInfo
@@ -103,7 +104,7 @@ void TDisque_window_base::wmplan_fermer(TMessage&) {
   if (fenetre_des_calques.fermer) fenetre_des_calques.fermer();
   // The tool bar's check-button message: the layer button comes up.
   if (barre_d_outils_principale != nullptr)
-    SendMessageA(barre_d_outils_principale, WM_USER + 2, WPARAM(kCmdFenetreDesCalques), 0);
+    SendMessageA(barre_d_outils_principale, WMP_CHECKBUTTON, WPARAM(kCmdFenetreDesCalques), 0);
 }
 
 void TDisque_window_base::wmdico_fermer(TMessage&) {

@@ -7,6 +7,7 @@
 
 #include "bitmap/forme_bitmap.h"        // Tforme_TBitMap
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "framework/messages_prives.h"
 #include "framework/occupation.h"      // occuper, libre: the typography button's busy mark
 #include "view/outil_palette.h"        // TOutilWindow::Redraw
 #include "model/actions_comptees.h"  // apres_une_copie_du_dessin
@@ -483,7 +484,7 @@ void TDisque_window_base::Mise_a_jour_complete(TCalque* calque, std::int32_t n, 
         montrer_819();
     }
   }
-  if (hwindow != nullptr) SendMessageA(hwindow, WM_USER + 1015, 0, 0);
+  if (hwindow != nullptr) SendMessageA(hwindow, WMP_UPDATE_PANNEAU_ATTRIBUTS, 0, 0);
   interface_prete = false;
   if (bool_pushed_dessiner_un_quadrilatere) {
     afficher_ce_bouton(798, true);

@@ -25,6 +25,7 @@
 #include "foundation/u_file_select.h"     // Affiche_le_dialogue_des_couleur_window
 #include "foundation/unity.h"             // Obtenir_un_temps_en_minutes_secondes_et_millisecondes
 #include "foundation/uregedit.h"          // the erosion colour
+#include "framework/messages_prives.h"
 #include "framework/wmain_services.h"      // Invalidate_les_panneaux
 #include "foundation/wmain_state.h"       // generateur_aleatoire
 #include "model/tforme_color.h"           // brosse_courante, couleur_pinceau_courante
@@ -1089,7 +1090,7 @@ void filtre_multicouleur(TDisque_window& w, std::int32_t) {
   if (images_selectionnees(w).empty()) return;
   COLORREF c = couleur_courante();
   if (Affiche_le_dialogue_des_couleur_window(w.hwindow, c))
-    SendMessageA(w.hwindow, WM_USER + 1032, WPARAM(c & 0xFFFFFF), 0);
+    SendMessageA(w.hwindow, WMP_APPLY_FILTER, WPARAM(c & 0xFFFFFF), 0);
 }
 
 void filtre_anime(TDisque_window& w, std::int32_t) {

@@ -14,6 +14,7 @@
 #include "foundation/wutil_system.h"    // bip, move_null
 #include "framework/help_pages.h"       // Curseur_du_programme
 #include "framework/marques_des_regles.h"  // Marquer_les_regles
+#include "framework/messages_prives.h"
 #include "model/file_names.h"           // Tlist_fonte
 #include "platform/vcl/sysutils.h"      // AnsiCompareText
 #include "model/tforme_textes.h"        // tforme_text
@@ -322,8 +323,8 @@ void TOutils::cherche_le_cadre_surface(twmsg& ev) {
 
 void TOutils::Invalidate_zoom_rozo(twmsg& ev) {
   if (ev.receiver == nullptr) return;
-  SendMessageA(ev.receiver, WM_USER + 188, 0, 0);
-  SendMessageA(ev.receiver, WM_USER + 21, 0, 0);
+  SendMessageA(ev.receiver, WMP_PAINT_REGLE, 0, 0);
+  SendMessageA(ev.receiver, WMP_AJUSTE_SCROLL, 0, 0);
   InvalidateRect(ev.receiver, nullptr, FALSE);
 }
 

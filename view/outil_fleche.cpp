@@ -3,6 +3,7 @@
 
 #include "view/outil_fleche.h"
 #include "foundation/touches.h"  // touche
+#include "framework/messages_prives.h"
 #include "view/information_de_la_selection.h"  // the named point under the arrow
 #include "view/regles_des_points.h"             // Rechercher_combien_de_regles_sont_definies_pour_ce_point
 
@@ -47,7 +48,6 @@
 namespace {
 
 constexpr WPARAM kMK_SHIFT = 0x0004, kMK_CONTROL = 0x0008;
-constexpr UINT kWM_USER = 0x0400;
 
 Gdiplus::Color argb(std::uint8_t a, COLORREF c) { return Gdiplus::Color(a, GetRValue(c), GetGValue(c), GetBValue(c)); }
 
@@ -365,14 +365,14 @@ void Toutil_fleche::up(twmsg& ev) {
           if (TCalque* l = d->calque(i)) l->visible = 2;
         if (TCalque* l = d->calque(k)) l->visible = 1;
       }
-      if (ev.receiver != nullptr) SendMessageA(ev.receiver, kWM_USER + 24, 1, 0);
+      if (ev.receiver != nullptr) SendMessageA(ev.receiver, WMP_CALQUE_TROUVE, 1, 0);
       c = d->calque(k);
       const std::int32_t i = c != nullptr ? c->count() - 1 - position : -1;
       if (i >= 0 && !c->Cet_element_est_selected(i)) c->addindex(i);
       cherche_le_cadre_surface(ev);
       effacer_cercle_jaune(ev, true);
       effacer_case_deplacement(ev);
-      if (ev.receiver != nullptr) SendMessageA(ev.receiver, kWM_USER + 58, 0, 0);
+      if (ev.receiver != nullptr) SendMessageA(ev.receiver, WMP_SELECTION_CHANGER, 0, 0);
       my_invalidaterect(ev);
     }
   }

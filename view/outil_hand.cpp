@@ -138,7 +138,7 @@ void Toutil_hand::movedown(twmsg& ev) {
         w->une_fenetre_supplementaire->Redraw(-1);
       InvalidateRect(ev.receiver, nullptr, FALSE);
       UpdateWindow(ev.receiver);
-      SendMessageA(ev.receiver, WM_USER + 188, 0, 0);
+      SendMessageA(ev.receiver, WMP_PAINT_REGLE, 0, 0);
     }
     pan_point = TPoint{c.x, c.y};
   }

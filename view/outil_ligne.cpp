@@ -229,14 +229,14 @@ LPARAM point_en_lparam(TPoint p) { return LPARAM((std::uint32_t(p.y & 0xFFFF) <<
 void Toutil_ligne::Affiche_le_dialogue_logometre(twmsg& ev) {
   const Trec_Ligne_Symbole& o = options();
   if (!o.bool_ligne_et_symbole || o.enable_symbole || !logometre_voulu()) return;
-  if (ev.receiver != nullptr) PostMessageA(ev.receiver, WM_USER + 153, 0, Point_du_logometre_en_lparam(ev.point));
+  if (ev.receiver != nullptr) PostMessageA(ev.receiver, WMP_SHOW_LOGO, 0, Point_du_logometre_en_lparam(ev.point));
 }
 
 void Toutil_ligne::dblclic(twmsg& ev) {
   if (options().bool_placement) return;
   // An open logometer takes the point as its new start.
   if (ev.receiver != nullptr &&
-      SendMessageA(ev.receiver, WM_USER + 168, 0, Point_du_logometre_en_lparam(ev.point)) != 0)
+      SendMessageA(ev.receiver, WMP_CHANGE_COORDONNE_LOGOMETRE, 0, Point_du_logometre_en_lparam(ev.point)) != 0)
     return;
   RegWritePrivateProfileString("Préférence", platform::string_table_text(kCleLogometre).c_str(), "Oui");
   if (!is_clic_by_clic()) Affiche_le_dialogue_logometre(ev);
@@ -370,7 +370,7 @@ void Toutil_ligne::down_mode_placement(twmsg& ev) {
     ev.col_dessin->Annul_Action(1462, TK_Afficher_le_temps);  // "Placer une ligne"
   }
   if (ev.receiver != nullptr) {
-    PostMessageA(ev.receiver, WM_USER + 58, 0, 0);
+    PostMessageA(ev.receiver, WMP_SELECTION_CHANGER, 0, 0);
     InvalidateRect(ev.receiver, nullptr, FALSE);
   }
   deja = false;
@@ -378,7 +378,7 @@ void Toutil_ligne::down_mode_placement(twmsg& ev) {
   if (o.check_guide) {
     const std::int32_t d = o.place_angle;
     auto guide = [&](std::int32_t genre, TPoint p) {
-      if (ev.receiver != nullptr) SendMessageA(ev.receiver, WM_USER + 36, WPARAM(genre), reinterpret_cast<LPARAM>(&p));
+      if (ev.receiver != nullptr) SendMessageA(ev.receiver, WMP_CREATE_GUIDE, WPARAM(genre), reinterpret_cast<LPARAM>(&p));
     };
     if (d == 0 || d == 180 || d == 360) {
       if (o.check_guide_perpendiculaire) {
@@ -396,7 +396,7 @@ void Toutil_ligne::down_mode_placement(twmsg& ev) {
       }
     } else if (ev.receiver != nullptr) {
       const WPARAM w = WPARAM(std::int64_t(d) * 10 + (o.check_guide_perpendiculaire ? 900 : 0));
-      PostMessageA(ev.receiver, WM_USER + 179, w, point_en_lparam(place_point));
+      PostMessageA(ev.receiver, WMP_CREATE_ANGLE_GUIDE, w, point_en_lparam(place_point));
     }
   } else {
     my_invalidaterect(ev);

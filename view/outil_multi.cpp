@@ -10,6 +10,7 @@
 
 #include "foundation/utile.h"         // angle_radian_2pt
 #include "framework/help_pages.h"     // setcursor_wait
+#include "framework/messages_prives.h"
 #include "model/col_plan.h"
 #include "model/font_ob2.h"           // ligneNode, polyNode, elementlist
 #include "model/noeuds_chemin.h"      // connectHoriNode, connectVertiNode
@@ -308,5 +309,5 @@ void Toutil_Multi::ajoute_cette_element(twmsg& ev, Tforme_dessin* forme) {
   ev.col_dessin->select_dernier();
   ev.col_dessin->calcule_la_surface();
   my_invalidaterect(ev);
-  if (ev.receiver != nullptr) PostMessageA(ev.receiver, WM_USER + 58, 0, 0);
+  if (ev.receiver != nullptr) PostMessageA(ev.receiver, WMP_SELECTION_CHANGER, 0, 0);
 }

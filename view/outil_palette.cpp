@@ -239,7 +239,7 @@ void TOutilWindow::Creer_la_fenetre(std::int32_t x, std::int32_t y) {
 void TOutilWindow::Clic(TPoint p, bool droit) {
   HWND d = fenetre_du_dessin();
   if (d == nullptr) return;
-  SendMessageA(d, WM_USER + 1, droit ? 1 : 0, LPARAM((std::uint32_t(std::uint16_t(p.y)) << 16) | std::uint16_t(p.x)));
+  SendMessageA(d, WMP_OUTIL_CLIC, droit ? 1 : 0, LPARAM((std::uint32_t(std::uint16_t(p.y)) << 16) | std::uint16_t(p.x)));
   if (HWND h = hwindow()) InvalidateRect(h, nullptr, FALSE);
 }
 

@@ -514,11 +514,11 @@ void TOutilWindow::wmset_painture_control(TMessage& msg) {
   switch (msg.WParam) {
     case 150:
       couleur_pinceau_courante = c;
-      if (d != nullptr) SendMessageA(d, WM_USER, 1, LPARAM(c));
+      if (d != nullptr) SendMessageA(d, WMP_SET_COULEUR, 1, LPARAM(c));
       break;
     case 151:
       brosse_courante.lbColor = c;
-      if (d != nullptr) SendMessageA(d, WM_USER, 2, LPARAM(c));
+      if (d != nullptr) SendMessageA(d, WMP_SET_COULEUR, 2, LPARAM(c));
       break;
     case 152:
       couleur_laser_courante = c;

@@ -387,5 +387,5 @@ void Toutil_text::right_clic(twmsg& ev) {
 }
 
 void Toutil_text::dblclic(twmsg& ev) {
-  if (ev.receiver != nullptr) SendMessageA(ev.receiver, WM_USER + 170, 0, 0);
+  if (ev.receiver != nullptr) SendMessageA(ev.receiver, WMP_DXF_EDIT, 0, 0);
 }

@@ -142,7 +142,7 @@ void Toutil_zoom::moveup(twmsg& ev) {
     Invalidate_zoom_rozo(ev);
     return;
   }
-  if (ev.receiver != nullptr) SendMessageA(ev.receiver, WM_USER + 188, 0, 0);
+  if (ev.receiver != nullptr) SendMessageA(ev.receiver, WMP_PAINT_REGLE, 0, 0);
   // A short drag is a click: one step in, as the "+" key does.
   twmsg plus = ev;
   plus.msg.WParam = '+';

@@ -142,7 +142,7 @@ TEST_F(AidesFenetres, LogometerHeadingsAndLengths) {
 }
 
 TEST_F(AidesFenetres, LogometerDrawsSegmentsAndRepeatsTwoStoredHeadings) {
-  SendMessageA(fenetre_->hwindow, WM_USER + 153, 0, Point_du_logometre_en_lparam(TPoint{2000, 3000}));
+  SendMessageA(fenetre_->hwindow, WMP_SHOW_LOGO, 0, Point_du_logometre_en_lparam(TPoint{2000, 3000}));
   pomper();
   ASSERT_NE(logometre_ouvert, nullptr);
   HWND d = logometre_ouvert->hwindow;
@@ -191,19 +191,19 @@ TEST_F(AidesFenetres, LogometerDrawsSegmentsAndRepeatsTwoStoredHeadings) {
     EXPECT_EQ(p->elements->noeud(2 + k)->y, attendus[k].y) << k;
   }
   // A click in the drawing moves the start point of an open logometer.
-  EXPECT_EQ(SendMessageA(fenetre_->hwindow, WM_USER + 168, 0, Point_du_logometre_en_lparam(TPoint{100, 40000})), 1);
+  EXPECT_EQ(SendMessageA(fenetre_->hwindow, WMP_CHANGE_COORDONNE_LOGOMETRE, 0, Point_du_logometre_en_lparam(TPoint{100, 40000})), 1);
   EXPECT_EQ(logometre_ouvert->start_plot.x, 100);
   EXPECT_EQ(logometre_ouvert->start_plot.y, 40000) << "whole past 32,767 twips";
   SendMessageA(d, WM_SYSCOMMAND, SC_CLOSE, 0);
   pomper();
   EXPECT_EQ(logometre_ouvert, nullptr);
-  EXPECT_EQ(SendMessageA(fenetre_->hwindow, WM_USER + 168, 0, Point_du_logometre_en_lparam(TPoint{100, 200})), 0);
+  EXPECT_EQ(SendMessageA(fenetre_->hwindow, WMP_CHANGE_COORDONNE_LOGOMETRE, 0, Point_du_logometre_en_lparam(TPoint{100, 200})), 0);
 }
 
 // "Repeter" opens its menu of counts centred on the cursor; the count
 // chosen draws that many segments, alternating the two stored headings.
 TEST_F(AidesFenetres, TheRepeatMenuIsCentredOnTheCursorAndItsCountIsDrawn) {
-  SendMessageA(fenetre_->hwindow, WM_USER + 153, 0, Point_du_logometre_en_lparam(TPoint{2000, 3000}));
+  SendMessageA(fenetre_->hwindow, WMP_SHOW_LOGO, 0, Point_du_logometre_en_lparam(TPoint{2000, 3000}));
   pomper();
   ASSERT_NE(logometre_ouvert, nullptr);
   HWND d = logometre_ouvert->hwindow;

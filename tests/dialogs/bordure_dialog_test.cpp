@@ -40,8 +40,8 @@ TEST_F(BordureDialog, CancelPutsBackRecordAndSettingsOkStoresThem) {
   bool caches = false, libelles_gris = false;
   platform::script_answer(ScriptedAnswer::run([&](HWND d) {
     SetDlgItemTextA(d, 1001, "12");
-    SendMessageA(d, WM_USER + 63, 1001, 0);
-    SendMessageA(d, WM_USER + 42, WPARAM(GetDlgItem(d, 1003)), 0x00FF00);
+    SendMessageA(d, WMP_NUM_EDIT_CHANGE, 1001, 0);
+    SendMessageA(d, WMP_SET_PAINTURE_CONTROL, WPARAM(GetDlgItem(d, 1003)), 0x00FF00);
     EXPECT_EQ(ppr.Rec_Bordure_de_la_page.division_horizontale, 12);  // live
     EXPECT_EQ(ppr.Rec_Bordure_de_la_page.couleur_une_remplissage, 0x00FF00u);
     SendMessageA(d, WM_COMMAND, 1000, LPARAM(GetDlgItem(d, 1000)));  // the box flips off
@@ -63,7 +63,7 @@ TEST_F(BordureDialog, CancelPutsBackRecordAndSettingsOkStoresThem) {
 
   platform::script_answer(ScriptedAnswer::run([&](HWND d) {
     SetDlgItemTextA(d, 1002, "30");
-    SendMessageA(d, WM_USER + 63, 1002, 0);
+    SendMessageA(d, WMP_NUM_EDIT_CHANGE, 1002, 0);
   }));
   platform::script_answer(ScriptedAnswer::button(IDOK));
   commande(kCmdBordureDeLaPage);

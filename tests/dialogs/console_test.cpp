@@ -207,11 +207,11 @@ TEST_F(ConsoleProprietes, TheTreeMessageOfTheDrawingWindowRefillsTheShownConsole
   autre->metalist::insert(document::carre(0, 0, 500));
   dessin().list_calque->Add(autre);
   ASSERT_EQ(noeud("calque 'Arrière-plan'"), nullptr);
-  SendMessageA(fenetre_->hwindow, WM_USER + 1003, 0, 0);
+  SendMessageA(fenetre_->hwindow, WMP_REMPLIR_LA_TREE_LIST, 0, 0);
   EXPECT_NE(noeud("calque 'Arrière-plan'"), nullptr);
   ShowWindow(console_->hwindow, SW_HIDE);
   console_->arbre.racine.enfants.clear();
-  SendMessageA(fenetre_->hwindow, WM_USER + 1003, 0, 0);
+  SendMessageA(fenetre_->hwindow, WMP_REMPLIR_LA_TREE_LIST, 0, 0);
   EXPECT_TRUE(console_->arbre.racine.enfants.empty());
   ShowWindow(console_->hwindow, SW_SHOWNOACTIVATE);
   // A selection change lists it the same way once the frame is set up:

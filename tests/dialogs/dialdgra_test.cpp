@@ -70,7 +70,7 @@ TEST_F(Degrader, ANewStepSwitchesTheRendererToGdi) {
   for (const Cas& c : {Cas{110, 0}, Cas{105, -1}}) {
     trec_pref.bool_radio_affichage_avec_crenelage = 0;
     trec_pref.bool_radio_affichage_anti_crenelage = -1;
-    SendMessageA(d, WM_USER + 63, c.edit, 0);
+    SendMessageA(d, WMP_NUM_EDIT_CHANGE, c.edit, 0);
     EXPECT_EQ(trec_pref.bool_radio_affichage_avec_crenelage, c.gdi) << c.edit;
   }
   EXPECT_EQ(trec_pref.bool_radio_affichage_anti_crenelage, 0);
@@ -119,7 +119,7 @@ TEST_F(Degrader, OpacityStripSetsTheSelectedStop) {
   T_index_color* s = col_point_couleur_degrade->stop(0);
   ASSERT_NE(s, nullptr);
   dialogue_degrader->define_gradian->aplot = s;
-  SendMessageA(d, WM_USER + 1002, 0, LPARAM(s->pos));
+  SendMessageA(d, WMP_TELL_PARENT_SLIDER_MOVE, 0, LPARAM(s->pos));
   HWND bande = GetDlgItem(d, 7000);
   RECT r{};
   GetClientRect(bande, &r);
@@ -143,7 +143,7 @@ TEST_F(Degrader, OpacityStripTellsItsLevelAndMarksItsLineByThePointer) {
   ASSERT_NE(s, nullptr);
   s->transparent = 128;
   dialogue_degrader->define_gradian->aplot = s;
-  SendMessageA(d, WM_USER + 1002, 0, LPARAM(s->pos));
+  SendMessageA(d, WMP_TELL_PARENT_SLIDER_MOVE, 0, LPARAM(s->pos));
   pomper();
   HWND bande = GetDlgItem(d, 7000);
   ASSERT_TRUE(IsWindowVisible(bande));

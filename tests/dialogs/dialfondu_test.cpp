@@ -74,7 +74,7 @@ TEST_F(Fondu, AColourGoesIntoTheLastSelectedShapeOnly) {
   HWND d = ouvrir();
   ASSERT_NE(d, nullptr);
   TForme* dernier = actif().last_selection();
-  SendMessageA(d, WM_USER + 42, WPARAM(GetDlgItem(d, 3000)), 0x123456);
+  SendMessageA(d, WMP_SET_PAINTURE_CONTROL, WPARAM(GetDlgItem(d, 3000)), 0x123456);
   EXPECT_EQ(dernier->brush1.lbColor, 0x123456u);
   for (int i = 0; i < 3; ++i)
     if (&forme(i) != dernier) EXPECT_NE(forme(i).brush1.lbColor, 0x123456u) << i;

@@ -294,7 +294,7 @@ TEST_F(DialoguesDImages, ErosionByDepthCancelledLeavesThePicture) {
     cliquer(d, 1006);
     cliquer(d, 1009);
     EXPECT_TRUE(IsWindowVisible(GetDlgItem(d, 1010)));
-    SendMessageA(d, WM_USER + 42, WPARAM(GetDlgItem(d, 1010)), LPARAM(RGB(0, 0, 255)));
+    SendMessageA(d, WMP_SET_PAINTURE_CONTROL, WPARAM(GetDlgItem(d, 1010)), LPARAM(RGB(0, 0, 255)));
     EXPECT_EQ(couleur_eroder_forme, RGB(0, 0, 255));
     const COLORREF bord = pixel(b, 4, 0);
     EXPECT_GT(int(GetBValue(bord)), int(GetRValue(bord)) + 50);
@@ -332,7 +332,7 @@ TEST_F(DialoguesDImages, ConvolutionContourWhitensAndRevenirRestores) {
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, 300)));
     cliquer(d, 209);
     EXPECT_TRUE(IsWindowVisible(GetDlgItem(d, 300)));
-    SendMessageA(d, WM_USER + 42, WPARAM(GetDlgItem(d, 300)), LPARAM(RGB(10, 200, 30)));
+    SendMessageA(d, WMP_SET_PAINTURE_CONTROL, WPARAM(GetDlgItem(d, 300)), LPARAM(RGB(10, 200, 30)));
     EXPECT_EQ(brosse_courante.lbColor & 0xFFFFFF, RGB(10, 200, 30));
     cliquer(d, IDOK);
   }));

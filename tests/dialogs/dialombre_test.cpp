@@ -61,9 +61,9 @@ TEST_F(Ombre, ASelectionChangeGivesTheCurrentShadowToTheSelection) {
   ASSERT_NE(d, nullptr);
   ppr.Rec_Ombre.activer = 1;
   ppr.Rec_Ombre.longeur = 70;
-  SendMessageA(d, WM_USER + 58, WPARAM(-1), 0);
+  SendMessageA(d, WMP_SELECTION_CHANGER, WPARAM(-1), 0);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(forme(i).rec_ombre.activer, 0) << i;
-  SendMessageA(d, WM_USER + 58, 0, 0);
+  SendMessageA(d, WMP_SELECTION_CHANGER, 0, 0);
   for (int i = 0; i < 3; ++i) {
     EXPECT_NE(forme(i).rec_ombre.activer, 0) << i;
     EXPECT_EQ(forme(i).rec_ombre.longeur, _10mm_to_log_pouce(70)) << i;

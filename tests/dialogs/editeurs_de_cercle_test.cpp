@@ -362,7 +362,7 @@ TEST_F(EditeursDeCercle, MarineFrameInCentimetresAndCancel) {
         ecrire(d, 300, "7");
         cliquer(d, 200);
         ecrire(d, 100, "9");
-        SendMessageA(d, WM_USER + 42, WPARAM(GetDlgItem(d, 500)), LPARAM(RGB(1, 2, 3)));
+        SendMessageA(d, WMP_SET_PAINTURE_CONTROL, WPARAM(GetDlgItem(d, 500)), LPARAM(RGB(1, 2, 3)));
         EXPECT_EQ(f->Couleur_des_coins, RGB(1, 2, 3));
       },
       IDCANCEL);

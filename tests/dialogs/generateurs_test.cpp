@@ -269,7 +269,7 @@ TEST_F(Generateurs, GaussWithStepTenHasThreeHundredAndOnePointsAndReplacesItsCur
     // A new step, as the field tells the dialog of it: 9, drawn again at
     // once, 333 points (-1497 .. 1497) and 332 bars.
     SetWindowTextA(GetDlgItem(d, 1003), "9");
-    SendMessageA(d, WM_USER + 63, 1003, 0);
+    SendMessageA(d, WMP_NUM_EDIT_CHANGE, 1003, 0);
     pomper();
     EXPECT_EQ(actif().count(), avant + 333);
     SendMessageA(d, WM_COMMAND, 1000, 0);  // "Dessiner les axes"

@@ -181,7 +181,7 @@ TEST_F(ListeDesGuides, VisibilityAndColourApplyToTheChosenGuide) {
   EXPECT_EQ(dynamic_cast<T_Guide_couleur*>(verticaux().at(0))->visible, 0);
   cliquer(d, 1000);
   EXPECT_NE(dynamic_cast<T_Guide_couleur*>(verticaux().at(0))->visible, 0);
-  SendMessageA(d, WM_USER + 42, WPARAM(GetDlgItem(d, 400)), LPARAM(0x123456));
+  SendMessageA(d, WMP_SET_PAINTURE_CONTROL, WPARAM(GetDlgItem(d, 400)), LPARAM(0x123456));
   pomper();
   EXPECT_EQ(dynamic_cast<T_Guide_couleur*>(verticaux().at(0))->color, 0x123456u);
   EXPECT_EQ(Dial_liste_guide->couleur_du_bouton(), 0x123456u);
@@ -370,7 +370,7 @@ class CotationEntreDeuxPoints : public PlacementFixture {
   static void distance(HWND d, std::int32_t dixiemes) {
     // Typed, then the edit's change notice, as the spin button sends it.
     SetWindowTextA(GetDlgItem(d, 100), std::to_string(dixiemes).c_str());
-    SendMessageA(d, WM_USER + 63, 100, 0);
+    SendMessageA(d, WMP_NUM_EDIT_CHANGE, 100, 0);
     pomper_dans();
   }
   Tforme_dessin* cotation(std::int32_t i) { return dynamic_cast<Tforme_dessin*>(actif().forme(avant_ + i)); }
@@ -643,7 +643,7 @@ TEST_F(CadresDeLaPage, EveryEditChangeAppliesAllValuesAndWritesThem) {
   EXPECT_EQ(RegGetPrivateProfileInt("Cadre", "Number horizontal", 0), 3);
   EXPECT_EQ(RegGetPrivateProfileInt("Cadre", "Cadre margin left", 0), Twips_du_cadre(10));
   EXPECT_EQ(RegGetPrivateProfileInt("Cadre", "Space Size", 0), Twips_du_cadre(5));
-  SendMessageA(d, WM_USER + 42, WPARAM(GetDlgItem(d, 1007)), LPARAM(0x0000FF));
+  SendMessageA(d, WMP_SET_PAINTURE_CONTROL, WPARAM(GetDlgItem(d, 1007)), LPARAM(0x0000FF));
   pomper();
   EXPECT_EQ(p.color_gutter, 0x0000FFu);
   EXPECT_EQ(RegGetPrivateProfileInt("Cadre", "Space color", 0), 0x0000FF);

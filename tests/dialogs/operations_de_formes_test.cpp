@@ -699,7 +699,7 @@ TEST_F(OperationsDeFormes, TheMatrixDialogFollowsItsSizeAndHidesTheDuplicateForA
     EXPECT_FALSE(visible(d, 1001));
     // Typing 4 in the size edit shows the sixteen cells.
     SetDlgItemTextA(d, 600, "4");
-    SendMessageA(d, WM_USER + 63, 600, 0);
+    SendMessageA(d, WMP_NUM_EDIT_CHANGE, 600, 0);
     pomper();
     EXPECT_EQ(cellules(d), 16);
     EXPECT_EQ(texte(d, 600), "4");

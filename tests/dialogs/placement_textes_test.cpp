@@ -392,7 +392,7 @@ TEST_F(PlacementTextes, TheCalloutModeComesAndGoesWithItsWindow) {
   boutons.clear();
   WNDCLASSA wc{};
   wc.lpfnWndProc = [](HWND w, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
-    if (m == WM_USER + 3) boutons.emplace_back(wp, lp);
+    if (m == WMP_PRESSBUTTON) boutons.emplace_back(wp, lp);
     return DefWindowProcA(w, m, wp, lp);
   };
   wc.lpszClassName = "Barre_d_essai_des_indices";

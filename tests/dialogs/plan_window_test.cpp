@@ -76,7 +76,7 @@ TEST_F(FenetreDesCalques, OpensOnTheDrawingAndClosesAgain) {
 // forgets it and releases the layer button of the tool bar.
 std::vector<std::pair<WPARAM, LPARAM>> boutons_coches;
 LRESULT barre_espion(HWND h, UINT m, WPARAM w, LPARAM l) {
-  if (m == WM_USER + 2) boutons_coches.emplace_back(w, l);
+  if (m == WMP_CHECKBUTTON) boutons_coches.emplace_back(w, l);
   return DefWindowProcA(h, m, w, l);
 }
 

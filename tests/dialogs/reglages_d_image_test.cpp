@@ -154,7 +154,7 @@ TEST_F(ReglagesDialogues, TheMarginDialogShowsTheSizeAndCopiesASymmetricMargin) 
     commande(dlg, 300);
     d.check_symetric->SetCheck(-1);
     SetWindowTextA(d.num_haut->hwindow, "12");
-    SendMessageA(dlg, WM_USER + 63, 102, 0);
+    SendMessageA(dlg, WMP_NUM_EDIT_CHANGE, 102, 0);
     platform::run_until_idle();
     for (auto* e : {d.num_gauche, d.num_droite, d.num_haut, d.num_bas}) EXPECT_EQ(e->Get_num_value(), 12);
     EXPECT_EQ(texte(dlg, 700) + " x " + texte(dlg, 701), "424 x 324");
@@ -315,7 +315,7 @@ TEST_F(ReglagesDialogues, TheRotationWindowsStepsAndOptionsFollowTheirRules) {
     EXPECT_FALSE(actif(dlg, 1024));
     // A non-numeric modulation reads as the last valid value.
     SetWindowTextA(d.num_edit_the_modulation->hwindow, "zz");
-    SendMessageA(dlg, WM_USER + 63, 1012, 0);
+    SendMessageA(dlg, WMP_NUM_EDIT_CHANGE, 1012, 0);
     EXPECT_EQ(d.derniere_modulation, 0);
     commande(dlg, IDCANCEL);
   }));

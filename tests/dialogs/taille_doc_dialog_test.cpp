@@ -128,8 +128,8 @@ TEST_F(TailleDocDialog, ColoursShowAtOnceAndCancelGivesTheWindowItsOwnBack) {
   COLORREF pendant = 0;
   ouvrir(
       [&](HWND d) {
-        SendMessageA(GetDlgItem(d, 400), WM_USER + 42, 0, 0x123456);
-        SendMessageA(GetDlgItem(d, 600), WM_USER + 42, 0, 0x654321);
+        SendMessageA(GetDlgItem(d, 400), WMP_SET_PAINTURE_CONTROL, 0, 0x123456);
+        SendMessageA(GetDlgItem(d, 600), WMP_SET_PAINTURE_CONTROL, 0, 0x654321);
         pendant = fenetre_->rec_Taille_doc.couleur;
       },
       IDCANCEL);
@@ -137,7 +137,7 @@ TEST_F(TailleDocDialog, ColoursShowAtOnceAndCancelGivesTheWindowItsOwnBack) {
   EXPECT_EQ(fenetre_->rec_Taille_doc.couleur, 0xFFFFFFu);
   EXPECT_EQ(fenetre_->rec_Taille_doc.couleur_cadre_externe, 0xC0C0C0u);
   // OK keeps them.
-  ouvrir([&](HWND d) { SendMessageA(GetDlgItem(d, 400), WM_USER + 42, 0, 0x00FF00); }, IDOK);
+  ouvrir([&](HWND d) { SendMessageA(GetDlgItem(d, 400), WMP_SET_PAINTURE_CONTROL, 0, 0x00FF00); }, IDOK);
   EXPECT_EQ(fenetre_->rec_Taille_doc.couleur, 0x00FF00u);
 }
 

@@ -170,7 +170,7 @@ TEST_F(TramesEtCouleurs, AChosenMotifColourIsStoredAndRepaintsThePreviews) {
   platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
     pomper();
     for (int id : {800, 600, 900}) ValidateRect(GetDlgItem(d, id), nullptr);
-    SendMessageA(d, WM_USER + 42, WPARAM(GetDlgItem(d, 1603)), LPARAM(RGB(10, 20, 30)));
+    SendMessageA(d, WMP_SET_PAINTURE_CONTROL, WPARAM(GetDlgItem(d, 1603)), LPARAM(RGB(10, 20, 30)));
     for (int id : {800, 600, 900})
       if (!GetUpdateRect(GetDlgItem(d, id), nullptr, FALSE)) non_repeints.push_back(id);
     SendMessageA(d, WM_COMMAND, IDCANCEL, 0);

@@ -344,7 +344,7 @@ TEST_F(StyleDeLigne, AColourChosenRepaintsTheToolOptionsWindow) {
   UpdateWindow(fenetre->hwindow);
   RECT r{};
   EXPECT_FALSE(GetUpdateRect(fenetre->hwindow, &r, FALSE));
-  SendMessageA(d, WM_USER + 42, WPARAM(GetDlgItem(d, 1003)), LPARAM(RGB(10, 200, 30)));
+  SendMessageA(d, WMP_SET_PAINTURE_CONTROL, WPARAM(GetDlgItem(d, 1003)), LPARAM(RGB(10, 200, 30)));
   EXPECT_TRUE(GetUpdateRect(fenetre->hwindow, &r, FALSE));
   fenetre_->window_outils = std::move(avant);
   DestroyWindow(fenetre->hwindow);

@@ -100,7 +100,7 @@ TEST_F(ChooserTest, GridClickSendsThePaletteColourOnceAndStoresIt) {
   // Column 3, row 10: entry 10 of palette row 3.
   const int x = 3 * c.right / 8 + 4, y = 10 * h / 16 + 3;
   clic(ch->hwindow, x, y);
-  const auto choisies = recus_de(WM_USER + 42);
+  const auto choisies = recus_de(WMP_SET_PAINTURE_CONTROL);
   ASSERT_EQ(choisies.size(), 1u);
   EXPECT_EQ(reinterpret_cast<HWND>(choisies[0].wparam), owner_.hwindow);
   EXPECT_EQ(COLORREF(choisies[0].lparam), palette_couleurs[3][10]);
@@ -110,7 +110,7 @@ TEST_F(ChooserTest, GridClickSendsThePaletteColourOnceAndStoresIt) {
   // A release on the name strip sends nothing.
   recus().clear();
   clic(ch->hwindow, x, c.bottom - 5);
-  EXPECT_TRUE(recus_de(WM_USER + 42).empty());
+  EXPECT_TRUE(recus_de(WMP_SET_PAINTURE_CONTROL).empty());
   DestroyWindow(ch->hwindow);
 }
 
@@ -120,7 +120,7 @@ TEST_F(ChooserTest, HoverSendsThePixelColourForPreview) {
   GetClientRect(ch->hwindow, &c);
   const int h = c.bottom - 20;
   SendMessageA(ch->hwindow, WM_MOUSEMOVE, 0, MAKELPARAM(c.right / 16, h / 32));
-  const auto survol = recus_de(WM_USER + 1029);
+  const auto survol = recus_de(WMP_ATTRIBUER_UNE_COULEUR);
   ASSERT_FALSE(survol.empty());
   EXPECT_EQ(survol.back().wparam, 0u);
   EXPECT_EQ(COLORREF(survol.back().lparam), palette_couleurs[0][0]);
@@ -148,7 +148,7 @@ TEST_F(ChooserTest, HexadecimalCodeDefinesTheCellAndCloses) {
   SendMessageA(fenetre, WM_COMMAND, MAKEWPARAM(kIdDefinir, BN_CLICKED), LPARAM(ch->window_definir));
   EXPECT_EQ(vu, "Zorid-Rozo");
   EXPECT_TRUE(IsWindow(fenetre));
-  EXPECT_TRUE(recus_de(WM_USER + 42).empty());
+  EXPECT_TRUE(recus_de(WMP_SET_PAINTURE_CONTROL).empty());
 
   // "12 ab 3F": the digits 12AB3F in order, RGB(18, 171, 63).
   SetWindowTextA(ch->window_hexa, "12 ab 3F");
@@ -157,12 +157,12 @@ TEST_F(ChooserTest, HexadecimalCodeDefinesTheCellAndCloses) {
   EXPECT_EQ(palette_couleurs[2][5], RGB(18, 171, 63));
   EXPECT_EQ(lire("Palette Popup Hexadecimal"), std::int32_t(RGB(18, 171, 63)));
   run_until_idle();  // the colour is posted
-  const auto choisies = recus_de(WM_USER + 42);
+  const auto choisies = recus_de(WMP_SET_PAINTURE_CONTROL);
   ASSERT_EQ(choisies.size(), 1u);
   EXPECT_EQ(COLORREF(choisies[0].lparam), RGB(18, 171, 63));
   EXPECT_EQ(reinterpret_cast<HWND>(choisies[0].wparam), owner);
-  EXPECT_EQ(recus_de(WM_USER + 164).size(), 1u);
-  EXPECT_EQ(recus_de(WM_USER + 154).size(), 1u);
+  EXPECT_EQ(recus_de(WMP_CHILD_WINDOW_CLOSE).size(), 1u);
+  EXPECT_EQ(recus_de(WMP_LOGO_FERMER).size(), 1u);
 }
 
 TEST_F(ChooserTest, RgbAndCmykEntriesWriteTheCellAndIgnoreNonNumbers) {
@@ -212,14 +212,14 @@ TEST_F(ChooserTest, ClosingTellsTheOwnerThenTheObjectEnds) {
   SendMessageA(fenetre, WM_CHAR, VK_ESCAPE, 0);
   EXPECT_FALSE(IsWindow(fenetre));
   ASSERT_EQ(recus().size(), 2u);
-  EXPECT_EQ(recus()[0].msg, UINT(WM_USER + 164));
-  EXPECT_EQ(recus()[1].msg, UINT(WM_USER + 154));
+  EXPECT_EQ(recus()[0].msg, UINT(WMP_CHILD_WINDOW_CLOSE));
+  EXPECT_EQ(recus()[1].msg, UINT(WMP_LOGO_FERMER));
 
   ch = ouvrir();
   fenetre = ch->hwindow;
   SendMessageA(fenetre, WM_SYSCOMMAND, SC_CLOSE, 0);
   EXPECT_FALSE(IsWindow(fenetre));
-  EXPECT_EQ(recus_de(WM_USER + 164).size(), 1u);
+  EXPECT_EQ(recus_de(WMP_CHILD_WINDOW_CLOSE).size(), 1u);
 }
 
 TEST_F(ChooserTest, RightClickMenuSwitchesPicture) {
@@ -289,12 +289,12 @@ TEST_F(ChooserTest, DivadudidivStripGivesPureHues) {
   const int x = c.right / 3;  // a third of the way: hue 120, green
   SendMessageA(ch->hwindow, WM_MOUSEMOVE, 0, MAKELPARAM(x, 10));
   EXPECT_DOUBLE_EQ(ch->teinte_de_reference, x * 360.0 / c.right);
-  const auto survol = recus_de(WM_USER + 1029);
+  const auto survol = recus_de(WMP_ATTRIBUER_UNE_COULEUR);
   ASSERT_FALSE(survol.empty());
   EXPECT_EQ(COLORREF(survol.front().lparam), De_ce_point_obtenir_une_couleur_du_spectre(x, c.right));
   recus().clear();
   clic(ch->hwindow, x, 10);
-  const auto choisies = recus_de(WM_USER + 42);
+  const auto choisies = recus_de(WMP_SET_PAINTURE_CONTROL);
   ASSERT_EQ(choisies.size(), 1u);
   EXPECT_EQ(COLORREF(choisies[0].lparam), De_ce_point_obtenir_une_couleur_du_spectre(x, c.right));
   EXPECT_EQ(lire("Palette Popup Hexadecimal"), std::int32_t(choisies[0].lparam));
@@ -302,8 +302,8 @@ TEST_F(ChooserTest, DivadudidivStripGivesPureHues) {
   run_until_idle();
   recus().clear();
   clic(ch->hwindow, c.right / 2, 100);
-  ASSERT_EQ(recus_de(WM_USER + 42).size(), 1u);
-  EXPECT_EQ(COLORREF(recus_de(WM_USER + 42)[0].lparam), ch->should_be_determinated_by_clic);
+  ASSERT_EQ(recus_de(WMP_SET_PAINTURE_CONTROL).size(), 1u);
+  EXPECT_EQ(COLORREF(recus_de(WMP_SET_PAINTURE_CONTROL)[0].lparam), ch->should_be_determinated_by_clic);
   DestroyWindow(ch->hwindow);
 }
 
@@ -337,12 +337,12 @@ TEST_F(ChooserTest, CircularPaletteTurnsWithTheAnimationTimer) {
   GetClientRect(ch->hwindow, &c);
   recus().clear();
   clic(ch->hwindow, c.right / 2 + 40, (c.bottom - 20) / 2);
-  ASSERT_EQ(recus_de(WM_USER + 42).size(), 1u);
-  EXPECT_NE(COLORREF(recus_de(WM_USER + 42)[0].lparam), 0xFFFFFFu);
+  ASSERT_EQ(recus_de(WMP_SET_PAINTURE_CONTROL).size(), 1u);
+  EXPECT_NE(COLORREF(recus_de(WMP_SET_PAINTURE_CONTROL)[0].lparam), 0xFFFFFFu);
   // A release on the name strip below the picture sends nothing.
   recus().clear();
   clic(ch->hwindow, c.right / 2, c.bottom - 5);
-  EXPECT_TRUE(recus_de(WM_USER + 42).empty());
+  EXPECT_TRUE(recus_de(WMP_SET_PAINTURE_CONTROL).empty());
   DestroyWindow(ch->hwindow);
 }
 
@@ -352,10 +352,10 @@ TEST_F(ChooserTest, WheelClickSendsTheColourSeenOnlyInsideTheWheel) {
   RECT c{};
   GetClientRect(ch->hwindow, &c);
   clic(ch->hwindow, c.right / 2 + 20, c.bottom / 2);
-  ASSERT_EQ(recus_de(WM_USER + 42).size(), 1u);
+  ASSERT_EQ(recus_de(WMP_SET_PAINTURE_CONTROL).size(), 1u);
   recus().clear();
   clic(ch->hwindow, 2, 2);  // a corner, outside the wheel
-  EXPECT_TRUE(recus_de(WM_USER + 42).empty());
+  EXPECT_TRUE(recus_de(WMP_SET_PAINTURE_CONTROL).empty());
   // The mouse wheel sets the lightness.
   SendMessageA(ch->hwindow, WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(-120)), 0);
   EXPECT_DOUBLE_EQ(ch->Lumiere, 0.6);

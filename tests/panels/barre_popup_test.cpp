@@ -404,9 +404,9 @@ TEST_F(BarrePopupFenetre, DropDownTogglesTickTheirMenuAndStoreTheirState) {
     UINT message;
     const char* cle;
     UINT commande;  // its entry of the drawing window's menu, ticked while open
-  } cas[] = {{WM_USER + 185, "Afficher la palette des couleurs indexées", 9191},
-             {WM_USER + 41, "Afficher la palette des épaisseurs de lignes", 9192},
-             {WM_USER + 1006, "Afficher la palette des extrémités", 9193}};
+  } cas[] = {{WMP_SHOW_NAME_COLOR, "Afficher la palette des couleurs indexées", 9191},
+             {WMP_SET_PINCEAU, "Afficher la palette des épaisseurs de lignes", 9192},
+             {WMP_TERMINAISON_STYLE, "Afficher la palette des extrémités", 9193}};
   HMENU menu = CreatePopupMenu();
   for (const Cas& c : cas) AppendMenuA(menu, MF_STRING, c.commande, c.cle);
   HMENU ancien = Disque_window->un_menu;
@@ -427,7 +427,7 @@ TEST_F(BarrePopupFenetre, DropDownTogglesTickTheirMenuAndStoreTheirState) {
   EXPECT_EQ(b->Line_stroke_width, nullptr);
   EXPECT_EQ(b->Extremiter, nullptr);
   // Closing from the caption clears the bar's reference and stores 0.
-  SendMessageA(b->hwindow, WM_USER + 185, 0, 0);
+  SendMessageA(b->hwindow, WMP_SHOW_NAME_COLOR, 0, 0);
   ASSERT_NE(b->Color_Popup, nullptr);
   SendMessageA(b->Color_Popup->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
   platform::run_until_idle();
@@ -439,7 +439,7 @@ TEST_F(BarrePopupFenetre, IndexedColourClicksGiveTheDxfColourToFillAndPen) {
   TUS_Popup* b = barre(plutot_ligne, 1500);
   Tforme_dessin* f = carre(0, 0, 1440);
   calque()->tout_selectionner();
-  SendMessageA(b->hwindow, WM_USER + 185, 0, 0);
+  SendMessageA(b->hwindow, WMP_SHOW_NAME_COLOR, 0, 0);
   ASSERT_NE(b->Color_Popup, nullptr);
   HWND p = b->Color_Popup->hwindow;
   TRect c{0, 0, 0, 0};
@@ -466,7 +466,7 @@ TEST_F(BarrePopupFenetre, IndexedColourClicksGiveTheDxfColourToFillAndPen) {
     }
     EXPECT_EQ(dessin()->annuler_liste->count(), avant + 1) << i;
   }
-  SendMessageA(b->hwindow, WM_USER + 185, 0, 0);
+  SendMessageA(b->hwindow, WMP_SHOW_NAME_COLOR, 0, 0);
   platform::run_until_idle();
 }
 
@@ -486,7 +486,7 @@ TEST_F(BarrePopupFenetre, PenMotifPresetsAndTheirSwitchAreOneUndoStepEach) {
   EXPECT_FALSE(f->rec_motif_plume.activer);
   EXPECT_EQ(dessin()->annuler_liste->count(), pas + 2);
   // The colour of the motif's pen from the chooser.
-  SendMessageA(b->hwindow, WM_USER + 42, 0, LPARAM(RGB(9, 99, 199)));
+  SendMessageA(b->hwindow, WMP_SET_PAINTURE_CONTROL, 0, LPARAM(RGB(9, 99, 199)));
   EXPECT_EQ(dessin()->annuler_liste->count(), pas + 3);
   // Nothing selected: nothing recorded.
   calque()->vide_selection();
@@ -510,7 +510,7 @@ struct MotifDeLaBarreApresFermeture : BarrePopupFenetre {
     TUS_Popup* b = barre(plutot_ligne, 1500);
     carre(0, 0, 1440);
     calque()->tout_selectionner();
-    SendMessageA(b->hwindow, WM_USER + 42, 0, LPARAM(RGB(255, 0, 0)));
+    SendMessageA(b->hwindow, WMP_SET_PAINTURE_CONTROL, 0, LPARAM(RGB(255, 0, 0)));
     EXPECT_EQ(ppr.Rec_Motif_plume.Color_Motifs_des_plumes[0], std::uint32_t(RGB(255, 0, 0)));
     SendMessageA(b->hwindow, WM_TIMER, 100, 0);
     EXPECT_EQ(ppr.Rec_Motif_plume.list_plume, propre);
@@ -535,7 +535,7 @@ TEST(BarrePopupQuitter, TheQuitAfterAPenMotifColourFreesEachListOnce) {
 TEST_F(BarrePopupFenetre, LineEndSamplesArePainted) {
   TUS_Popup* b = barre(plutot_ligne, 1500);
   peindre(b);
-  SendMessageA(b->hwindow, WM_USER + 1006, 0, 0);
+  SendMessageA(b->hwindow, WMP_TERMINAISON_STYLE, 0, 0);
   ASSERT_NE(b->Extremiter, nullptr);
   HWND h = b->Extremiter->hwindow;
   TRect c{0, 0, 0, 0};
@@ -582,14 +582,14 @@ TEST_F(BarrePopupFenetre, DropDownsRoundHalvesToEven) {
     return c.right == w && c.bottom == ht;
   };
 
-  SendMessageA(b->hwindow, WM_USER + 41, 0, 0);
+  SendMessageA(b->hwindow, WMP_SET_PINCEAU, 0, 0);
   ASSERT_NE(b->Line_stroke_width, nullptr);
   HWND largeurs = b->Line_stroke_width->hwindow;
   ASSERT_TRUE(client(largeurs, 400, 400));
   SendMessageA(largeurs, WM_LBUTTONDOWN, MK_LBUTTON, point(20, 50));  // 1.0 x 2.5
   EXPECT_EQ(a->epaisseur, 2);
 
-  SendMessageA(b->hwindow, WM_USER + 1006, 0, 0);
+  SendMessageA(b->hwindow, WMP_TERMINAISON_STYLE, 0, 0);
   ASSERT_NE(b->Extremiter, nullptr);
   HWND h = b->Extremiter->hwindow;
   SendMessageA(h, WM_MOUSEMOVE, 0, point(3, 10));
@@ -618,7 +618,7 @@ TEST_F(BarrePopupFenetre, TheWidthUnderThePointerStaysInTheBarsCell) {
   calque()->addindex(calque()->IndexOf(a));
   platform::run_until_idle();
   ASSERT_TRUE(montre(b->arect_Stroke_width));
-  SendMessageA(b->hwindow, WM_USER + 41, 0, 0);
+  SendMessageA(b->hwindow, WMP_SET_PINCEAU, 0, 0);
   ASSERT_NE(b->Line_stroke_width, nullptr);
   HWND largeurs = b->Line_stroke_width->hwindow;
   TRect f{0, 0, 0, 0}, c{0, 0, 0, 0};
@@ -946,8 +946,8 @@ TEST_F(BarrePopupFenetre, RepaintsAndHoversKeepTheGdiObjectCountLevel) {
   platform::run_until_idle();
   // The line bar's drop-downs: layers, indexed colours, stroke widths.
   SendMessageA(ligne->hwindow, WM_LBUTTONDOWN, 0, point(ligne->arect_list_calque.left + 5, 8));
-  SendMessageA(ligne->hwindow, WM_USER + 185, 0, 0);
-  SendMessageA(ligne->hwindow, WM_USER + 41, 0, 0);
+  SendMessageA(ligne->hwindow, WMP_SHOW_NAME_COLOR, 0, 0);
+  SendMessageA(ligne->hwindow, WMP_SET_PINCEAU, 0, 0);
   ASSERT_NE(ligne->Layer_Popup, nullptr);
   ASSERT_NE(ligne->Color_Popup, nullptr);
   ASSERT_NE(ligne->Line_stroke_width, nullptr);

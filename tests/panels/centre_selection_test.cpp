@@ -1433,7 +1433,7 @@ TEST_F(CentreTest, AnIndexColourFromThePopUpChooserIsOneUndoStep) {
     calque()->tout_selectionner();
     const std::int32_t avant = plan->annuler_liste->count();
     SendMessageA(centre_->hwindow, WM_COMMAND, c.tuile, 0);
-    SendMessageA(centre_->hwindow, WM_USER + 42, 0, LPARAM(RGB(12, 34, 56)));
+    SendMessageA(centre_->hwindow, WMP_SET_PAINTURE_CONTROL, 0, LPARAM(RGB(12, 34, 56)));
     auto* m = static_cast<TForme*>(i->groupe->at(c.membre));
     EXPECT_EQ(c.plume ? m->couleur_pinceau : m->brush1.lbColor, RGB(12, 34, 56)) << c.membres;
     ASSERT_EQ(plan->annuler_liste->count(), avant + 1) << c.membres;

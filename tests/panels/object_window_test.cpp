@@ -162,7 +162,7 @@ TEST_F(ListeDesObjets, SelectionAndEffectsColumns) {
   // The border swatch's colour goes to the selection.
   ObjectWindow->choise = 2;
   TMessage m{};
-  m.Msg = WM_USER + 42;
+  m.Msg = WMP_SET_PAINTURE_CONTROL;
   m.LParam = LPARAM(RGB(10, 20, 30));
   ObjectWindow->WMSet_Painture_Control(m);
   EXPECT_EQ(f->border_color, RGB(10, 20, 30));
@@ -194,7 +194,7 @@ TEST_F(ListeDesObjets, EveryChangeOfTheSelectionIsOneUndoStep) {
   std::int32_t avant = etapes();
   ObjectWindow->choise = 2;
   TMessage m{};
-  m.Msg = WM_USER + 42;
+  m.Msg = WMP_SET_PAINTURE_CONTROL;
   m.LParam = LPARAM(RGB(10, 20, 30));
   ObjectWindow->WMSet_Painture_Control(m);
   EXPECT_EQ(etapes(), avant + 1) << "border colour";

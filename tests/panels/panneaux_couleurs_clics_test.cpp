@@ -810,7 +810,7 @@ TEST_F(PanneauxDeCouleur, GradientEditorKindButtonAndANewStopFromTheChooser) {
   const LPARAM l = MAKELPARAM(50, (barre.top + barre.bottom) / 2);
   SendMessageA(p->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, l);
   SendMessageA(p->hwindow, WM_LBUTTONUP, 0, l);
-  SendMessageA(p->hwindow, WM_USER + 42, 0, LPARAM(RGB(0, 200, 0)));
+  SendMessageA(p->hwindow, WMP_SET_PAINTURE_CONTROL, 0, LPARAM(RGB(0, 200, 0)));
   platform::run_until_idle();
   const std::int32_t pos = 50 * 1000 / (barre.right - barre.left);  // the client width, less the scroll bar
   EXPECT_EQ(points(*forme(0)->col_degra), "0 " + std::to_string(pos) + " 1000 ");

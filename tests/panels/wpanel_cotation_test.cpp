@@ -214,7 +214,7 @@ TEST_F(PanneauCotation, ChaqueChangementEstUneEtapeDAnnulation) {
     LPARAM l;
   } cas[] = {{"angle menu", WM_COMMAND, 5045, 0},
              {"item 4", WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(r.left + 2, r.top + 2)},
-             {"colour", WM_USER + 42, 0, LPARAM(RGB(1, 2, 3))}};
+             {"colour", WMP_SET_PAINTURE_CONTROL, 0, LPARAM(RGB(1, 2, 3))}};
   for (const Cas& k : cas) {
     Disque_window->Is_Dirty = false;
     const std::int32_t avant = d.annuler_liste->count();

@@ -151,7 +151,7 @@ TEST_F(PanneauxDeGradient, TheDialTurnsTheGradientAndItsButtonsSetTheEnds) {
 
   // A colour from the pop-up chooser becomes the end and the last row's
   // gradient is given again; the switch goes back to black or white ends.
-  SendMessageA(d->hwindow, WM_USER + 42, 0, LPARAM(RGB(10, 200, 30)));
+  SendMessageA(d->hwindow, WMP_SET_PAINTURE_CONTROL, 0, LPARAM(RGB(10, 200, 30)));
   platform::run_until_idle();
   EXPECT_TRUE(couleur_fin_degrade_choisie);
   EXPECT_EQ(arret(0), teinte(60));

@@ -105,7 +105,7 @@ TEST_F(Controles, ChaqueControleRapporteSaValeur) {
   // A switch pressed twice, then a colour from the chooser.
   SendMessageA(o->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, 0);
   SendMessageA(o->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, 0);
-  SendMessageA(t->hwindow, WM_USER + 42, 0, LPARAM(RGB(1, 2, 3)));
+  SendMessageA(t->hwindow, WMP_SET_PAINTURE_CONTROL, 0, LPARAM(RGB(1, 2, 3)));
   // The slider's menu choice of 30.
   SendMessageA(s->hwindow, WM_COMMAND, 2030, 0);
   SendMessageA(s->hwindow, WM_COMMAND, 2110, 0);  // past the largest value: ignored

@@ -173,7 +173,7 @@ std::vector<Pas> la_marche() {
   p.push_back({"the logometer opened",
                [] {
                  page_vide();
-                 SendMessageA(Disque_window->hwindow, WM_USER + 153, 0, Point_du_logometre_en_lparam(TPoint{3000, 6000}));
+                 SendMessageA(Disque_window->hwindow, WMP_SHOW_LOGO, 0, Point_du_logometre_en_lparam(TPoint{3000, 6000}));
                },
                [] { return logometre_ouvert != nullptr; }});
   p.push_back({"the logometer drew two legs",

@@ -293,11 +293,11 @@ TEST_F(Cadre, StatusLinePaintsItsPrivateMessages) {
   const int zoom0 = sombres(s, 375, 445), point0 = sombres(s, 450, 645), dim0 = sombres(s, 650, 845),
             angle0 = sombres(s, 850, 1000), message0 = sombres(s, 0, 370);
   const char outil[] = "Outil rectangle";
-  SendMessageA(s, WM_USER + 29, WPARAM(-1), LPARAM(outil));
-  SendMessageA(s, WM_USER + 30, 250, 0);
-  SendMessageA(s, WM_USER + 31, 0, MAKELONG(2880, 1440));
-  SendMessageA(s, WM_USER + 32, 450, 8000);
-  SendMessageA(s, WM_USER + 33, 1440, 720);
+  SendMessageA(s, WMP_STATUS_TOOLS, WPARAM(-1), LPARAM(outil));
+  SendMessageA(s, WMP_STATUS_ZOOM, 250, 0);
+  SendMessageA(s, WMP_STATUS_POINT, 0, MAKELONG(2880, 1440));
+  SendMessageA(s, WMP_STATUS_ROTATION, 450, 8000);
+  SendMessageA(s, WMP_STATUS_DIMENSION, 1440, 720);
   EXPECT_EQ(window_Status->texte_outil, outil);
   EXPECT_EQ(window_Status->libeler_du_zoom, "250%");
   EXPECT_EQ(window_Status->angle_rotation, 450);
@@ -307,7 +307,7 @@ TEST_F(Cadre, StatusLinePaintsItsPrivateMessages) {
   EXPECT_GT(sombres(s, 650, 845), dim0);
   EXPECT_GT(sombres(s, 850, 1000), angle0);
   // (8000, 8000) clears the angle; the tool text leaves after 5 s.
-  SendMessageA(s, WM_USER + 32, 8000, 8000);
+  SendMessageA(s, WMP_STATUS_ROTATION, 8000, 8000);
   EXPECT_EQ(sombres(s, 850, 1000), angle0);
   platform::advance_clock(5001);
   EXPECT_EQ(sombres(s, 0, 370), message0);
@@ -759,8 +759,8 @@ TEST_F(Cadre, ColourMessagesOfTheFrameReachTheSelection) {
   c->metalist::insert(document::carre(0, 0, 500));
   c->metalist::insert(document::carre(1000, 0, 500));
   c->sel_ins_ab(1, 1);
-  SendMessageA(cadre_Window->hwindow, WM_USER + 1029, RGB(10, 20, 30), 0);
-  SendMessageA(cadre_Window->hwindow, WM_USER + 1030, RGB(40, 50, 60), 0);
+  SendMessageA(cadre_Window->hwindow, WMP_ATTRIBUER_UNE_COULEUR, RGB(10, 20, 30), 0);
+  SendMessageA(cadre_Window->hwindow, WMP_ATTRIBUER_UN_REMPLISSAGE, RGB(40, 50, 60), 0);
   auto* f = static_cast<TForme*>(c->at(1));
   EXPECT_EQ(f->couleur_pinceau, RGB(10, 20, 30));
   EXPECT_EQ(f->brush1.lbColor, RGB(40, 50, 60));

@@ -26,7 +26,7 @@ std::vector<Recu> recus;
 WNDPROC procedure_du_dessin = nullptr;
 
 LRESULT espion(HWND h, UINT m, WPARAM w, LPARAM l) {
-  if (m == WM_USER + 1004 || m == WM_USER + 1007 || m == WM_USER + 42) recus.push_back({m, w, l});
+  if (m == WMP_SET_ALPHA_VALUE || m == WMP_STROKE_REAL_TIME || m == WMP_SET_PAINTURE_CONTROL) recus.push_back({m, w, l});
   return CallWindowProcA(procedure_du_dessin, h, m, w, l);
 }
 
@@ -84,7 +84,7 @@ TEST_F(ControlesTest, SliderReleaseSendsTheValueAtTheEdgesAndRecordsOneUndoStep)
     s->WMLBUTTONUP(m);
     EXPECT_FALSE(s->capture);
     EXPECT_EQ(s->position_transparent, c.valeur);
-    EXPECT_EQ(valeurs(WM_USER + 1004), std::vector<WPARAM>{WPARAM(c.valeur)});
+    EXPECT_EQ(valeurs(WMP_SET_ALPHA_VALUE), std::vector<WPARAM>{WPARAM(c.valeur)});
     EXPECT_EQ(pas_d_annulation(), avant + 1);
     EXPECT_EQ(dernier_libelle(), "La transparence");
   }
@@ -92,7 +92,7 @@ TEST_F(ControlesTest, SliderReleaseSendsTheValueAtTheEdgesAndRecordsOneUndoStep)
   recus.clear();
   TMessage m = point(10);
   s->WMLBUTTONUP(m);
-  EXPECT_TRUE(valeurs(WM_USER + 1004).empty());
+  EXPECT_TRUE(valeurs(WMP_SET_ALPHA_VALUE).empty());
 }
 
 TEST_F(ControlesTest, SliderRightClickSendsOpaqueWithoutDragging) {
@@ -102,7 +102,7 @@ TEST_F(ControlesTest, SliderRightClickSendsOpaqueWithoutDragging) {
   platform::run_until_idle();
   EXPECT_EQ(s->position_transparent, 255);
   EXPECT_FALSE(s->capture);
-  EXPECT_EQ(valeurs(WM_USER + 1004), std::vector<WPARAM>{255});
+  EXPECT_EQ(valeurs(WMP_SET_ALPHA_VALUE), std::vector<WPARAM>{255});
 }
 
 TEST_F(ControlesTest, LineThicknessFollowsTheDragInsideTheControlOnly) {
@@ -115,14 +115,14 @@ TEST_F(ControlesTest, LineThicknessFollowsTheDragInsideTheControlOnly) {
     TMessage m = point(x);
     r->WMMousemove(m);
   }
-  EXPECT_EQ(valeurs(WM_USER + 1007), (std::vector<WPARAM>{20, 60}));
+  EXPECT_EQ(valeurs(WMP_STROKE_REAL_TIME), (std::vector<WPARAM>{20, 60}));
   EXPECT_EQ(r->position_stroke, 60);
   EXPECT_FALSE(r->paint_during_selection);
   TMessage haut = point(30);
   r->WMLBUTTONUP(haut);
   EXPECT_FALSE(r->capture);
   EXPECT_EQ(r->position_stroke, 30);
-  EXPECT_EQ(valeurs(WM_USER + 1007).back(), 30u);
+  EXPECT_EQ(valeurs(WMP_STROKE_REAL_TIME).back(), 30u);
   // Moves without the button send nothing.
   recus.clear();
   TMessage m = point(12);
@@ -152,7 +152,7 @@ TEST_F(ControlesTest, ColourButtonsRouteTheChosenColour) {
   m.LParam = LPARAM(RGB(70, 80, 90));
   contour->WMSet_Painture_Control(m);
   ASSERT_EQ(recus.size(), 1u);
-  EXPECT_EQ(recus[0].message, WM_USER + 42u);
+  EXPECT_EQ(recus[0].message, WMP_SET_PAINTURE_CONTROL);
   EXPECT_EQ(recus[0].w, 7u);
   EXPECT_EQ(COLORREF(recus[0].l), RGB(70, 80, 90));
   const std::uint32_t plume = couleur_pinceau_courante;

@@ -568,13 +568,13 @@ TEST_F(Droit, TheLaserMessageGivesTheSelectionItsBorderAndOneUndoStep) {
   Tforme_dessin* d = segment_choisi();
   const Tannuler_list& a = *dessin()->annuler_liste;
   const std::int32_t avant = a.count();
-  SendMessageA(hwnd(), WM_USER + 146, 3, 0);
+  SendMessageA(hwnd(), WMP_SET_LASER, 3, 0);
   EXPECT_TRUE(d->avec_bordure);
   ASSERT_EQ(a.count(), avant + 1);
   EXPECT_NE(a.at(a.count() - 1)->ce_nom_de_l_element_annuler.find("L'effet laser"), std::string::npos)
       << a.at(a.count() - 1)->ce_nom_de_l_element_annuler;
   // A value outside the table changes nothing and records nothing.
-  SendMessageA(hwnd(), WM_USER + 146, 21, 0);
+  SendMessageA(hwnd(), WMP_SET_LASER, 21, 0);
   EXPECT_EQ(a.count(), avant + 1);
 }
 

@@ -43,7 +43,7 @@ CHILD_TEST(EcranDuDessin, Enfant) {
         const char* nom;
       } rendus[] = {{0, "ecran-gdi"}, {1, "ecran-gdiplus"}, {2, "ecran-propre"}};
       for (const auto& r : rendus) {
-        SendMessageA(fenetre->hwindow, WM_USER + 151, r.rendu, 0);
+        SendMessageA(fenetre->hwindow, WMP_SET_ALIASING, r.rendu, 0);
         UpdateWindow(fenetre->hwindow);
         POINT o{0, 0};
         ClientToScreen(fenetre->hwindow, &o);

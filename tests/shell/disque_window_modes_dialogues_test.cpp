@@ -58,7 +58,7 @@ class Dialogues : public vue::OutilsTest {
   static void cliquer(HWND dlg, int id) { SendMessageA(dlg, WM_COMMAND, WPARAM(id), 0); }
   static void taper(HWND dlg, int id, const char* texte) {
     SetDlgItemTextA(dlg, id, texte);
-    SendMessageA(dlg, WM_USER + 63, WPARAM(id), 0);
+    SendMessageA(dlg, WMP_NUM_EDIT_CHANGE, WPARAM(id), 0);
   }
   // The guides this dialog added, from `depuis`: (x, y) of mini guides, (pos, -1) of full ones.
   static std::vector<std::pair<std::int32_t, std::int32_t>> guides(Tcollec_guide* l, std::int32_t depuis) {
@@ -96,7 +96,7 @@ TEST_F(Dialogues, TheMarkerDialogPreviewsGuidesMiniGuidesAndFramesAndKeepsTheLas
     EXPECT_EQ(guides(h, nh), (P{{0, -1}, {H, -1}}));
     taper(dlg, 1000, "3");
     EXPECT_EQ(guides(v, nv), (P{{0, -1}, {W / 3, -1}, {2 * W / 3, -1}, {W, -1}}));
-    SendMessageA(dlg, WM_USER + 42, WPARAM(GetDlgItem(dlg, 1002)), LPARAM(0x00FF00));
+    SendMessageA(dlg, WMP_SET_PAINTURE_CONTROL, WPARAM(GetDlgItem(dlg, 1002)), LPARAM(0x00FF00));
     ASSERT_EQ(v->count(), nv + 4);
     EXPECT_EQ(dynamic_cast<T_Guide_couleur*>(v->at(nv + 1))->color, 0x00FF00u);
     EXPECT_EQ(dynamic_cast<T_Guide_couleur*>(v->at(0))->color, 0x123456u);
@@ -283,7 +283,7 @@ TEST_F(Calibrer, DeterminationTakesTheFactorFromTheDisplaysReportedSize) {
   HWND dlg = ouvrir();
   ASSERT_NE(dlg, nullptr);
   SetDlgItemTextA(dlg, 1000, "2000");
-  SendMessageA(dlg, WM_USER + 63, 1000, 0);
+  SendMessageA(dlg, WMP_NUM_EDIT_CHANGE, 1000, 0);
   ASSERT_DOUBLE_EQ(coefficient_calibrer, 2.0);
   SendMessageA(dlg, WM_COMMAND, 1002, 0);  // "Détermination"
   EXPECT_NEAR(coefficient_calibrer, 1.0, 0.005);
@@ -359,7 +359,7 @@ TEST_F(Calibrer, OkWritesTheFactorAndTheCloseBoxLeavesItUnwritten) {
   HWND dlg = ouvrir();
   ASSERT_NE(dlg, nullptr);
   SetDlgItemTextA(dlg, 1000, "1500");
-  SendMessageA(dlg, WM_USER + 63, 1000, 0);
+  SendMessageA(dlg, WMP_NUM_EDIT_CHANGE, 1000, 0);
   EXPECT_DOUBLE_EQ(coefficient_calibrer, 1.5);
   SendMessageA(dlg, WM_COMMAND, IDOK, 0);
   EXPECT_EQ(reglage(kCleCalibrer), 1500);
@@ -367,7 +367,7 @@ TEST_F(Calibrer, OkWritesTheFactorAndTheCloseBoxLeavesItUnwritten) {
   dlg = ouvrir();
   ASSERT_NE(dlg, nullptr);
   SetDlgItemTextA(dlg, 1000, "800");
-  SendMessageA(dlg, WM_USER + 63, 1000, 0);
+  SendMessageA(dlg, WMP_NUM_EDIT_CHANGE, 1000, 0);
   SendMessageA(dlg, WM_SYSCOMMAND, SC_CLOSE, 0);
   EXPECT_EQ(reglage(kCleAfficherCalibrer), 0);
   EXPECT_EQ(reglage(kCleCalibrer), 1500);

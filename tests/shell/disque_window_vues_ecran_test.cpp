@@ -60,7 +60,7 @@ CHILD_TEST(EcranDesVues, Enfant) {
       scene();
       ppr.Rec_grid.grille_visible = 0;
       fenetre->wmsg.origine = TPoint{-20, -20};
-      SendMessageA(fenetre->hwindow, WM_USER + 151, 0, 0);  // plain GDI everywhere
+      SendMessageA(fenetre->hwindow, WMP_SET_ALIASING, 0, 0);  // plain GDI everywhere
       // The display as two monitors; the pointer on the left one.
       platform::TestMetrics m;
       m.monitors.clear();

@@ -430,7 +430,7 @@ TEST_F(OutilMulti, AStoredShapesGhostGoesWithARepaintOfTheWindow) {
     InvalidateRect(hwnd(), nullptr, TRUE);
     UpdateWindow(hwnd());
     souris(&TDisque_window_base::WMMousemove, 160, 130);
-    SendMessageA(hwnd(), WM_USER + 1005, 0, 0);  // as the chooser's scrolling asks
+    SendMessageA(hwnd(), WMP_EFFACER_CLIP_ART, 0, 0);  // as the chooser's scrolling asks
     EXPECT_FALSE(outil->deja);
     const std::vector<COLORREF> apres = pixels();
     InvalidateRect(hwnd(), nullptr, TRUE);

@@ -526,6 +526,43 @@ TEST(TablesDuProgramme, EveryCommandIdHasOneNameInOneHeader) {
   EXPECT_GT(lues, 10u) << "the accelerators were not read";
 }
 
+// ---- private messages ----------------------------------------------------------------------
+
+TEST(TablesDuProgramme, EveryPrivateMessageHasOneNameInOneHeader) {
+  // framework/messages_prives.h owns the program's private messages, and the
+  // colour picker's window layer its own two: each number under one name,
+  // and no other source gives a message a number (WM_USER + N) of its own.
+  const std::set<std::string> proprietaires = {"framework/messages_prives.h", "divadudidiv/window_layer.h"};
+  const std::regex definition(R"(\bconstexpr\s+UINT\s+(\w+)\s*=\s*WM_USER\s*\+\s*(\d+)\s*;)");
+  const std::regex nombre(R"(\bWM_USER\s*(\+\s*\d+)?)");
+  std::map<std::int32_t, std::string> numeros;
+  std::size_t lus = 0;
+  for (const Source& s : sources_du_programme()) {
+    if (s.chemin == "framework/messages_prives.h")
+      for (std::sregex_iterator k(s.texte.begin(), s.texte.end(), definition), fin; k != fin; ++k) {
+        ++lus;
+        const auto [place, nouveau] = numeros.emplace(std::stoi((*k)[2]), (*k)[1]);
+        EXPECT_TRUE(nouveau) << (*k)[2] << " has two names: " << place->second << " and " << (*k)[1];
+      }
+    if (proprietaires.count(s.chemin)) continue;
+    // Only the lines holding WM_USER are read with the regex; what a
+    // comment says is no use of a number.
+    const std::string& t = s.texte;
+    for (std::size_t p = t.find("WM_USER"); p != std::string::npos; p = t.find("WM_USER", p + 7)) {
+      const std::size_t debut = t.rfind('\n', p) + 1, fin = t.find('\n', p);
+      const std::string ligne = t.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut);
+      const std::string code = ligne.substr(0, ligne.find("//"));
+      std::smatch m;
+      if (std::regex_search(code, m, nombre))
+        ADD_FAILURE() << s.chemin << ": " << sans_blancs_autour(code)
+                      << ": name the message in framework/messages_prives.h";
+      if (fin == std::string::npos) break;
+      p = fin;
+    }
+  }
+  EXPECT_GT(lus, 80u) << "the private messages were not read";
+}
+
 // ---- failures said -------------------------------------------------------------------------
 
 // The catches, typed or not, whose body neither says the failure nor hands

@@ -83,14 +83,14 @@ TEST_F(Winicon, CheckPressAndHideMessagesAsATable) {
     int indice;  // record looked at, -1: none changes
     std::uint8_t etat;
   } cas[] = {
-      {WM_USER + 4, 999, 0xFFFF, -1, 0},            // absent command: nothing changes
-      {WM_USER + 4, 501, 0xFFFF, 1, kTbEtatCache},  // hide
-      {WM_USER + 4, 501, 0, 1, kTbEtatActif},       // shown again, not pressed
-      {WM_USER + 3, 502, 0xFFFF, 2, kTbEtatPresse},  // press
-      {WM_USER + 3, 502, 7, 2, kTbEtatActif},        // any other value: enabled
-      {WM_USER + 2, 504, 0xFFFF, 4, kTbEtatPresse},  // check
-      {WM_USER + 2, 504, 0x1FFFF, 4, kTbEtatPresse},  // only the low word counts
-      {WM_USER + 2, 504, 0, 4, kTbEtatActif},
+      {WMP_HIDEBUTTON, 999, 0xFFFF, -1, 0},            // absent command: nothing changes
+      {WMP_HIDEBUTTON, 501, 0xFFFF, 1, kTbEtatCache},  // hide
+      {WMP_HIDEBUTTON, 501, 0, 1, kTbEtatActif},       // shown again, not pressed
+      {WMP_PRESSBUTTON, 502, 0xFFFF, 2, kTbEtatPresse},  // press
+      {WMP_PRESSBUTTON, 502, 7, 2, kTbEtatActif},        // any other value: enabled
+      {WMP_CHECKBUTTON, 504, 0xFFFF, 4, kTbEtatPresse},  // check
+      {WMP_CHECKBUTTON, 504, 0x1FFFF, 4, kTbEtatPresse},  // only the low word counts
+      {WMP_CHECKBUTTON, 504, 0, 4, kTbEtatActif},
   };
   for (const auto& c : cas) {
     const std::vector<TTBButton> avant = boutons_;
@@ -123,10 +123,10 @@ TEST_F(Winicon, PressedButtonGetsTheRoundedBackground) {
   const COLORREF fond = toolbar::Get_color_de_l_interface();
   // Beside the glyph (x + 20, row 10) only the pressed background shows.
   EXPECT_EQ(platform::window_pixel(b->hwindow, 20 + 20, 10), fond);
-  SendMessageA(b->hwindow, WM_USER + 3, 501, 0xFFFF);
+  SendMessageA(b->hwindow, WMP_PRESSBUTTON, 501, 0xFFFF);
   platform::run_until_idle();
   EXPECT_EQ(platform::window_pixel(b->hwindow, 20 + 20, 10), COLORREF(0x6075F9));
-  SendMessageA(b->hwindow, WM_USER + 3, 501, 0);
+  SendMessageA(b->hwindow, WMP_PRESSBUTTON, 501, 0);
   platform::run_until_idle();
   EXPECT_EQ(platform::window_pixel(b->hwindow, 20 + 20, 10), fond);
 }

@@ -294,7 +294,7 @@ class PageDeLaFenetre : public Page {
   }
   // Renderer 0 GDI, 1 GDI+, 2 own, chosen as the palette's switch does.
   void peindre(WPARAM rendu) {
-    SendMessageA(fenetre->hwindow, WM_USER + 151, rendu, 0);
+    SendMessageA(fenetre->hwindow, WMP_SET_ALIASING, rendu, 0);
     fenetre->wmsg.zoom_coef = 0.2;
     fenetre->wmsg.origine = TPoint{-10, -10};
     InvalidateRect(fenetre->hwindow, nullptr, FALSE);

@@ -369,7 +369,7 @@ TEST_F(PlancheContact, TheCaptionColourButtonSetsTheCaptionsColour) {
   const COLORREF choisie = RGB(12, 200, 34);
   platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
     // What the pop-up chooser sends to the button it was opened from.
-    SendMessageA(GetDlgItem(d, 302), WM_USER + 42, 0, LPARAM(choisie));
+    SendMessageA(GetDlgItem(d, 302), WMP_SET_PAINTURE_CONTROL, 0, LPARAM(choisie));
     PostMessageA(d, WM_COMMAND, IDCANCEL, 0);
   }));
   TD_planche_contact d(fenetre.get(), &fichiers, 11000);

@@ -125,8 +125,8 @@ TEST_F(DefilementFilm, TheBackgroundButtonKeepsTheColourChosenForIt) {
   COLORREF montre = 0;
   platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
     // The pop-up chooser's answer for the button, then one for another window.
-    SendMessageA(d, WM_USER + 42, WPARAM(GetDlgItem(d, 800)), RGB(10, 200, 30));
-    SendMessageA(d, WM_USER + 42, WPARAM(GetDlgItem(d, 600)), RGB(1, 2, 3));
+    SendMessageA(d, WMP_SET_PAINTURE_CONTROL, WPARAM(GetDlgItem(d, 800)), RGB(10, 200, 30));
+    SendMessageA(d, WMP_SET_PAINTURE_CONTROL, WPARAM(GetDlgItem(d, 600)), RGB(1, 2, 3));
     PostMessageA(d, WM_COMMAND, IDCANCEL, 0);
   }));
   {

@@ -241,7 +241,7 @@ TEST_F(AnimationDesCalquesFenetre, TheSpotDialogStartsStopsTakesItsColoursAndFor
   char t[64] = {};
   GetDlgItemTextA(d, 1000, t, sizeof t);
   EXPECT_STREQ(t, "50");
-  SendMessageA(d, WM_USER + 42, WPARAM(GetDlgItem(d, 1004)), 0x00AA00);
+  SendMessageA(d, WMP_SET_PAINTURE_CONTROL, WPARAM(GetDlgItem(d, 1004)), 0x00AA00);
   EXPECT_EQ(rec_animer_un_spot.color2, 0x00AA00u);
   SendMessageA(d, WM_COMMAND, 1002, 0);
   EXPECT_FALSE(rec_animer_un_spot.bille);
