@@ -417,6 +417,10 @@ void TDial_trame_number::Etats_des_controles() {
     for (int id : {500, 101, 400}) EnableWindow(GetDlgItem(hwindow, id), FALSE);
   EnableWindow(GetDlgItem(hwindow, 402), calque_actif != nullptr);
   for (int id : {821, 822, 823, 824}) ShowWindow(GetDlgItem(hwindow, id), trame_appliquee ? SW_SHOW : SW_HIDE);
+  // The coefficient's spin button is a window of the dialog beside its
+  // edit: hidden with it, or a click there would change the hidden value.
+  if (T_Button_scroll* spin = edit_proportion_scannage->un_plus_moins; spin != nullptr && spin->hwindow != nullptr)
+    ShowWindow(spin->hwindow, trame_appliquee ? SW_SHOW : SW_HIDE);
   EnableWindow(GetDlgItem(hwindow, 1003), pix);
   EnableWindow(GetDlgItem(hwindow, 403), pix);
   ShowWindow(GetDlgItem(hwindow, 1005), check_appliquer_a_un_calque->GetCheck() ? SW_SHOW : SW_HIDE);

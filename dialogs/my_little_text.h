@@ -86,7 +86,9 @@ class TTrueWindow : public Tcolor_degra_button {
   using Tcolor_degra_button::Tcolor_degra_button;
   bool Allow_paint() override { return true; }
   void Sous_Paint(HDC dc) override;
+  // A preview, not a colour control: neither release opens the chooser.
   void WMLBUTTONUP(TMessage& msg) override {}
+  void WMRBUTTONUP(TMessage& msg) override {}
 };
 
 class TPlaceWindowTextDialog : public Taidedlgwindow_mini, public TProprietaire_du_positionnement {

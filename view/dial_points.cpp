@@ -514,12 +514,12 @@ void Tafficher_les_rules::Montrer_la_regle(std::int32_t index) {
 // ---- colour rules ----------------------------------------------------------------------------
 
 namespace {
-class Tcouleur_de_contour_button : public Tcolor_degra_button {
+class TCouleur : public Tcolor_degra_button {
  public:
   using Tcolor_degra_button::Tcolor_degra_button;
   COLORREF get_color() override { return couleur_de_creation; }
 };
-class Tcouleur_de_fond_button : public Tcolor_degra_button {
+class TCouleur_dos : public Tcolor_degra_button {
  public:
   using Tcolor_degra_button::Tcolor_degra_button;
   COLORREF get_color() override { return couleur_de_creation_dos; }
@@ -528,8 +528,8 @@ class Tcouleur_de_fond_button : public Tcolor_degra_button {
 
 TCreateColorDialog::TCreateColorDialog(TWinbase* owner, Tcol_rules* regles)
     : TaideDialog(owner, "CREATE_COLOR", 0), liste(regles) {
-  new Tcouleur_de_contour_button(this, 1002, 0);
-  new Tcouleur_de_fond_button(this, 1003, 0);
+  new TCouleur(this, 1002, 0);
+  new TCouleur_dos(this, 1003, 0);
 }
 
 void TCreateColorDialog::Setupwindow() {

@@ -310,6 +310,30 @@ TEST_F(PlacementTextes, TheFontRadiosRefillTheListAndTheChosenColourStays) {
   RegWritePrivateProfileInt("Zizire N°15", "Size texte true type", taille_avant);
 }
 
+// The face preview is a colour control that opens no colour chooser: a
+// release of either button over it does nothing, where the colour button
+// beside it opens the chooser.
+TEST_F(PlacementTextes, TheFacePreviewOpensNoColourChooser) {
+  rec_texte_true_type = TRec_texte_true_type{};
+  commande(486);
+  ASSERT_NE(my_dialogue_window_text, nullptr);
+  TPlaceWindowTextDialog* t = my_dialogue_window_text;
+  for (UINT m : {WM_LBUTTONUP, WM_RBUTTONUP}) {
+    SendMessageA(t->apercu->hwindow, m, 0, MAKELPARAM(5, 5));
+    pomper();
+    EXPECT_EQ(t->apercu->my_color_picker, nullptr) << m;
+  }
+  SendMessageA(t->couleur->hwindow, WM_RBUTTONUP, 0, MAKELPARAM(5, 5));
+  pomper();
+  EXPECT_NE(t->couleur->my_color_picker, nullptr) << "the colour button opens it";
+  if (t->couleur->my_color_picker != nullptr) {
+    t->couleur->my_color_picker->Closewindow();
+    pomper();
+  }
+  commande(486);
+  pomper();
+}
+
 // The stroke font chosen at closing is selected again at the next opening:
 // "Placer" is enabled and the preview shows its name.
 TEST_F(PlacementTextes, TheStrokeFontChosenStaysSelectedWhenReopened) {

@@ -9,6 +9,9 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
+
+#include <unistd.h>  // getpid
 
 #include "dialogs/trame_motifs.h"
 #include "model/calque.h"
@@ -18,6 +21,8 @@
 #include "model/selection_list.h"
 #include "model/tforme_dessin.h"
 #include "platform/system/paths.h"
+#include "platform/gdi/gdi.h"
+#include "platform/vcl/graphics.h"  // TBitmap
 #include "model/dxf_file.h"  // TDXF_File
 #include "support/checkers.h"  // verifier_dxf
 #include "support/canvas.h"    // Toile
@@ -155,6 +160,41 @@ TEST_F(TrameMotifs, AppendedFilesGoToTheUsersFileAndAreReadAfterTheShippedOne) {
   EXPECT_FALSE(Ajouter_le_fichier_pattern(fixture("petit.pat"), &echec));
   EXPECT_EQ(echec.rfind("\"" + utilisateur + "\" : ", 0), 0u) << echec;
   std::filesystem::remove(utilisateur);
+}
+
+// The pixel motifs of a folder: "bitmap_j_i.bmp", i = 0 first, then 1, j
+// from 0 to 31 within each; a motif whose top-left 32 x 32 square is all
+// white is left out, whatever lies beyond it.
+TEST_F(TrameMotifs, PixelMotifsAreReadInTheirOrderAndAllWhiteOnesLeftOut) {
+  const std::filesystem::path dossier =
+      std::filesystem::temp_directory_path() / ("motifs_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dossier);
+  // A white square of `cote` pixels, one black pixel at (x, y) unless x < 0.
+  auto motif = [&](const std::string& nom, int cote, int x, int y) {
+    TBitmap b(cote, cote);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ ancien = SelectObject(dc, b.Handle());
+    PatBlt(dc, 0, 0, cote, cote, WHITENESS);
+    if (x >= 0) SetPixel(dc, x, y, RGB(0, 0, 0));
+    SelectObject(dc, ancien);
+    DeleteDC(dc);
+    b.SaveToFile((dossier / nom).string());
+  };
+  motif("bitmap_3_1.bmp", 32, 0, 0);
+  motif("bitmap_5_0.bmp", 32, 31, 31);
+  motif("bitmap_0_0.bmp", 32, -1, 0);   // all white
+  motif("bitmap_7_0.bmp", 48, 40, 40);  // white where it counts
+  motif("bitmap_32_0.bmp", 32, 0, 0);   // past the last j
+  T_collection_motif liste;
+  Remplir_la_liste_box_de_trame_pixeliser(liste, dossier.string() + "/");
+  std::vector<std::string> noms;
+  for (std::int32_t i = 0; i < liste.count(); ++i)
+    if (auto* b = dynamic_cast<T_Bitmap_Liste*>(liste.at(i))) {
+      noms.push_back(std::filesystem::path(b->le_nom_au_motif).filename().string());
+      EXPECT_FALSE(b->un_bitmap->Empty()) << noms.back();
+    }
+  EXPECT_EQ(noms, (std::vector<std::string>{"bitmap_5_0.bmp", "bitmap_3_1.bmp"}));
+  std::filesystem::remove_all(dossier);
 }
 
 TEST_F(TrameMotifs, AHorizontalFamilyCutsARectangleEvery625Twips) {

@@ -15,6 +15,7 @@
 #include "foundation/hls_rvb.h"
 #include "foundation/u_fast_bitmap.h"
 #include "foundation/uregedit.h"
+#include "framework/num_edit.h"  // T_Button_scroll
 #include "model/selection_list.h"
 #include "model/tforme_buffer.h"
 #include "model/tforme_dessin.h"
@@ -183,6 +184,36 @@ TEST_F(TramesEtCouleurs, AChosenMotifColourIsStoredAndRepaintsThePreviews) {
             std::int32_t(RGB(10, 20, 30)));
   couleurs_des_motifs()[3] = avant;
   Enregistrer_les_couleurs_des_motifs();
+}
+
+// "Convertir en image pixelisée " and the coefficient beside it, its spin
+// button too, show only while applied lines are in place.
+TEST_F(TramesEtCouleurs, TheConversionControlsShowOnlyWhileLinesAreApplied) {
+  rectangle(1000, 1000, 2000, 2000);
+  RegWritePrivateProfileString("Préférence", "Save state of prefinite hatch pattern", "1");
+  std::vector<bool> avant, apres;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    pomper();
+    auto* dialogue = dynamic_cast<TDial_trame_number*>(FindWindow(d));
+    ASSERT_NE(dialogue, nullptr);
+    ASSERT_NE(dialogue->edit_proportion_scannage->un_plus_moins, nullptr);
+    const HWND spin = dialogue->edit_proportion_scannage->un_plus_moins->hwindow;
+    auto visibles = [&] {
+      std::vector<bool> v;
+      for (int id : {821, 823}) v.push_back(IsWindowVisible(GetDlgItem(d, id)) != 0);
+      v.push_back(IsWindowVisible(spin) != 0);
+      return v;
+    };
+    avant = visibles();
+    choisir(d, "HORIZONTALES");
+    cliquer(d, 1000);
+    apres = visibles();
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  commande(766);
+  pomper();
+  EXPECT_EQ(avant, (std::vector<bool>{false, false, false})) << "button 821, edit 823, its spin button";
+  EXPECT_EQ(apres, (std::vector<bool>{true, true, true}));
 }
 
 // OK in the vector pattern mode with no pattern chosen changes nothing, so
