@@ -23,6 +23,7 @@ class TestNode;
 class TForme;
 class Tforme_dessin;
 class TCalque;
+class TDisque_window_base;
 class tforme_groupe;
 class metalist;
 struct tresize;
@@ -168,6 +169,15 @@ class Toutil_fleche : public Toutil_scan {
   void gere_deplacement_parralelle(Tfleche_glisser& g, std::int32_t x, std::int32_t y);
   void Affiche_le_rectangle_de_rotation(Tfleche_glisser& g);
   double Agrandissement_central(Tfleche_glisser& g, TForme* forme);
+  // The parts of one drag step (movedown), each for its modes.
+  void Premier_temps_du_glisser(Tfleche_glisser& g, TDisque_window_base* fenetre, TForme* forme, TCalque* calque);
+  void Dire_la_direction_et_la_distance_du_noeud(twmsg& ev, TForme* forme);
+  void Glisser_la_vue(twmsg& ev, TDisque_window_base* fenetre);
+  void Glisser_la_texture(twmsg& ev, TDisque_window_base* fenetre, TForme* forme, bool ctrl);
+  void Glisser_l_interpolation(twmsg& ev, TForme* forme);
+  void Glisser_une_poignee(Tfleche_glisser& g, TForme* forme, TCalque* calque, const TRect& cadre);
+  void Glisser_un_noeud(Tfleche_glisser& g, TDisque_window_base* fenetre, TForme* forme);
+  void Glisser_la_rotation_de_l_image(Tfleche_glisser& g);
 
   // ---- release actions (outil_fleche_relacher.cpp, dimensions in outil_fleche_cotes.cpp)
   void total_moveup(Tfleche_relacher& r);

@@ -689,14 +689,366 @@ void dessiner_la_bande(Toutil_fleche& t, Tfleche_glisser& g) {
 
 }  // namespace
 
+// The first pass of a drag step: the cursor of the mode, and the modes
+// that change the element itself before the drawing is painted.
+void Toutil_fleche::Premier_temps_du_glisser(Tfleche_glisser& g, TDisque_window_base* fenetre, TForme* forme,
+                                             TCalque* calque) {
+  twmsg& ev = *g.ev;
+  HWND hw = ev.receiver;
+  HDC mem = g.mem_dc;
+  const bool ctrl = (ev.msg.WParam & kMK_CONTROL) != 0;
+  switch (depla) {
+    case TSur_total:
+    case TSur_courbe:
+      window_pt = getpt_window(ev);
+      // Over no drawing window the selection has nowhere to go.
+      curseur(hw, window_pt != nullptr ? "CURSOR_HAND" : "NO_MOVE_CURSOR");
+      positionnement_afficher("dx=" + Quel_est_cette_distance(ev.point.x - vrai_point_depart.x, false, 2) +
+                              " dy=" + Quel_est_cette_distance(ev.point.y - vrai_point_depart.y, false, 2));
+      break;
+    case TSur_haut_gauche:
+    case TSur_bas_droit:
+      curseur_systeme(hw, IDC_SIZENWSE);
+      break;
+    case TSur_haut_droit:
+    case TSur_bas_gauche:
+      curseur_systeme(hw, IDC_SIZENESW);
+      break;
+    case TSur_point_ligne:
+      curseur(hw, "CURSOR_RECAROND");
+      Dire_la_direction_et_la_distance_du_noeud(ev, forme);
+      Actualiser_le_centre_de_controle();
+      break;
+    case TSur_lasso:
+      curseur(hw, "CURSOR_DOWN_RIGHT_ZOOM");
+      break;
+    case TSur_millieu_haut:
+    case TSur_millieu_bas:
+      curseur_systeme(hw, IDC_SIZENS);
+      break;
+    case TSur_millieu_gauche:
+    case TSur_millieu_droit:
+      curseur_systeme(hw, IDC_SIZEWE);
+      break;
+    case TSur_rectarond:
+      curseur(hw, "CURSOR_RECAROND");
+      break;
+    case TSur_depla_gauche:
+    case TSur_depla_droit:
+    case TSur_depla_haut:
+    case TSur_depla_bas:
+      window_pt = getpt_window(ev);
+      if (window_pt != nullptr && window_pt != hw) {
+        SetCursor(Curseur_du_programme("DROPDOWN"));
+      } else {
+        window_pt = hw;
+        curseur(hw, ctrl ? "CURSOR_MOVECLONE" : "CURSOR_MOVESMALL");
+      }
+      break;
+    case TSur_pan:
+      Glisser_la_vue(ev, fenetre);
+      break;
+    case TSur_cotation:
+      curseur(hw, std::abs(cot_fin_segment.x - cot_debut_segment.x) < std::abs(cot_fin_segment.y - cot_debut_segment.y)
+                      ? "CURSOR_COTA_HORI"
+                      : "CURSOR_COTA_VERTI");
+      break;
+    case TSur_deplacement_une_ligne:
+      window_pt = getpt_window(ev);
+      curseur(hw, "CURSOR_DEPLACEMENT_LIGNE");
+      break;
+    case TSur_deplacement_rotation:
+      curseur(hw, "CURSOR_ROTATION_LIGNE");
+      break;
+    case TSur_deplacement_perpendiculaire:
+      curseur(hw, "CURSOR_PERPENDICULAIRE_LIGNE");
+      break;
+    case Tsur_premier_point_degra:
+    case Tsur_deuxieme_point_degra:
+      curseur(hw, "CURSOR_RECAROND");
+      if (forme != nullptr) {
+        if (depla == Tsur_premier_point_degra) {
+          forme->degrader.x1 = ev.point.x;
+          forme->degrader.y1 = ev.point.y;
+        } else {
+          forme->degrader.x2 = ev.point.x;
+          forme->degrader.y2 = ev.point.y;
+        }
+      }
+      break;
+    case Tsur_depla_texture:
+    case Tsur_echelle_texture:
+      Glisser_la_texture(ev, fenetre, forme, ctrl);
+      break;
+    case Tsur_le_centre:
+      if (calque != nullptr)
+        for (std::int32_t k = 0; k < calque->count_sel(); ++k) {
+          TForme* f = calque->formindex(k);
+          const double facteur = Agrandissement_central(g, f);
+          if (k == 0) positionnement_afficher(deux_decimales(facteur * 100) + "%");
+          // A picture moves its edges by steps the eye cannot follow: the
+          // enlargement is written at the top of the window too.
+          if (facteur != 0 && f != nullptr && f->Est_de_la_classe("Tforme_TBitMap"))
+            Affiche_aussi_la_proportion_d_agrandissement(mem, ev, facteur * 100, false);
+        }
+      break;
+    case TSur_bicubic:
+      // The patch's hit test at the press chose the control point.
+      if (auto* patch = dynamic_cast<tforme_bicubic*>(forme);
+          patch != nullptr && bicubic_point_i >= 1 && bicubic_point_i <= 4 && bicubic_point_j >= 1 &&
+          bicubic_point_j <= 4)
+        patch->tableau[bicubic_point_i][bicubic_point_j] = T2DPOINT{ev.point.x, ev.point.y};
+      break;
+    case Tsur_une_interpolation:
+      curseur(hw, "CURSOR_RECAROND");
+      Glisser_l_interpolation(ev, forme);
+      break;
+    default:
+      break;
+  }
+}
+
+// The status line shows the direction from the dragged node's neighbour
+// (the node before it, else the one after) to the node, and a two-node
+// path its length.
+void Toutil_fleche::Dire_la_direction_et_la_distance_du_noeud(twmsg& ev, TForme* forme) {
+  // neighbour (the node before it, else the one after) to the node.
+  if (Tforme_dessin* f = aforme != nullptr ? aforme : dynamic_cast<Tforme_dessin*>(forme); f != nullptr) {
+    elementlist* l = f->Get_elements();
+    node* tenu = apoint != nullptr ? static_cast<node*>(apoint) : static_cast<node*>(f->sur_lequel(ev.point));
+    const std::int32_t i = tenu != nullptr ? l->IndexOf(tenu) : -1;
+    TestNode* n = i >= 0 ? l->noeud(i) : nullptr;
+    TestNode* voisin = i > 0 ? l->noeud(i - 1) : (i >= 0 ? l->noeud(i + 1) : nullptr);
+    if (n != nullptr && voisin != nullptr)
+      if (HWND s = Unit_status::Fenetre(); s != nullptr)
+        SendMessageA(s, WM_ROZO_STATUS_ROTATION,
+                     WPARAM(rnd(angle_radian(voisin->x, voisin->y, n->x, n->y) * 1800 / M_PI)), 0);
+  }
+  if (auto* f = dynamic_cast<Tforme_dessin*>(forme); f != nullptr && f->Get_elements()->count() < 3) {
+    TestNode* a = f->Get_elements()->noeud(0);
+    TestNode* b = f->Get_elements()->noeud(1);
+    if (a != nullptr && b != nullptr)
+      Unit_status::Show_a_message_court(
+          "Distance entre ces deux points = " +
+              Quel_est_cette_distance(std::hypot(double(b->x - a->x), double(b->y - a->y)), true, 2),
+          kStatusNoir, 0);
+  }
+}
+
+// The hand: the view follows the pointer through the scroll bars.
+void Toutil_fleche::Glisser_la_vue(twmsg& ev, TDisque_window_base* fenetre) {
+  HWND hw = ev.receiver;
+  curseur(hw, "CURSOR_HAND");
+  POINT p{0, 0};
+  GetCursorPos(&p);
+  bool change = false;
+  for (int barre : {SB_HORZ, SB_VERT}) {
+    const std::int32_t d = barre == SB_HORZ ? p.x - pan_point.x : p.y - pan_point.y;
+    if (d == 0) continue;
+    SCROLLINFO si{};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_ALL;
+    GetScrollInfo(hw, barre, &si);
+    const std::int32_t pos = std::max<std::int32_t>(si.nPos - d, si.nMin);
+    if (barre == SB_HORZ)
+      ev.origine.x = pos;
+    else
+      ev.origine.y = pos;
+    SetScrollPos(hw, barre, pos, TRUE);
+    change = true;
+  }
+  if (change) {
+    pan_point = TPoint{p.x, p.y};
+    if (fenetre != nullptr) fenetre->Invalidate();
+    // The rulers follow the hand at once, not at the window's next paint.
+    Redessiner_les_regles();
+  }
+}
+
+// The texture under the pointer: its offset, or its scale.
+void Toutil_fleche::Glisser_la_texture(twmsg& ev, TDisque_window_base* fenetre, TForme* forme, bool ctrl) {
+  HWND hw = ev.receiver;
+  if (depla == Tsur_depla_texture) {
+    curseur(hw, "DOIGT_CURSOR");
+    if (forme != nullptr) {
+      outil_fleche_glisse_une_texture = true;
+      forme->texture_offset = ctrl ? TPoint{0, 0} : ev.point;
+      if (fenetre != nullptr) fenetre->Set_dirty();
+      Unit_status::Show_a_message_court(
+          "Déplacer le curseur de la souris pour modifier la position de la texture, Ctrl pour revenir à 0.",
+          kStatusNoir, 0);
+    }
+  } else {
+    curseur(hw, "CURSOR_RECAROND");
+    if (forme != nullptr) {
+      outil_fleche_glisse_une_texture = true;
+      if (ctrl) {
+        forme->texture_scale = TPoint{1, 1};
+      } else if (forme->Get_libeller_du_bitmap() != nullptr) {
+        forme->texture_scale.x = std::abs(ev.point.x - forme->get_millieu_x()) / 48;
+      } else {
+        forme->texture_scale.x = std::abs(ev.point.x - forme->right()) / 250;
+        forme->texture_scale.y = std::abs(ev.point.y - forme->top()) / 250;
+      }
+      if (fenetre != nullptr) fenetre->Set_dirty();
+      Unit_status::Show_a_message_court("Déplacer le curseur de la souris pour modifier le facteur "
+                                        "d'agrandissement de la texture, Ctrl pour revenir à 1.",
+                                        kStatusNoir, 0);
+    }
+  }
+}
+
+void Toutil_fleche::Glisser_l_interpolation(twmsg& ev, TForme* forme) {
+  // The blend's hit test at the press chose one end and, perhaps, its node.
+  try {
+    if (Tforme_dessin* bout = interpolation_glissee) {
+      if (interpolation_index_glisse >= 0 && interpolation_noeud_glisse != nullptr) {
+        interpolation_noeud_glisse->x = ev.point.x - bout->x;
+        interpolation_noeud_glisse->y = ev.point.y - bout->y;
+      } else {
+        bout->x = ev.point.x;
+        bout->y = ev.point.y;
+      }
+      bout->calcul();
+      if (forme != nullptr) forme->calcul();
+    }
+  } catch (...) {
+    // A blend that cannot be recalculated keeps its last picture.
+    static bool deja_dit = false;  // it would fail again at every move
+    if (!deja_dit) Signaler_l_echec("Recalcul de l'interpolation déplacée");
+    deja_dit = true;
+  }
+}
+
+// A corner or a side handle: the selection resized from the fixed point,
+// drawn in its resized state with its coefficient.
+void Toutil_fleche::Glisser_une_poignee(Tfleche_glisser& g, TForme* forme, TCalque* calque, const TRect& cadre) {
+  twmsg& ev = *g.ev;
+  HDC mem = g.mem_dc;
+  const bool ctrl = (ev.msg.WParam & kMK_CONTROL) != 0;
+  TPoint p = ev.point;
+  if (faire_decalage(ev)) p = TPoint{p.x - offset_move.x, p.y - offset_move.y};
+  const TRect r = forme != nullptr ? forme->rect : TRect{-1, -1, 0, 0};
+  if (est_un_coin(depla) && propo_facteur != 0 &&
+      ((ev.msg.WParam & kMK_RBUTTON) != 0 || ctrl) && !(forme != nullptr && forme->Is_a_digit_kind_forme())) {
+    const std::int32_t dx = p.x - point_depart.x, dy = p.y - point_depart.y;
+    if (std::abs(dx) < std::abs(dy))
+      p.y = point_depart.y + rnd(dx / propo_facteur);
+    else
+      p.x = point_depart.x + rnd(dy * propo_facteur);
+  }
+  if (depla == TSur_millieu_haut) p.x = r.left;
+  if (depla == TSur_millieu_bas) p.x = r.right;
+  if (depla == TSur_millieu_gauche) p.y = r.top;
+  if (depla == TSur_millieu_droit) p.y = r.bottom;
+  tresize tr;
+  if (p.x != point_actuel.x || p.y != point_actuel.y) {
+    point_actuel = p;
+    // The coordinates panel follows the handle: the rectangle from the
+    // fixed point to where the handle is now.
+    positionnement_afficher_le_rectangle(point_depart.x, point_depart.y, point_actuel.x, point_actuel.y);
+    Remplir_le_redimensionnement(tr, depla, point_depart, point_actuel, cadre, ev.msg.WParam);
+    if (calque != nullptr)
+      for (std::int32_t k = calque->count_sel() - 1; k >= 0; --k) {
+        TForme* e = calque->formindex(k);
+        if (e == nullptr) continue;
+        e->Preparer_un_redimmensionnement();
+        e->resize(tr);
+        e->epaisseur = e->clone_epaisseur;
+        e->epaisseur_went = e->clone_epaisseur_went;
+        if (k == calque->count_sel() - 1) Affiche_Dial_Info(mem);
+      }
+    const std::string t = Texte_du_redimensionnement(tr.pourx, tr.poury, false);
+    if (t.find(std::string("0") + DecimalSeparator + "00") == std::string::npos)
+      Unit_status::Show_a_message(t.c_str(), 3200, kStatusNoir, 0);
+  } else {
+    Remplir_le_redimensionnement(tr, depla, point_depart, point_actuel, cadre, ev.msg.WParam);
+  }
+  ev.status = 513;
+  if (ev.col_dessin->count_sel() == 1)
+    Regles_apres_un_changement(ev, forme);
+  else
+    Appliquer_les_regles(ev);
+  // 6, 7. The drawing in its resized state, the coefficient and the centre.
+  if (calque != nullptr)
+    for (std::int32_t k = 0; k < calque->count_sel(); ++k)
+      if (auto* b = dynamic_cast<tforme_buffer*>(calque->formindex(k)); b != nullptr) try {
+          b->Finalisation_du_redimmensionnement();
+        } catch (...) {
+          static bool deja_dit = false;  // it would fail again at every move
+          if (!deja_dit) Signaler_l_echec("Redimensionnement de la trame « " + std::string(b->name) + " »");
+          deja_dit = true;
+        }
+  Afficher_resize_coefficient(mem, ev, tr, point_depart, point_actuel, false);
+  Afficher_l_ecran_principal(g);
+  if (Global_ini_read_boolean("&", "Afficher le cadre pendant les déplacements", false))
+    Afficher_le_centre(g, mem, calque, forme);
+}
+
+// A path's node follows the pointer; the measure and the rules follow it.
+void Toutil_fleche::Glisser_un_noeud(Tfleche_glisser& g, TDisque_window_base* fenetre, TForme* forme) {
+  twmsg& ev = *g.ev;
+  HWND hw = ev.receiver;
+  HDC mem = g.mem_dc;
+  if (aforme == nullptr) aforme = dynamic_cast<Tforme_dessin*>(forme);
+  if (aforme != nullptr) {
+    Show_the_control_coordinate(g, aforme->x, aforme->y);
+    Affiche_Dial_Info(mem);
+    deja = true;
+    TPoint p = ev.point;
+    if (faire_decalage(ev)) p = TPoint{p.x - offset_move.x, p.y - offset_move.y};
+    TPoint relatif{p.x - aforme->x, p.y - aforme->y};
+    grid(ev, relatif);
+    if (apoint != nullptr) {
+      apoint->x = relatif.x;
+      apoint->y = relatif.y;
+    }
+    grid(ev, ev.point);
+    std::int32_t index = -1;
+    Tforme_dessin* f = aforme;
+    TestNode* n = apoint;
+    Setcursor_pointligne(ev, f, n, index);
+    if (apoint != nullptr && index == 0) aforme->Adapter_le_point_d_origine_pour_le_remetre_en_zero(apoint);
+    aforme->calcul();
+    ev.status = 518;
+    if ((aforme->angle_cotation.degre || aforme->angle_cotation.grade) && aforme->listtabpt != nullptr)
+      aforme->listtabpt->invalide_text_cotation(hw);
+    // The measurement on the drawing and on the status line; the
+    // positioning panel says whether a closed path is concave.
+    const std::string mesure = Mesure_du_chemin(aforme);
+    if (fenetre != nullptr) fenetre->Afficher_la_mesure(mesure);
+    Unit_status::Show_string(mesure);
+    if (mesure.rfind("Surface Concave", 0) == 0) positionnement_afficher("Concave");
+    if (mesure.rfind("Surface Convexe", 0) == 0) positionnement_afficher("Convexe");
+    Regles_apres_un_changement(ev, aforme);
+  }
+}
+
+// A picture's rotation handle: the angle from the rectangle's centre.
+void Toutil_fleche::Glisser_la_rotation_de_l_image(Tfleche_glisser& g) {
+  twmsg& ev = *g.ev;
+  HDC mem = g.mem_dc;
+  const bool ctrl = (ev.msg.WParam & kMK_CONTROL) != 0;
+  const bool maj = (ev.msg.WParam & kMK_SHIFT) != 0 && (GetKeyState(VK_RSHIFT) & 0x8000) == 0;
+  position_centre = TPoint{(rectangle_rotation.left + rectangle_rotation.right) / 2,
+                           (rectangle_rotation.top + rectangle_rotation.bottom) / 2};
+  angle_rotation = angle_radian(position_centre.x, position_centre.y, ev.point.x, ev.point.y) - M_PI / 2;
+  angle_rotation = Angle_de_rotation_cale(angle_rotation, ctrl, maj);
+  Unit_status::Show_a_message_loadstring(1098);
+  if (HWND s = Unit_status::Fenetre(); s != nullptr)
+    SendMessageA(s, WM_ROZO_STATUS_ROTATION, WPARAM(rnd(angle_rotation * 1800 / M_PI)), 0);
+  Affiche_le_rectangle_de_rotation(g);
+  Afficher_rotate_angle(mem, ev, angle_rotation, false);
+  deja = true;
+  Afficher_l_angle_au_centre_de_controle(angle_rotation);
+}
+
 void Toutil_fleche::movedown(twmsg& ev) {
   if (depla == TSur_rien || ev.col_dessin == nullptr || ev.receiver == nullptr) return;
   const std::int64_t debut = std::int64_t(GetTickCount64());
   if (depla != TSur_total) grid(ev, ev.point);
   offset_deplacement = TPoint{0, 0};
   TDisque_window_base* fenetre = fenetre_de(ev);
-  const bool ctrl = (ev.msg.WParam & kMK_CONTROL) != 0;
-  const bool maj = (ev.msg.WParam & kMK_SHIFT) != 0 && (GetKeyState(VK_RSHIFT) & 0x8000) == 0;
   HWND hw = ev.receiver;
 
   // 2. The off-screen picture of the client area, in the view's mapping.
@@ -750,204 +1102,7 @@ void Toutil_fleche::movedown(twmsg& ev) {
   // 3, 4. First pass, by mode.
   TForme* forme = ev.col_dessin->last_selection();
   TCalque* calque = ev.col_dessin->calque_actif();
-  switch (depla) {
-    case TSur_total:
-    case TSur_courbe:
-      window_pt = getpt_window(ev);
-      // Over no drawing window the selection has nowhere to go.
-      curseur(hw, window_pt != nullptr ? "CURSOR_HAND" : "NO_MOVE_CURSOR");
-      positionnement_afficher("dx=" + Quel_est_cette_distance(ev.point.x - vrai_point_depart.x, false, 2) +
-                              " dy=" + Quel_est_cette_distance(ev.point.y - vrai_point_depart.y, false, 2));
-      break;
-    case TSur_haut_gauche:
-    case TSur_bas_droit:
-      curseur_systeme(hw, IDC_SIZENWSE);
-      break;
-    case TSur_haut_droit:
-    case TSur_bas_gauche:
-      curseur_systeme(hw, IDC_SIZENESW);
-      break;
-    case TSur_point_ligne:
-      curseur(hw, "CURSOR_RECAROND");
-      // The status line shows the direction from the dragged node's
-      // neighbour (the node before it, else the one after) to the node.
-      if (Tforme_dessin* f = aforme != nullptr ? aforme : dynamic_cast<Tforme_dessin*>(forme); f != nullptr) {
-        elementlist* l = f->Get_elements();
-        node* tenu = apoint != nullptr ? static_cast<node*>(apoint) : static_cast<node*>(f->sur_lequel(ev.point));
-        const std::int32_t i = tenu != nullptr ? l->IndexOf(tenu) : -1;
-        TestNode* n = i >= 0 ? l->noeud(i) : nullptr;
-        TestNode* voisin = i > 0 ? l->noeud(i - 1) : (i >= 0 ? l->noeud(i + 1) : nullptr);
-        if (n != nullptr && voisin != nullptr)
-          if (HWND s = Unit_status::Fenetre(); s != nullptr)
-            SendMessageA(s, WM_ROZO_STATUS_ROTATION,
-                         WPARAM(rnd(angle_radian(voisin->x, voisin->y, n->x, n->y) * 1800 / M_PI)), 0);
-      }
-      if (auto* f = dynamic_cast<Tforme_dessin*>(forme); f != nullptr && f->Get_elements()->count() < 3) {
-        TestNode* a = f->Get_elements()->noeud(0);
-        TestNode* b = f->Get_elements()->noeud(1);
-        if (a != nullptr && b != nullptr)
-          Unit_status::Show_a_message_court(
-              "Distance entre ces deux points = " +
-                  Quel_est_cette_distance(std::hypot(double(b->x - a->x), double(b->y - a->y)), true, 2),
-              kStatusNoir, 0);
-      }
-      Actualiser_le_centre_de_controle();
-      break;
-    case TSur_lasso:
-      curseur(hw, "CURSOR_DOWN_RIGHT_ZOOM");
-      break;
-    case TSur_millieu_haut:
-    case TSur_millieu_bas:
-      curseur_systeme(hw, IDC_SIZENS);
-      break;
-    case TSur_millieu_gauche:
-    case TSur_millieu_droit:
-      curseur_systeme(hw, IDC_SIZEWE);
-      break;
-    case TSur_rectarond:
-      curseur(hw, "CURSOR_RECAROND");
-      break;
-    case TSur_depla_gauche:
-    case TSur_depla_droit:
-    case TSur_depla_haut:
-    case TSur_depla_bas:
-      window_pt = getpt_window(ev);
-      if (window_pt != nullptr && window_pt != hw) {
-        SetCursor(Curseur_du_programme("DROPDOWN"));
-      } else {
-        window_pt = hw;
-        curseur(hw, ctrl ? "CURSOR_MOVECLONE" : "CURSOR_MOVESMALL");
-      }
-      break;
-    case TSur_pan: {
-      curseur(hw, "CURSOR_HAND");
-      POINT p{0, 0};
-      GetCursorPos(&p);
-      bool change = false;
-      for (int barre : {SB_HORZ, SB_VERT}) {
-        const std::int32_t d = barre == SB_HORZ ? p.x - pan_point.x : p.y - pan_point.y;
-        if (d == 0) continue;
-        SCROLLINFO si{};
-        si.cbSize = sizeof si;
-        si.fMask = SIF_ALL;
-        GetScrollInfo(hw, barre, &si);
-        const std::int32_t pos = std::max<std::int32_t>(si.nPos - d, si.nMin);
-        if (barre == SB_HORZ)
-          ev.origine.x = pos;
-        else
-          ev.origine.y = pos;
-        SetScrollPos(hw, barre, pos, TRUE);
-        change = true;
-      }
-      if (change) {
-        pan_point = TPoint{p.x, p.y};
-        if (fenetre != nullptr) fenetre->Invalidate();
-        // The rulers follow the hand at once, not at the window's next paint.
-        Redessiner_les_regles();
-      }
-      break;
-    }
-    case TSur_cotation:
-      curseur(hw, std::abs(cot_fin_segment.x - cot_debut_segment.x) < std::abs(cot_fin_segment.y - cot_debut_segment.y)
-                      ? "CURSOR_COTA_HORI"
-                      : "CURSOR_COTA_VERTI");
-      break;
-    case TSur_deplacement_une_ligne:
-      window_pt = getpt_window(ev);
-      curseur(hw, "CURSOR_DEPLACEMENT_LIGNE");
-      break;
-    case TSur_deplacement_rotation:
-      curseur(hw, "CURSOR_ROTATION_LIGNE");
-      break;
-    case TSur_deplacement_perpendiculaire:
-      curseur(hw, "CURSOR_PERPENDICULAIRE_LIGNE");
-      break;
-    case Tsur_premier_point_degra:
-    case Tsur_deuxieme_point_degra:
-      curseur(hw, "CURSOR_RECAROND");
-      if (forme != nullptr) {
-        if (depla == Tsur_premier_point_degra) {
-          forme->degrader.x1 = ev.point.x;
-          forme->degrader.y1 = ev.point.y;
-        } else {
-          forme->degrader.x2 = ev.point.x;
-          forme->degrader.y2 = ev.point.y;
-        }
-      }
-      break;
-    case Tsur_depla_texture:
-      curseur(hw, "DOIGT_CURSOR");
-      if (forme != nullptr) {
-        outil_fleche_glisse_une_texture = true;
-        forme->texture_offset = ctrl ? TPoint{0, 0} : ev.point;
-        if (fenetre != nullptr) fenetre->Set_dirty();
-        Unit_status::Show_a_message_court(
-            "Déplacer le curseur de la souris pour modifier la position de la texture, Ctrl pour revenir à 0.",
-            kStatusNoir, 0);
-      }
-      break;
-    case Tsur_echelle_texture:
-      curseur(hw, "CURSOR_RECAROND");
-      if (forme != nullptr) {
-        outil_fleche_glisse_une_texture = true;
-        if (ctrl) {
-          forme->texture_scale = TPoint{1, 1};
-        } else if (forme->Get_libeller_du_bitmap() != nullptr) {
-          forme->texture_scale.x = std::abs(ev.point.x - forme->get_millieu_x()) / 48;
-        } else {
-          forme->texture_scale.x = std::abs(ev.point.x - forme->right()) / 250;
-          forme->texture_scale.y = std::abs(ev.point.y - forme->top()) / 250;
-        }
-        if (fenetre != nullptr) fenetre->Set_dirty();
-        Unit_status::Show_a_message_court("Déplacer le curseur de la souris pour modifier le facteur "
-                                          "d'agrandissement de la texture, Ctrl pour revenir à 1.",
-                                          kStatusNoir, 0);
-      }
-      break;
-    case Tsur_le_centre:
-      if (calque != nullptr)
-        for (std::int32_t k = 0; k < calque->count_sel(); ++k) {
-          TForme* f = calque->formindex(k);
-          const double facteur = Agrandissement_central(g, f);
-          if (k == 0) positionnement_afficher(deux_decimales(facteur * 100) + "%");
-          // A picture moves its edges by steps the eye cannot follow: the
-          // enlargement is written at the top of the window too.
-          if (facteur != 0 && f != nullptr && f->Est_de_la_classe("Tforme_TBitMap"))
-            Affiche_aussi_la_proportion_d_agrandissement(mem, ev, facteur * 100, false);
-        }
-      break;
-    case TSur_bicubic:
-      // The patch's hit test at the press chose the control point.
-      if (auto* patch = dynamic_cast<tforme_bicubic*>(forme);
-          patch != nullptr && bicubic_point_i >= 1 && bicubic_point_i <= 4 && bicubic_point_j >= 1 &&
-          bicubic_point_j <= 4)
-        patch->tableau[bicubic_point_i][bicubic_point_j] = T2DPOINT{ev.point.x, ev.point.y};
-      break;
-    case Tsur_une_interpolation:
-      curseur(hw, "CURSOR_RECAROND");
-      // The blend's hit test at the press chose one end and, perhaps, its node.
-      try {
-        if (Tforme_dessin* bout = interpolation_glissee) {
-          if (interpolation_index_glisse >= 0 && interpolation_noeud_glisse != nullptr) {
-            interpolation_noeud_glisse->x = ev.point.x - bout->x;
-            interpolation_noeud_glisse->y = ev.point.y - bout->y;
-          } else {
-            bout->x = ev.point.x;
-            bout->y = ev.point.y;
-          }
-          bout->calcul();
-          if (forme != nullptr) forme->calcul();
-        }
-      } catch (...) {
-        // A blend that cannot be recalculated keeps its last picture.
-        static bool deja_dit = false;  // it would fail again at every move
-        if (!deja_dit) Signaler_l_echec("Recalcul de l'interpolation déplacée");
-        deja_dit = true;
-      }
-      break;
-    default:
-      break;
-  }
+  Premier_temps_du_glisser(g, fenetre, forme, calque);
 
   // 5. Second pass, by mode.
   const TRect cadre = ev.col_dessin->rect_select->rect;
@@ -962,96 +1117,9 @@ void Toutil_fleche::movedown(twmsg& ev) {
     else
       Appliquer_les_regles(ev);
   } else if (est_un_coin(depla) || est_un_cote(depla)) {
-    TPoint p = ev.point;
-    if (faire_decalage(ev)) p = TPoint{p.x - offset_move.x, p.y - offset_move.y};
-    const TRect r = forme != nullptr ? forme->rect : TRect{-1, -1, 0, 0};
-    if (est_un_coin(depla) && propo_facteur != 0 &&
-        ((ev.msg.WParam & kMK_RBUTTON) != 0 || ctrl) && !(forme != nullptr && forme->Is_a_digit_kind_forme())) {
-      const std::int32_t dx = p.x - point_depart.x, dy = p.y - point_depart.y;
-      if (std::abs(dx) < std::abs(dy))
-        p.y = point_depart.y + rnd(dx / propo_facteur);
-      else
-        p.x = point_depart.x + rnd(dy * propo_facteur);
-    }
-    if (depla == TSur_millieu_haut) p.x = r.left;
-    if (depla == TSur_millieu_bas) p.x = r.right;
-    if (depla == TSur_millieu_gauche) p.y = r.top;
-    if (depla == TSur_millieu_droit) p.y = r.bottom;
-    tresize tr;
-    if (p.x != point_actuel.x || p.y != point_actuel.y) {
-      point_actuel = p;
-      // The coordinates panel follows the handle: the rectangle from the
-      // fixed point to where the handle is now.
-      positionnement_afficher_le_rectangle(point_depart.x, point_depart.y, point_actuel.x, point_actuel.y);
-      Remplir_le_redimensionnement(tr, depla, point_depart, point_actuel, cadre, ev.msg.WParam);
-      if (calque != nullptr)
-        for (std::int32_t k = calque->count_sel() - 1; k >= 0; --k) {
-          TForme* e = calque->formindex(k);
-          if (e == nullptr) continue;
-          e->Preparer_un_redimmensionnement();
-          e->resize(tr);
-          e->epaisseur = e->clone_epaisseur;
-          e->epaisseur_went = e->clone_epaisseur_went;
-          if (k == calque->count_sel() - 1) Affiche_Dial_Info(mem);
-        }
-      const std::string t = Texte_du_redimensionnement(tr.pourx, tr.poury, false);
-      if (t.find(std::string("0") + DecimalSeparator + "00") == std::string::npos)
-        Unit_status::Show_a_message(t.c_str(), 3200, kStatusNoir, 0);
-    } else {
-      Remplir_le_redimensionnement(tr, depla, point_depart, point_actuel, cadre, ev.msg.WParam);
-    }
-    ev.status = 513;
-    if (ev.col_dessin->count_sel() == 1)
-      Regles_apres_un_changement(ev, forme);
-    else
-      Appliquer_les_regles(ev);
-    // 6, 7. The drawing in its resized state, the coefficient and the centre.
-    if (calque != nullptr)
-      for (std::int32_t k = 0; k < calque->count_sel(); ++k)
-        if (auto* b = dynamic_cast<tforme_buffer*>(calque->formindex(k)); b != nullptr) try {
-            b->Finalisation_du_redimmensionnement();
-          } catch (...) {
-            static bool deja_dit = false;  // it would fail again at every move
-            if (!deja_dit) Signaler_l_echec("Redimensionnement de la trame « " + std::string(b->name) + " »");
-            deja_dit = true;
-          }
-    Afficher_resize_coefficient(mem, ev, tr, point_depart, point_actuel, false);
-    Afficher_l_ecran_principal(g);
-    if (Global_ini_read_boolean("&", "Afficher le cadre pendant les déplacements", false))
-      Afficher_le_centre(g, mem, calque, forme);
+    Glisser_une_poignee(g, forme, calque, cadre);
   } else if (depla == TSur_point_ligne) {
-    if (aforme == nullptr) aforme = dynamic_cast<Tforme_dessin*>(forme);
-    if (aforme != nullptr) {
-      Show_the_control_coordinate(g, aforme->x, aforme->y);
-      Affiche_Dial_Info(mem);
-      deja = true;
-      TPoint p = ev.point;
-      if (faire_decalage(ev)) p = TPoint{p.x - offset_move.x, p.y - offset_move.y};
-      TPoint relatif{p.x - aforme->x, p.y - aforme->y};
-      grid(ev, relatif);
-      if (apoint != nullptr) {
-        apoint->x = relatif.x;
-        apoint->y = relatif.y;
-      }
-      grid(ev, ev.point);
-      std::int32_t index = -1;
-      Tforme_dessin* f = aforme;
-      TestNode* n = apoint;
-      Setcursor_pointligne(ev, f, n, index);
-      if (apoint != nullptr && index == 0) aforme->Adapter_le_point_d_origine_pour_le_remetre_en_zero(apoint);
-      aforme->calcul();
-      ev.status = 518;
-      if ((aforme->angle_cotation.degre || aforme->angle_cotation.grade) && aforme->listtabpt != nullptr)
-        aforme->listtabpt->invalide_text_cotation(hw);
-      // The measurement on the drawing and on the status line; the
-      // positioning panel says whether a closed path is concave.
-      const std::string mesure = Mesure_du_chemin(aforme);
-      if (fenetre != nullptr) fenetre->Afficher_la_mesure(mesure);
-      Unit_status::Show_string(mesure);
-      if (mesure.rfind("Surface Concave", 0) == 0) positionnement_afficher("Concave");
-      if (mesure.rfind("Surface Convexe", 0) == 0) positionnement_afficher("Convexe");
-      Regles_apres_un_changement(ev, aforme);
-    }
+    Glisser_un_noeud(g, fenetre, forme);
   } else if (depla == TSur_lasso) {
     ev.status = 518;
   } else if (depla == TSur_circle) {
@@ -1065,17 +1133,7 @@ void Toutil_fleche::movedown(twmsg& ev) {
              depla == TSur_deplacement_perpendiculaire) {
     curseur(hw, "CURSOR_RECAROND");
   } else if (depla == Tsur_rotation_bitmap) {
-    position_centre = TPoint{(rectangle_rotation.left + rectangle_rotation.right) / 2,
-                             (rectangle_rotation.top + rectangle_rotation.bottom) / 2};
-    angle_rotation = angle_radian(position_centre.x, position_centre.y, ev.point.x, ev.point.y) - M_PI / 2;
-    angle_rotation = Angle_de_rotation_cale(angle_rotation, ctrl, maj);
-    Unit_status::Show_a_message_loadstring(1098);
-    if (HWND s = Unit_status::Fenetre(); s != nullptr)
-      SendMessageA(s, WM_ROZO_STATUS_ROTATION, WPARAM(rnd(angle_rotation * 1800 / M_PI)), 0);
-    Affiche_le_rectangle_de_rotation(g);
-    Afficher_rotate_angle(mem, ev, angle_rotation, false);
-    deja = true;
-    Afficher_l_angle_au_centre_de_controle(angle_rotation);
+    Glisser_la_rotation_de_l_image(g);
   }
 
   // 6. The drawing with its selection (the resizes and the rotation drew theirs).
