@@ -15,6 +15,7 @@
 #include "bitmap/forme_bitmap.h"
 #include "bitmap/forme_bitmap_fixture.h"  // tests/bitmap: pixels
 #include "foundation/u_fast_bitmap.h"
+#include "framework/color_chooser.h"  // tw_color_surgissante
 #include "framework/brosses_courantes.h"
 #include "foundation/wutil_files.h"  // file_existe
 #include "framework/window_list.h"
@@ -308,6 +309,71 @@ TEST_F(FenetreDePeinture, ColourCodePressGoesToThePaletteCopier) {
   for (char& ch : texte) ch = char(std::toupper(static_cast<unsigned char>(ch)));
   EXPECT_EQ(texte, "#1234AB");
   EXPECT_EQ(panneau, 1);
+}
+
+// The swatches' chooser: only the left release on the current colour's
+// swatch moves it beside the swatch; the other openings leave it where it
+// opens, and each opening sets its own swatch's colour only.
+TEST_F(FenetreDePeinture, OnlyTheCurrentColoursLeftReleasePlacesTheChooserAndEachSetsItsOwnColour) {
+  ASSERT_NE(bande_->hwindow, nullptr);
+  bande_->Outil_Dessin = TOD_rectangle;
+  bande_->Placer_les_controles(500);
+  const TRect courante = bande_->places.couleur_courante, seconde = bande_->places.seconde_couleur;
+  ASSERT_TRUE(montre(courante) && montre(seconde));
+  // A chooser opens where the last one was moved to: the place is set
+  // before each opening, away from the swatch's.
+  auto ouvrir_desormais_en = [this](int x, int y) {
+    tw_color_surgissante* c = creer_fenetre_surgisante_couleur(bande_, false, false);
+    ASSERT_TRUE(c != nullptr && c->hwindow != nullptr);
+    MoveWindow(c->hwindow, x, y, 336, 256, TRUE);
+    DestroyWindow(c->hwindow);
+  };
+  auto lparam = [](const TRect& r) {
+    const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+    return LPARAM(((y & 0xFFFF) << 16) | (x & 0xFFFF));
+  };
+  // The place beside the current colour's swatch: centred 128 left of and
+  // 218 above its centre, the left edge not below 5.
+  POINT centre{(courante.left + courante.right) / 2, (courante.top + courante.bottom) / 2};
+  ClientToScreen(bande_->hwindow, &centre);
+  const TRect placee{std::max<int>(5, centre.x - 128 - 168), centre.y - 218 - 128,
+                     std::max<int>(5, centre.x - 128 - 168) + 336, centre.y - 218 + 128};
+  const LOGBRUSH seconde_brosse_avant = brosse_seconde_courante;
+  struct Cas {
+    const char* nom;
+    UINT bouton;
+    TRect swatch;
+    bool courante;
+    bool placee;
+  } cas[] = {{"left release, current colour", WM_LBUTTONUP, courante, true, true},
+             {"left release, second colour", WM_LBUTTONUP, seconde, false, false},
+             {"right release, current colour", WM_RBUTTONUP, courante, true, false},
+             {"right release, second colour", WM_RBUTTONUP, seconde, false, false}};
+  for (const Cas& c : cas) {
+    brosse_courante.lbColor = RGB(1, 2, 3);
+    couleur_pinceau_courante = RGB(4, 5, 6);
+    brosse_seconde_courante.lbColor = RGB(7, 8, 9);
+    ouvrir_desormais_en(70, 150);
+    SendMessageA(bande_->hwindow, c.bouton, 0, lparam(c.swatch));
+    ASSERT_TRUE(bande_->une_fenetre_palette != nullptr && bande_->une_fenetre_palette->hwindow != nullptr) << c.nom;
+    TRect r{};
+    GetWindowRect(bande_->une_fenetre_palette->hwindow, &r);
+    EXPECT_EQ(r.left, c.placee ? placee.left : 70) << c.nom;
+    EXPECT_EQ(r.top, c.placee ? placee.top : 150) << c.nom;
+    if (c.placee) {
+      EXPECT_EQ(r.right - r.left, 336) << c.nom;
+      EXPECT_EQ(r.bottom - r.top, 256) << c.nom;
+    }
+    // The chooser's colour reaches its own swatch only.
+    SendMessageA(bande_->hwindow, WM_USER + 42, 0, LPARAM(RGB(200, 100, 50)));
+    EXPECT_EQ(brosse_courante.lbColor & 0xFFFFFF, c.courante ? RGB(200, 100, 50) : RGB(1, 2, 3)) << c.nom;
+    EXPECT_EQ(couleur_pinceau_courante & 0xFFFFFF, c.courante ? RGB(4, 5, 6) : RGB(200, 100, 50)) << c.nom;
+    EXPECT_EQ(brosse_seconde_courante.lbColor & 0xFFFFFF, c.courante ? RGB(7, 8, 9) : RGB(200, 100, 50)) << c.nom;
+    // The same release again closes it.
+    SendMessageA(bande_->hwindow, c.bouton, 0, lparam(c.swatch));
+    EXPECT_EQ(bande_->une_fenetre_palette, nullptr) << c.nom;
+  }
+  brosse_seconde_courante = seconde_brosse_avant;
 }
 
 TEST_F(FenetreDePeinture, DiameterMenuChecksTheCurrentSizeOnly) {
