@@ -478,6 +478,48 @@ TEST_F(FenetreDePeinture, FillPressRecordsOneStepAndAToleranceChangeRepeatsFromT
   EXPECT_EQ(pixel(image_->BitMap.get(), 5, 5), kBlanc);
 }
 
+// "Normal" with the instant switch off: the surface of the seed's colour
+// in the current colour; a seed already of that colour changes the
+// current colour and counts the identical colours. The kept engine stays.
+TEST_F(FenetreDePeinture, ThePlainFillFillsTheSeedsSurfaceAndChangesAnIdenticalColour) {
+  {
+    TFastBitmap2 f;
+    f.Copy(image_->BitMap.get());
+    for (int y = 0; y < 10; ++y) f.SetPixel(5, y, RGB(0, 0, 0));  // a wall down column 5
+  }
+  bande_->Outil_Dessin = TOD_remplissage;
+  bande_->set_etat_bouton_deselectionner();
+  bande_->gradian_selected = true;
+  brosse_courante.lbColor = RGB(0, 0, 200);
+  couleur_pinceau_courante = RGB(0, 0, 200);
+  TMessage droite = souris(850, 250);  // pixel (8, 2)
+  bande_->Mouse_Down(droite);
+  ASSERT_TRUE(bande_->my_FloodFill != nullptr);
+  const TFloodFill* moteur = bande_->my_FloodFill.get();
+  bande_->set_etat_bouton_deselectionner();
+  bande_->normal_selected = true;
+  bande_->bool_filled_instantaner = false;
+  brosse_courante.lbColor = RGB(200, 0, 0);
+  TMessage gauche = souris(250, 250);  // pixel (2, 2)
+  bande_->Mouse_Down(gauche);
+  EXPECT_EQ(pixel(image_->BitMap.get(), 0, 0), RGB(200, 0, 0));
+  EXPECT_EQ(pixel(image_->BitMap.get(), 4, 9), RGB(200, 0, 0));
+  EXPECT_EQ(pixel(image_->BitMap.get(), 5, 3), RGB(0, 0, 0));
+  EXPECT_EQ(pixel(image_->BitMap.get(), 9, 9), RGB(0, 0, 200));
+  EXPECT_EQ(bande_->my_FloodFill.get(), moteur);
+  // Again on the red surface with red current: the colour becomes
+  // (red xor 0x555555) - 1 and the surface takes it.
+  const std::int32_t avant = RegGetPrivateProfileInt("Zizire N°15", "Couleurs identiques", 0);
+  bande_->Mouse_Down(gauche);
+  const COLORREF nouvelle = (RGB(200, 0, 0) ^ 0x555555) - 1;
+  EXPECT_EQ(brosse_courante.lbColor & 0xFFFFFF, nouvelle);
+  EXPECT_EQ(pixel(image_->BitMap.get(), 0, 0), nouvelle);
+  EXPECT_EQ(pixel(image_->BitMap.get(), 4, 9), nouvelle);
+  EXPECT_EQ(pixel(image_->BitMap.get(), 9, 9), RGB(0, 0, 200));
+  EXPECT_EQ(RegGetPrivateProfileInt("Zizire N°15", "Couleurs identiques", 0), avant + 1);
+  EXPECT_EQ(bande_->my_FloodFill.get(), moteur);
+}
+
 TEST_F(FenetreDePeinture, ARepeatWithoutASelectedPictureLeavesNoRegionForTheSliders) {
   bande_->Outil_Dessin = TOD_remplissage;
   bande_->set_etat_bouton_deselectionner();
