@@ -189,11 +189,13 @@ void TOutilWindowBitmap::WMSet_Painture_Control(TMessage& msg) {
   }
   Invalidate();
   Redessiner_la_fenetre_des_couleurs();
+  // The repeated fill says its time on the status line: it comes first, so
+  // that the colour's code stays there.
+  Redo_flood_fill_les_oies();
   char code[16] = {0};
   DLL_TcolorRef_to_text_html(c, code, false, true);
   const std::string nom = Unit_status::Chercher_le_nom_de_la_couleur(c);
   Unit_status::Show_string(nom.empty() ? std::string(code) : std::string(code) + " " + nom);
-  Redo_flood_fill_les_oies();
 }
 
 void TOutilWindowBitmap::Echanger_les_couleurs() {

@@ -14,6 +14,7 @@
 #include "bitmap/effets_bitmap.h"  // Combiner_avec_le_fond
 #include "bitmap/forme_bitmap.h"
 #include "bitmap/forme_bitmap_fixture.h"  // tests/bitmap: pixels
+#include "dialogs/ligne_d_etat_temoin.h"  // LigneDEtatTemoin
 #include "foundation/u_fast_bitmap.h"
 #include "framework/color_chooser.h"  // tw_color_surgissante
 #include "framework/brosses_courantes.h"
@@ -374,6 +375,37 @@ TEST_F(FenetreDePeinture, OnlyTheCurrentColoursLeftReleasePlacesTheChooserAndEac
     EXPECT_EQ(bande_->une_fenetre_palette, nullptr) << c.nom;
   }
   brosse_seconde_courante = seconde_brosse_avant;
+}
+
+// A colour from the strip's chooser repeats the remembered fill in it, and
+// the status line keeps the colour's code after the fill's time.
+TEST_F(FenetreDePeinture, TheChoosersColourRepeatsTheFillAndItsCodeStaysOnTheStatusLine) {
+  ASSERT_NE(bande_->hwindow, nullptr);
+  bande_->Outil_Dessin = TOD_remplissage;
+  bande_->set_etat_bouton_deselectionner();
+  bande_->gradian_selected = true;
+  brosse_courante.lbColor = RGB(200, 0, 0);
+  couleur_pinceau_courante = RGB(200, 0, 0);
+  TMessage m = souris(250, 250);
+  bande_->Mouse_Down(m);
+  ASSERT_EQ(pixel(image_->BitMap.get(), 2, 2), RGB(200, 0, 0));
+  // At this height the fill tool's strip shows no swatches: another tool.
+  bande_->Outil_Dessin = TOD_rectangle;
+  bande_->Placer_les_controles(500);
+  const TRect s = bande_->places.couleur_courante;
+  ASSERT_TRUE(montre(s)) << s.left << "," << s.top << "," << s.right << "," << s.bottom;
+  const LPARAM centre = LPARAM((((s.top + s.bottom) / 2) << 16) | ((s.left + s.right) / 2));
+  SendMessageA(bande_->hwindow, WM_LBUTTONUP, 0, centre);
+  ASSERT_NE(bande_->une_fenetre_palette, nullptr);
+  LigneDEtatTemoin temoin;
+  SendMessageA(bande_->hwindow, WM_USER + 42, 0, LPARAM(RGB(0, 200, 0)));
+  // The seed takes the new current colour, from the picture before the fill.
+  EXPECT_EQ(pixel(image_->BitMap.get(), 2, 2), RGB(0, 200, 0));
+  ASSERT_FALSE(temoin.ligne.suite.empty());
+  std::string dernier = temoin.ligne.suite.back();
+  for (char& ch : dernier) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+  EXPECT_EQ(dernier.rfind("#00C800", 0), 0u) << temoin.ligne.suite.back();
+  SendMessageA(bande_->hwindow, WM_LBUTTONUP, 0, centre);
 }
 
 TEST_F(FenetreDePeinture, DiameterMenuChecksTheCurrentSizeOnly) {
