@@ -154,7 +154,7 @@ Tforme_TBitMap* TOutilWindowBitmap::Image_selectionnee() const {
 
 // ---- colours --------------------------------------------------------------------------------
 
-void TOutilWindowBitmap::Ouvrir_le_selecteur(bool couleur_courante_choisie, const TRect& case_couleur) {
+void TOutilWindowBitmap::Ouvrir_le_selecteur(bool couleur_courante_choisie, const TRect* placer_pres_de) {
   if (une_fenetre_palette != nullptr) {
     if (une_fenetre_palette->hwindow != nullptr) DestroyWindow(une_fenetre_palette->hwindow);
     une_fenetre_palette = nullptr;
@@ -163,8 +163,11 @@ void TOutilWindowBitmap::Ouvrir_le_selecteur(bool couleur_courante_choisie, cons
   clic_brush = couleur_courante_choisie;
   clic_pinceau = !couleur_courante_choisie;
   une_fenetre_palette = creer_fenetre_surgisante_couleur(this, false, false);
-  if (une_fenetre_palette == nullptr || une_fenetre_palette->hwindow == nullptr || hwindow == nullptr) return;
+  if (placer_pres_de == nullptr || une_fenetre_palette == nullptr || une_fenetre_palette->hwindow == nullptr ||
+      hwindow == nullptr)
+    return;
   // Centred 128 pixels left of and 218 above the swatch's centre, x not below 5.
+  const TRect& case_couleur = *placer_pres_de;
   POINT centre{(case_couleur.left + case_couleur.right) / 2, (case_couleur.top + case_couleur.bottom) / 2};
   ClientToScreen(hwindow, &centre);
   const std::int32_t x = std::max<std::int32_t>(5, centre.x - 128 - 336 / 2);
@@ -186,11 +189,13 @@ void TOutilWindowBitmap::WMSet_Painture_Control(TMessage& msg) {
   }
   Invalidate();
   Redessiner_la_fenetre_des_couleurs();
+  // The repeated fill says its time on the status line: it comes first, so
+  // that the colour's code stays there.
+  Redo_flood_fill_les_oies();
   char code[16] = {0};
   DLL_TcolorRef_to_text_html(c, code, false, true);
   const std::string nom = Unit_status::Chercher_le_nom_de_la_couleur(c);
   Unit_status::Show_string(nom.empty() ? std::string(code) : std::string(code) + " " + nom);
-  Redo_flood_fill_les_oies();
 }
 
 void TOutilWindowBitmap::Echanger_les_couleurs() {

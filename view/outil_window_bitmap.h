@@ -161,7 +161,11 @@ class TOutilWindowBitmap : public Twindow {
   void Actualiser_l_etat_de_la_peinture();
   // The drawing window's active layer's last selected element, when a bitmap element.
   Tforme_TBitMap* Image_selectionnee() const;
-  void Ouvrir_le_selecteur(bool couleur_courante_choisie, const TRect& case_couleur);
+  // Opens or closes the pop-up colour chooser for the current colour or
+  // the second one. With `placer_pres_de`, the chooser is moved beside
+  // that swatch (the left release on the current-colour swatch); without,
+  // it stays where it opens.
+  void Ouvrir_le_selecteur(bool couleur_courante_choisie, const TRect* placer_pres_de);
   void Echanger_les_couleurs();
   // Tolerance timer tick (111: plus, 112: minus).
   void Tic_de_tolerance(bool plus);

@@ -720,8 +720,9 @@ void TOutilWindowBitmap::WMLBUTTONUP(TMessage& msg) {
     RegWritePrivateProfileInt(kSection, "tolerance", tolerance);
     if (memoriser_selected && disque != nullptr) disque->Redraw(moins ? kUndoRemplir : -1);
   }
-  if (dedans(p.couleur_courante, x, y)) Ouvrir_le_selecteur(true, p.couleur_courante);
-  if (dedans(p.seconde_couleur, x, y)) Ouvrir_le_selecteur(false, p.seconde_couleur);
+  // Only the current colour's chooser is moved beside its swatch.
+  if (dedans(p.couleur_courante, x, y)) Ouvrir_le_selecteur(true, &p.couleur_courante);
+  if (dedans(p.seconde_couleur, x, y)) Ouvrir_le_selecteur(false, nullptr);
   if (dedans(p.echange, x, y)) Echanger_les_couleurs();
 }
 
@@ -863,8 +864,9 @@ void TOutilWindowBitmap::WMRButtonDown(TMessage& msg) {
 
 void TOutilWindowBitmap::WMRBUTTONUP(TMessage& msg) {
   const std::int32_t x = std::int16_t(msg.LParam & 0xFFFF), y = std::int16_t((msg.LParam >> 16) & 0xFFFF);
-  if (dedans(places.couleur_courante, x, y)) Ouvrir_le_selecteur(true, places.couleur_courante);
-  if (dedans(places.seconde_couleur, x, y)) Ouvrir_le_selecteur(false, places.seconde_couleur);
+  // A right release opens the chooser where it opens.
+  if (dedans(places.couleur_courante, x, y)) Ouvrir_le_selecteur(true, nullptr);
+  if (dedans(places.seconde_couleur, x, y)) Ouvrir_le_selecteur(false, nullptr);
 }
 
 // ---- 5. moves and wheel ----------------------------------------------------------------------

@@ -29,8 +29,12 @@ class MessagesDeLaLigneDEtat final : public TStatus_line_service {
   TWinbase* objet = nullptr;                     // the status line's window, for messages sent to it
   TWinbase* Objet() override { return objet; }
   std::string affiche;  // the text the line shows now (the last plain text or timed message)
+  // The plain texts and the operation times, in the order they came: a
+  // time replaces the text the line showed.
+  std::vector<std::string> suite;
   void Show_string(const std::string& t) override {
     chaines.push_back(t);
+    suite.push_back(t);
     affiche = t;
   }
   void Show_a_message(const char* t, std::int32_t ms, COLORREF c, LongBool minute) override {
@@ -55,7 +59,7 @@ class MessagesDeLaLigneDEtat final : public TStatus_line_service {
   void Show_une_couleur(COLORREF, COLORREF, std::int32_t, const std::string&) override {}
   void Show_this_color_instead(COLORREF) override {}
   void Show_a_message_cours_and_a_color(const std::string&, COLORREF, std::int32_t, std::int32_t) override {}
-  void Show_time_during_of_operation(std::int32_t, std::int32_t) override {}
+  void Show_time_during_of_operation(std::int32_t, std::int32_t) override { suite.push_back("(durée)"); }
   void Afficher_le_temps_d_execution(std::int32_t ms) override { temps_d_execution.push_back(ms); }
   void Set_temp_de_lecture(std::int32_t, std::int32_t) override {}
   void Vider_temp_de_lecture() override {}

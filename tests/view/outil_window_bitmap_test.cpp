@@ -14,7 +14,9 @@
 #include "bitmap/effets_bitmap.h"  // Combiner_avec_le_fond
 #include "bitmap/forme_bitmap.h"
 #include "bitmap/forme_bitmap_fixture.h"  // tests/bitmap: pixels
+#include "dialogs/ligne_d_etat_temoin.h"  // LigneDEtatTemoin
 #include "foundation/u_fast_bitmap.h"
+#include "framework/color_chooser.h"  // tw_color_surgissante
 #include "framework/brosses_courantes.h"
 #include "foundation/wutil_files.h"  // file_existe
 #include "framework/window_list.h"
@@ -310,6 +312,102 @@ TEST_F(FenetreDePeinture, ColourCodePressGoesToThePaletteCopier) {
   EXPECT_EQ(panneau, 1);
 }
 
+// The swatches' chooser: only the left release on the current colour's
+// swatch moves it beside the swatch; the other openings leave it where it
+// opens, and each opening sets its own swatch's colour only.
+TEST_F(FenetreDePeinture, OnlyTheCurrentColoursLeftReleasePlacesTheChooserAndEachSetsItsOwnColour) {
+  ASSERT_NE(bande_->hwindow, nullptr);
+  bande_->Outil_Dessin = TOD_rectangle;
+  bande_->Placer_les_controles(500);
+  const TRect courante = bande_->places.couleur_courante, seconde = bande_->places.seconde_couleur;
+  ASSERT_TRUE(montre(courante) && montre(seconde));
+  // A chooser opens where the last one was moved to: the place is set
+  // before each opening, away from the swatch's.
+  auto ouvrir_desormais_en = [this](int x, int y) {
+    tw_color_surgissante* c = creer_fenetre_surgisante_couleur(bande_, false, false);
+    ASSERT_TRUE(c != nullptr && c->hwindow != nullptr);
+    MoveWindow(c->hwindow, x, y, 336, 256, TRUE);
+    DestroyWindow(c->hwindow);
+  };
+  auto lparam = [](const TRect& r) {
+    const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+    return LPARAM(((y & 0xFFFF) << 16) | (x & 0xFFFF));
+  };
+  // The place beside the current colour's swatch: centred 128 left of and
+  // 218 above its centre, the left edge not below 5.
+  POINT centre{(courante.left + courante.right) / 2, (courante.top + courante.bottom) / 2};
+  ClientToScreen(bande_->hwindow, &centre);
+  const TRect placee{std::max<int>(5, centre.x - 128 - 168), centre.y - 218 - 128,
+                     std::max<int>(5, centre.x - 128 - 168) + 336, centre.y - 218 + 128};
+  const LOGBRUSH seconde_brosse_avant = brosse_seconde_courante;
+  struct Cas {
+    const char* nom;
+    UINT bouton;
+    TRect swatch;
+    bool courante;
+    bool placee;
+  } cas[] = {{"left release, current colour", WM_LBUTTONUP, courante, true, true},
+             {"left release, second colour", WM_LBUTTONUP, seconde, false, false},
+             {"right release, current colour", WM_RBUTTONUP, courante, true, false},
+             {"right release, second colour", WM_RBUTTONUP, seconde, false, false}};
+  for (const Cas& c : cas) {
+    brosse_courante.lbColor = RGB(1, 2, 3);
+    couleur_pinceau_courante = RGB(4, 5, 6);
+    brosse_seconde_courante.lbColor = RGB(7, 8, 9);
+    ouvrir_desormais_en(70, 150);
+    SendMessageA(bande_->hwindow, c.bouton, 0, lparam(c.swatch));
+    ASSERT_TRUE(bande_->une_fenetre_palette != nullptr && bande_->une_fenetre_palette->hwindow != nullptr) << c.nom;
+    TRect r{};
+    GetWindowRect(bande_->une_fenetre_palette->hwindow, &r);
+    EXPECT_EQ(r.left, c.placee ? placee.left : 70) << c.nom;
+    EXPECT_EQ(r.top, c.placee ? placee.top : 150) << c.nom;
+    if (c.placee) {
+      EXPECT_EQ(r.right - r.left, 336) << c.nom;
+      EXPECT_EQ(r.bottom - r.top, 256) << c.nom;
+    }
+    // The chooser's colour reaches its own swatch only.
+    SendMessageA(bande_->hwindow, WM_USER + 42, 0, LPARAM(RGB(200, 100, 50)));
+    EXPECT_EQ(brosse_courante.lbColor & 0xFFFFFF, c.courante ? RGB(200, 100, 50) : RGB(1, 2, 3)) << c.nom;
+    EXPECT_EQ(couleur_pinceau_courante & 0xFFFFFF, c.courante ? RGB(4, 5, 6) : RGB(200, 100, 50)) << c.nom;
+    EXPECT_EQ(brosse_seconde_courante.lbColor & 0xFFFFFF, c.courante ? RGB(7, 8, 9) : RGB(200, 100, 50)) << c.nom;
+    // The same release again closes it.
+    SendMessageA(bande_->hwindow, c.bouton, 0, lparam(c.swatch));
+    EXPECT_EQ(bande_->une_fenetre_palette, nullptr) << c.nom;
+  }
+  brosse_seconde_courante = seconde_brosse_avant;
+}
+
+// A colour from the strip's chooser repeats the remembered fill in it, and
+// the status line keeps the colour's code after the fill's time.
+TEST_F(FenetreDePeinture, TheChoosersColourRepeatsTheFillAndItsCodeStaysOnTheStatusLine) {
+  ASSERT_NE(bande_->hwindow, nullptr);
+  bande_->Outil_Dessin = TOD_remplissage;
+  bande_->set_etat_bouton_deselectionner();
+  bande_->gradian_selected = true;
+  brosse_courante.lbColor = RGB(200, 0, 0);
+  couleur_pinceau_courante = RGB(200, 0, 0);
+  TMessage m = souris(250, 250);
+  bande_->Mouse_Down(m);
+  ASSERT_EQ(pixel(image_->BitMap.get(), 2, 2), RGB(200, 0, 0));
+  // At this height the fill tool's strip shows no swatches: another tool.
+  bande_->Outil_Dessin = TOD_rectangle;
+  bande_->Placer_les_controles(500);
+  const TRect s = bande_->places.couleur_courante;
+  ASSERT_TRUE(montre(s)) << s.left << "," << s.top << "," << s.right << "," << s.bottom;
+  const LPARAM centre = LPARAM((((s.top + s.bottom) / 2) << 16) | ((s.left + s.right) / 2));
+  SendMessageA(bande_->hwindow, WM_LBUTTONUP, 0, centre);
+  ASSERT_NE(bande_->une_fenetre_palette, nullptr);
+  LigneDEtatTemoin temoin;
+  SendMessageA(bande_->hwindow, WM_USER + 42, 0, LPARAM(RGB(0, 200, 0)));
+  // The seed takes the new current colour, from the picture before the fill.
+  EXPECT_EQ(pixel(image_->BitMap.get(), 2, 2), RGB(0, 200, 0));
+  ASSERT_FALSE(temoin.ligne.suite.empty());
+  std::string dernier = temoin.ligne.suite.back();
+  for (char& ch : dernier) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+  EXPECT_EQ(dernier.rfind("#00C800", 0), 0u) << temoin.ligne.suite.back();
+  SendMessageA(bande_->hwindow, WM_LBUTTONUP, 0, centre);
+}
+
 TEST_F(FenetreDePeinture, DiameterMenuChecksTheCurrentSizeOnly) {
   for (int taille : {48, 47}) {
     bande_->round_border_size = taille;
@@ -410,6 +508,48 @@ TEST_F(FenetreDePeinture, FillPressRecordsOneStepAndAToleranceChangeRepeatsFromT
   brosse_courante.lbColor = RGB(0, 200, 0);
   bande_->Redo_flood_fill_les_oies();
   EXPECT_EQ(pixel(image_->BitMap.get(), 5, 5), kBlanc);
+}
+
+// "Normal" with the instant switch off: the surface of the seed's colour
+// in the current colour; a seed already of that colour changes the
+// current colour and counts the identical colours. The kept engine stays.
+TEST_F(FenetreDePeinture, ThePlainFillFillsTheSeedsSurfaceAndChangesAnIdenticalColour) {
+  {
+    TFastBitmap2 f;
+    f.Copy(image_->BitMap.get());
+    for (int y = 0; y < 10; ++y) f.SetPixel(5, y, RGB(0, 0, 0));  // a wall down column 5
+  }
+  bande_->Outil_Dessin = TOD_remplissage;
+  bande_->set_etat_bouton_deselectionner();
+  bande_->gradian_selected = true;
+  brosse_courante.lbColor = RGB(0, 0, 200);
+  couleur_pinceau_courante = RGB(0, 0, 200);
+  TMessage droite = souris(850, 250);  // pixel (8, 2)
+  bande_->Mouse_Down(droite);
+  ASSERT_TRUE(bande_->my_FloodFill != nullptr);
+  const TFloodFill* moteur = bande_->my_FloodFill.get();
+  bande_->set_etat_bouton_deselectionner();
+  bande_->normal_selected = true;
+  bande_->bool_filled_instantaner = false;
+  brosse_courante.lbColor = RGB(200, 0, 0);
+  TMessage gauche = souris(250, 250);  // pixel (2, 2)
+  bande_->Mouse_Down(gauche);
+  EXPECT_EQ(pixel(image_->BitMap.get(), 0, 0), RGB(200, 0, 0));
+  EXPECT_EQ(pixel(image_->BitMap.get(), 4, 9), RGB(200, 0, 0));
+  EXPECT_EQ(pixel(image_->BitMap.get(), 5, 3), RGB(0, 0, 0));
+  EXPECT_EQ(pixel(image_->BitMap.get(), 9, 9), RGB(0, 0, 200));
+  EXPECT_EQ(bande_->my_FloodFill.get(), moteur);
+  // Again on the red surface with red current: the colour becomes
+  // (red xor 0x555555) - 1 and the surface takes it.
+  const std::int32_t avant = RegGetPrivateProfileInt("Zizire N°15", "Couleurs identiques", 0);
+  bande_->Mouse_Down(gauche);
+  const COLORREF nouvelle = (RGB(200, 0, 0) ^ 0x555555) - 1;
+  EXPECT_EQ(brosse_courante.lbColor & 0xFFFFFF, nouvelle);
+  EXPECT_EQ(pixel(image_->BitMap.get(), 0, 0), nouvelle);
+  EXPECT_EQ(pixel(image_->BitMap.get(), 4, 9), nouvelle);
+  EXPECT_EQ(pixel(image_->BitMap.get(), 9, 9), RGB(0, 0, 200));
+  EXPECT_EQ(RegGetPrivateProfileInt("Zizire N°15", "Couleurs identiques", 0), avant + 1);
+  EXPECT_EQ(bande_->my_FloodFill.get(), moteur);
 }
 
 TEST_F(FenetreDePeinture, ARepeatWithoutASelectedPictureLeavesNoRegionForTheSliders) {
