@@ -740,7 +740,9 @@ TEST(Matrice, ThePixelUnderTheAnchorOrNap) {
     bool dedans;
     std::int32_t px, py;
   } cas[] = {{{1000, 2000}, true, 0, 0},  {{2000, 2500}, true, 100, 25},   {{3000, 3000}, true, 200, 50},
-             {{900, 2500}, false, -10, 25}, {{3100, 2500}, false, 210, 25}, {{2000, 1900}, false, 100, -5}};
+             {{900, 2500}, false, -10, 25}, {{3100, 2500}, false, 210, 25}, {{2000, 1900}, false, 100, -5},
+             // Halves go to the even pixel: 2.5 is 2, and -0.5 is 0, on the picture.
+             {{1025, 2500}, true, 2, 25},   {{1035, 2500}, true, 4, 25},    {{995, 2500}, true, 0, 25}};
   for (const auto& c : cas) {
     std::int32_t px = -99, py = -99;
     EXPECT_EQ(Pixel_de_l_image(cadre, 200, 50, c.p, px, py), c.dedans) << c.p.x << "," << c.p.y;
