@@ -491,6 +491,64 @@ TEST_F(GenerateursDeFigures, TheCheckerboardCommandKeepsOrRemovesItsCells) {
   EXPECT_EQ(actif().count_sel(), 21) << "the cells join the rectangle in the selection";
 }
 
+// The regular distribution's settings through its command: OK keeps the
+// three numbers and four colours in the settings store, where a later run
+// of the program (its start values back) finds them; Annuler gives back
+// the numbers but keeps the colours chosen meanwhile for this run only.
+TEST_F(GenerateursDeFigures, TheDistributionSettingsComeBackAndAnnulerKeepsOnlyTheColours) {
+  const Trec_repartir avant = rec_repartir;
+  ajouter_chemin({{1000, 1000}, {3000, 1000}}, false);
+  const std::int32_t premier = actif().count() - 1;
+  ajouter_chemin({{1000, 5000}, {3000, 7000}}, false);
+  actif().Ajoute_un_index(premier);
+  constexpr const char* kSection = "Zizire N°15";
+  bool ouvert = false;
+  avec_le_dialogue(876, [&](HWND d) {
+    ouvert = true;
+    ecrire(d, 100, "7");
+    ecrire(d, 101, "3");
+    ecrire(d, 102, "20");
+    SendMessageA(d, WM_USER + 42, WPARAM(GetDlgItem(d, 202)), 0x00FF00);
+    SendMessageA(d, WM_USER + 42, WPARAM(GetDlgItem(d, 201)), 0x123456);
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  });
+  ASSERT_TRUE(ouvert) << "command 876 opened no dialog";
+  const struct {
+    const char* cle;
+    std::int32_t valeur;
+  } gardes[] = {{"Répartir nb_forme intermédiaire", 7},
+                {"Répartir épaisseur ligne départ", 3},
+                {"Répartir epaisseur ligne d'arrivée", 20},
+                {"Répartir couleur de la ligne début", 0x00FF00},
+                {"Répartir couleur de la ligne terminal", 0xFF0000},
+                {"Répartir couleur de remplissage début", 0x0000FF},
+                {"Répartir couleur de remplissage terminal", 0x123456}};
+  for (const auto& g : gardes) EXPECT_EQ(RegGetPrivateProfileInt(kSection, g.cle, -1), g.valeur) << g.cle;
+
+  // The program started again: its start values, then the dialog reads the store.
+  rec_repartir = Trec_repartir{};
+  std::string nombres;
+  COLORREF filet_depart = 0, remplissage_arrivee = 0;
+  avec_le_dialogue(876, [&](HWND d) {
+    nombres = texte(d, 100) + " " + texte(d, 101) + " " + texte(d, 102);
+    filet_depart = rec_repartir.filet_depart;
+    remplissage_arrivee = rec_repartir.remplissage_arrivee;
+    ecrire(d, 100, "9");
+    SendMessageA(d, WM_USER + 42, WPARAM(GetDlgItem(d, 203)), 0x654321);
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(nombres, "7 3 20");
+  EXPECT_EQ(filet_depart, 0x00FF00u);
+  EXPECT_EQ(remplissage_arrivee, 0x123456u);
+  EXPECT_EQ(rec_repartir.nombre, 7) << "Annuler gives the former number back";
+  EXPECT_EQ(rec_repartir.filet_arrivee, 0x654321u) << "the colour chosen stays for this run";
+  EXPECT_EQ(RegGetPrivateProfileInt(kSection, "Répartir couleur de la ligne terminal", -1), 0xFF0000)
+      << "and only OK saves it";
+  EXPECT_EQ(RegGetPrivateProfileInt(kSection, "Répartir nb_forme intermédiaire", -1), 7);
+  rec_repartir = avant;
+  Ecrire_les_reglages_de_repartition();
+}
+
 // The squares dialog of "Ajouter un damier...": its proposed 3 squares of
 // 20 mm give 4 + 4 lines; a board asks for one square of one millimetre at
 // least, so 0 typed in either field gives lines one can see.
