@@ -931,8 +931,15 @@ TEST_F(GenerateursDeFigures, TheStaircaseDialogShowsEachStepsAngleAndFollowsItsC
     arrondis = IsDlgButtonChecked(d, 105) == BST_CHECKED;
     SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
   }));
-  TEscalierDialog dialogue(fenetre_, 90.0);
-  dialogue.Execdialog(fenetre_->hwindow);
+  // Two selected lines a quarter turn apart, as the staircase command asks:
+  // one to the right, one up the screen.
+  ajouter_chemin({{1000, 3000}, {3000, 3000}}, false);
+  const std::int32_t premiere = actif().count() - 1;
+  ajouter_chemin({{1000, 3000}, {1000, 1000}}, false);
+  actif().Ajoute_un_index(premiere);
+  commande(616);
+  pomper();
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u) << "command 616 opened no dialog";
   ppr.Rec_escalier = avant;
   EXPECT_EQ(angle, "7.50°");
   EXPECT_EQ(angle_virgule, "7,50°");
@@ -940,6 +947,35 @@ TEST_F(GenerateursDeFigures, TheStaircaseDialogShowsEachStepsAngleAndFollowsItsC
   EXPECT_FALSE(fond_visible) << "and hide the fill colour";
   EXPECT_TRUE(secteur) << "the straight edge trades the rounded sectors";
   EXPECT_FALSE(arrondis);
+}
+
+// The spiral dialog of its command: "Couleur bordure inverse" and "Couleur
+// du profil" exclude each other; Annuler builds nothing.
+TEST_F(GenerateursDeFigures, TheSpiralsTwoColourChoicesExcludeEachOther) {
+  const T_Param_Spirale avant = ppr.Rec_Param_Spirale;
+  const std::int32_t n = actif().count();
+  std::vector<std::string> etats;
+  auto coches = [](HWND d) {
+    return std::string(IsDlgButtonChecked(d, 202) == BST_CHECKED ? "202" : "-") +
+           (IsDlgButtonChecked(d, 203) == BST_CHECKED ? "203" : "-");
+  };
+  avec_le_dialogue(617, [&](HWND d) {
+    pomper();
+    etats.push_back(coches(d));
+    CheckDlgButton(d, 202, BST_CHECKED);
+    SendMessageA(d, WM_COMMAND, 202, 0);
+    etats.push_back(coches(d));
+    CheckDlgButton(d, 203, BST_CHECKED);
+    SendMessageA(d, WM_COMMAND, 203, 0);
+    etats.push_back(coches(d));
+    CheckDlgButton(d, 202, BST_CHECKED);
+    SendMessageA(d, WM_COMMAND, 202, 0);
+    etats.push_back(coches(d));
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(etats, (std::vector<std::string>{"--", "202-", "-203", "202-"}));
+  EXPECT_EQ(actif().count(), n);
+  ppr.Rec_Param_Spirale = avant;
 }
 
 }  // namespace
