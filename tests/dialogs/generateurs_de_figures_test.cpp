@@ -17,6 +17,7 @@
 #include "dialogs/generateurs_simples.h"
 #include "dialogs/unit_ajouter_un_tableau.h"
 #include "foundation/hls_rvb.h"
+#include "foundation/pascal_math.h"  // pas_round
 #include "foundation/relation.h"
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "foundation/uregedit.h"        // the "Attributs" keys
@@ -654,6 +655,57 @@ TEST_F(GenerateursDeFigures, RainbowArcsFollowTheirMode) {
     r.arrivee = 5;
     EXPECT_EQ(Afficher_larc_en_ciel(&vide(), r), 0) << "closer than the step, mode " << mode;
   }
+}
+
+// The rainbow arc dialog through its command: it draws at once and keeps
+// its strands selected; "30°" of the start menu sets the start edit and
+// redraws three sectors; the two colour buttons show only for "D'une
+// couleur à une autre", "Ondulatoire" is off for "Un seul fil"; random
+// colours differ at each redraw; Annuler takes everything away.
+TEST_F(GenerateursDeFigures, TheRainbowDialogRedrawsOnEachChoiceAndAnnulerTakesItAway) {
+  const Trec_arc_en_ciel avant = rec_arc_en_ciel;
+  rec_arc_en_ciel = Trec_arc_en_ciel{};
+  actif().vide_selection();
+  const std::int32_t n = actif().count();
+  const std::int32_t brins = std::int32_t(pas_round(_10mm_to_log_pouce(1000.0) / 100.0)) + 1;
+  auto couleurs = [&] {
+    std::vector<COLORREF> c;
+    for (std::int32_t i = n; i < actif().count(); ++i) c.push_back(actif().forme(i)->couleur_pinceau);
+    return c;
+  };
+  bool ouvert = false;
+  avec_le_dialogue(861, [&](HWND d) {
+    ouvert = true;
+    pomper();
+    EXPECT_EQ(actif().count(), n + 18 * brins) << "drawn at the opening";
+    EXPECT_EQ(actif().count_sel(), 18 * brins);
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, 300)));
+    SendMessageA(d, WM_COMMAND, 5003, 0);  // "30°" of the "D°" menu
+    pomper();
+    EXPECT_EQ(texte(d, 100), "30");
+    EXPECT_EQ(texte(d, 802), "30°");
+    EXPECT_EQ(actif().count(), n + 3 * brins) << "30, 20 and 10 degrees";
+    CheckRadioButton(d, 199, 204, 202);
+    cliquer(d, 202);
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(d, 300)));
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(d, 301)));
+    CheckRadioButton(d, 199, 204, 199);
+    cliquer(d, 199);
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, 300)));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, 210)));
+    EXPECT_EQ(actif().count(), n + 1) << "a single polyline";
+    CheckRadioButton(d, 199, 204, 203);
+    cliquer(d, 203);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, 210)));
+    const std::vector<COLORREF> premiere = couleurs();
+    cliquer(d, 2000);
+    EXPECT_EQ(couleurs().size(), premiere.size());
+    EXPECT_NE(couleurs(), premiere) << "random colours drawn again";
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  });
+  ASSERT_TRUE(ouvert) << "command 861 opened no dialog";
+  EXPECT_EQ(actif().count(), n);
+  rec_arc_en_ciel = avant;
 }
 
 // ---- page figures -------------------------------------------------------------------------------
