@@ -550,6 +550,54 @@ TEST_F(GenerateursDeFigures, TheDistributionSettingsComeBackAndAnnulerKeepsOnlyT
   Ecrire_les_reglages_de_repartition();
 }
 
+// The checkerboard dialog's choices through its command: the grey ramp and
+// the spectrum exclude each other, the XOR border waits for the border and
+// the light orientation for the spectrum, and a new first colour rebuilds
+// the cells in it.
+TEST_F(GenerateursDeFigures, TheCheckerboardsChoicesFollowEachOtherAndItsColoursRebuild) {
+  const Trec_damier avant = rec_damier;
+  rec_damier = Trec_damier{};
+  actif().Ds_Start_path(1000, 8000);
+  actif().Ds_Add_rectangle(3000, 2000, true);
+  actif().Ds_Add_ce_chemin();
+  actif().vide_selection();
+  actif().Ajoute_un_index(actif().count() - 1);
+  const std::int32_t n = actif().count();
+  auto coche = [](HWND d, int id) { return IsDlgButtonChecked(d, id) == BST_CHECKED; };
+  auto actif_ = [](HWND d, int id) { return IsWindowEnabled(GetDlgItem(d, id)) != 0; };
+  bool ouvert = false;
+  avec_le_dialogue(9182, [&](HWND d) {
+    ouvert = true;
+    pomper();
+    EXPECT_TRUE(actif_(d, 1007));
+    EXPECT_FALSE(actif_(d, 1009)) << "no spectrum yet";
+    CheckDlgButton(d, 1004, BST_CHECKED);
+    cliquer(d, 1004);
+    CheckDlgButton(d, 1005, BST_CHECKED);
+    cliquer(d, 1005);
+    EXPECT_FALSE(coche(d, 1004)) << "the spectrum unticks the grey ramp";
+    EXPECT_TRUE(actif_(d, 1009));
+    CheckDlgButton(d, 1004, BST_CHECKED);
+    cliquer(d, 1004);
+    EXPECT_FALSE(coche(d, 1005)) << "and the other way round";
+    EXPECT_FALSE(actif_(d, 1009));
+    CheckDlgButton(d, 1004, BST_UNCHECKED);
+    cliquer(d, 1004);
+    CheckDlgButton(d, 1006, BST_UNCHECKED);
+    cliquer(d, 1006);
+    EXPECT_FALSE(actif_(d, 1007)) << "no border, no XOR border";
+    SendMessageA(d, WM_USER + 42, WPARAM(GetDlgItem(d, 1002)), 0x3366FF);
+    pomper();
+    EXPECT_EQ(actif().count(), n + 20);
+    EXPECT_EQ(actif().forme(n)->brush1.lbColor, 0x3366FFu) << "cell (0, 0) takes the first colour";
+    EXPECT_EQ(actif().forme(n + 1)->brush1.lbColor, 0xFFFFFFu);
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  });
+  ASSERT_TRUE(ouvert) << "command 9182 opened no dialog";
+  EXPECT_EQ(actif().count(), n);
+  rec_damier = avant;
+}
+
 // The squares dialog of "Ajouter un damier...": its proposed 3 squares of
 // 20 mm give 4 + 4 lines; a board asks for one square of one millimetre at
 // least, so 0 typed in either field gives lines one can see.
