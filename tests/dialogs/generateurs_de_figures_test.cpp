@@ -652,6 +652,37 @@ TEST_F(GenerateursDeFigures, ACylinderBecomesOneGroupAndItsLightIsMirrored) {
   EXPECT_NE(derniere_etape().find("Le dessin d'un cylindre"), std::string::npos) << derniere_etape();
 }
 
+// The light's half dial as the mouse turns it: the direction from the dial's
+// centre (its width's middle, 10 pixels above its bottom), below the left
+// half the left end (180), below the right half the right end (0); each
+// move previews the cylinder again in that light.
+TEST_F(GenerateursDeFigures, TheCylindersLightFollowsTheMouseOnItsHalfDial) {
+  const Trec_cylindre avant = rec_cylindre;
+  ajouter_chemin({{1000, 5000}, {5000, 5000}}, false);
+  std::vector<std::int32_t> angles;
+  bool ouvert = false;
+  avec_le_dialogue(853, [&](HWND d) {
+    ouvert = true;
+    pomper();
+    HWND b = GetDlgItem(d, 101);
+    RECT r{};
+    GetClientRect(b, &r);
+    const int cx = r.right / 2, cy = r.bottom - 10;
+    SendMessageA(b, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cx, cy));
+    for (POINT p : {POINT{cx - 20, cy - 20}, POINT{cx + 20, cy - 20}, POINT{cx - 30, cy + 5}, POINT{cx + 30, cy + 5}}) {
+      SendMessageA(b, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+      pomper();
+      angles.push_back(rec_cylindre.lumiere);
+    }
+    SendMessageA(b, WM_LBUTTONUP, 0, MAKELPARAM(cx + 30, cy + 5));
+    pomper();
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  });
+  ASSERT_TRUE(ouvert) << "command 853 opened no dialog";
+  EXPECT_EQ(angles, (std::vector<std::int32_t>{135, 45, 180, 0}));
+  rec_cylindre = avant;
+}
+
 TEST_F(GenerateursDeFigures, ACylinderOnAPathThatIsNoLineKeepsThePath) {
   Tforme_dessin* p = ajouter_chemin({{1000, 5000}, {5000, 5000}, {5000, 8000}}, false);
   TCalque& c = actif();
