@@ -147,6 +147,7 @@ void TDial_Change_couleur_par_une_autre::Setupwindow() {
   texte_luminosite->SetString("0%");
   texte_contraste->SetString("0%");
   Afficher_les_couleurs();
+  pret_ = true;
 }
 
 void TDial_Change_couleur_par_une_autre::Afficher_les_couleurs() {
@@ -220,6 +221,7 @@ void TDial_Change_couleur_par_une_autre::WMCOMMAND(TMessage& msg) {
 }
 
 void TDial_Change_couleur_par_une_autre::WMnum_edit_change(TMessage&) {
+  if (!pret_) return;
   const std::int32_t v = seuil->Get_num_value();
   const std::int32_t limite = trec_pref.bool_check_utilisation_monocoeur != 0 ? 2999 : 4999;
   // A wide picture is not re-tried at every keystroke: "Essayer" does it.

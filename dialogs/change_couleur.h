@@ -78,6 +78,9 @@ class TDial_Change_couleur_par_une_autre : public ThelpDialog {
   void Cancel() override;
   // Slider releases recorded in the drawing's undo list since the opening.
   std::int32_t etapes_des_curseurs = 0;
+  // Set once the controls show their opening values: the threshold shown
+  // at the opening is no change of the user's, and tries nothing.
+  bool pret_ = false;
   // One undo step of the drawing under string `libelle`.
   void Noter_l_etape(std::int32_t libelle);
 

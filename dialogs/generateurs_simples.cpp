@@ -504,8 +504,8 @@ std::int32_t Afficher_larc_en_ciel(TCalque* c, const Trec_arc_en_ciel& r) {
   const std::int32_t hi = std::max(r.depart, r.arrivee), lo = std::min(r.depart, r.arrivee) + s;
   auto point = [&](double theta, double rayon, std::int32_t& x, std::int32_t& y) {
     const double a = theta * std::numbers::pi / 180;
-    x = arrondi(cx + std::round(std::cos(a) * rayon));
-    y = arrondi(cy - std::round(std::sin(a) * rayon));
+    x = arrondi(cx + arrondi(std::cos(a) * rayon));
+    y = arrondi(cy - arrondi(std::sin(a) * rayon));
   };
   std::int32_t x = 0, y = 0;
   if (r.mode == 5) {

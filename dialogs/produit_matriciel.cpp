@@ -1,10 +1,10 @@
 #include "dialogs/produit_matriciel.h"
 
 #include <cstdint>  // INT32_MIN, INT32_MAX
-#include <cmath>    // lround
 #include <typeinfo>
 
 #include "bitmap/forme_bitmap.h"      // Tforme_TBitMap
+#include "foundation/pascal_math.h"   // rnd
 #include "foundation/relation.h"      // _10mm_to_log_pouce
 #include "framework/color_button.h"   // Tcolor_degra_button
 #include "framework/help_pages.h"     // Curseur_du_programme
@@ -45,8 +45,8 @@ bool Pixel_de_l_image(const TRect& cadre, std::int32_t largeur, std::int32_t hau
                       std::int32_t& py) {
   const double w = cadre.right - cadre.left, h = cadre.bottom - cadre.top;
   if (w == 0 || h == 0) return false;
-  px = std::int32_t(std::lround(largeur * (p.x - cadre.left) / w));
-  py = std::int32_t(std::lround(hauteur * (p.y - cadre.top) / h));
+  px = rnd(largeur * (p.x - cadre.left) / w);
+  py = rnd(hauteur * (p.y - cadre.top) / h);
   return px >= 0 && px <= largeur && py >= 0 && py <= hauteur;
 }
 

@@ -11,6 +11,7 @@
 #include "dialogs/generateurs_commun.h"        // Rafraichir_d_un_coup
 #include "dialogs/placement_commun.h"         // Fenetre_de_placement
 #include "foundation/hls_rvb.h"                // Get_HLS_RGB
+#include "foundation/pascal_math.h"            // rnd
 #include "foundation/relation.h"               // _10mm_to_log_pouce
 #include "framework/help_pages.h"              // Show_horloge_curseur
 #include "framework/messages_prives.h"
@@ -288,14 +289,14 @@ std::int32_t Ajouter_cercle_en_forme_de_pin(TCalque& c) {
       rho = std::hypot(a - r.left, cc - r.top);
     }
   const double deg = std::numbers::pi / 180;
-  const std::int32_t longueur = arrondi(rho);
+  const std::int32_t longueur = rnd(rho);
   std::int32_t n = 0;
   for (std::int32_t i = 0; i <= 360; i += 10) {
     Show_horloge_curseur(i * 100 / 360);
-    const TPoint P{arrondi(a) + arrondi(std::cos(i * deg) * rho), arrondi(cc) - arrondi(std::sin(i * deg) * rho)};
+    const TPoint P{rnd(a) + rnd(std::cos(i * deg) * rho), rnd(cc) - rnd(std::sin(i * deg) * rho)};
     const double h = (i + 90) * deg;
     for (std::int32_t d = 0; d <= longueur; d += 25) {
-      const TPoint Q{P.x + arrondi(std::cos(h) * d), P.y - arrondi(std::sin(h) * d)};
+      const TPoint Q{P.x + rnd(std::cos(h) * d), P.y - rnd(std::sin(h) * d)};
       for (std::int32_t angle : {i + 120, i + 60}) {
         c.Ds_Start_path(Q.x, Q.y);
         c.Ds_Follow_ray(angle, 1000);
@@ -315,7 +316,7 @@ std::int32_t Some_disposition_around_a_circle_with_phong(TCalque& c) {
   for (std::int32_t i = 0; i <= 360; i += 20) {
     Show_horloge_curseur(i * 100 / 360);
     const double f = 5500 + au_hasard(2000);
-    c.Ds_Add_A_Phong_Light(10000 + arrondi(std::cos(i * deg) * f), 10000 - arrondi(std::sin(i * deg) * f),
+    c.Ds_Add_A_Phong_Light(10000 + rnd(std::cos(i * deg) * f), 10000 - rnd(std::sin(i * deg) * f),
                            1000 + au_hasard(500), 50 + au_hasard(50), "Phong");
     ++n;
   }

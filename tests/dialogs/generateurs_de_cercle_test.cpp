@@ -8,6 +8,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "dialogs/generateurs_commun.h"
 #include "dialogs/u_cycloide.h"
@@ -183,6 +184,85 @@ TEST_F(GenerateursDeCercle, NeedlesFollowTheSelectionAndBallsAreNineteen) {
     EXPECT_GE(s->r + s->r2, 0);
     EXPECT_STREQ(s->name, "Phong");
   }
+}
+
+// The two commands as the user gives them: the needles go round the last
+// element of the active layer's selection (its entries run from the
+// highest index down: the fixture's first square, 2000 twips at (1000,
+// 1000)), or round the default circle with nothing
+// selected; the balls ring (10000, 10000) whatever is selected, differently
+// at each run. Each command leaves its own undo step.
+TEST_F(GenerateursDeCercle, NeedlesAndBallsThroughTheirCommands) {
+  struct Aiguille {
+    std::int32_t x, y, dx, dy;
+  };
+  auto aiguille = [&](std::int32_t i) {
+    Tforme_dessin* p = chemin(actif(), i);
+    EXPECT_NE(p, nullptr) << "element " << i;
+    if (p == nullptr || p->elements->count() < 2) return Aiguille{0, 0, 0, 0};
+    return Aiguille{p->x, p->y, noeud(actif(), i, 1)->x - noeud(actif(), i, 0)->x,
+                    noeud(actif(), i, 1)->y - noeud(actif(), i, 0)->y};
+  };
+  const struct {
+    bool avec_selection;
+    std::int32_t paires, rayon, px, py;  // pairs per angle, Round(ρ), the first needle's foot (angle 0)
+  } cas[] = {{true, 57, 1414, 2000 + 1414, 2000}, {false, 201, 5000, 10000 + 5000, 10000}};
+  for (const auto& k : cas) {
+    if (!k.avec_selection) actif().vide_selection();
+    const std::int32_t avant = actif().count();
+    commande(499);
+    pomper();
+    ASSERT_EQ(actif().count(), avant + 37 * k.paires * 2) << "selection " << k.avec_selection;
+    EXPECT_TRUE(etape("Ajouter un cercle en forme de pin")) << derniere_etape();
+    // At angle 0 the tangent goes up: the first pair stands on the circle,
+    // the rays at 120 and 60 degrees, 1000 twips long; the next pair is 25
+    // twips up the tangent.
+    const Aiguille a = aiguille(avant), b = aiguille(avant + 1), c = aiguille(avant + 2);
+    EXPECT_EQ(a.x, k.px);
+    EXPECT_EQ(a.y, k.py);
+    EXPECT_EQ(a.dx, -500);
+    EXPECT_EQ(a.dy, -866);
+    EXPECT_EQ(b.x, k.px);
+    EXPECT_EQ(b.dx, 500);
+    EXPECT_EQ(b.dy, -866);
+    EXPECT_EQ(c.x, k.px);
+    EXPECT_EQ(c.y, k.py - 25);
+    // At angle 180 the circle's far side; the tangent goes down.
+    const Aiguille d = aiguille(avant + 18 * k.paires * 2 + 2);
+    EXPECT_EQ(d.x, k.px - 2 * k.rayon);
+    EXPECT_EQ(d.y, k.py + 25);
+    EXPECT_EQ(chemin(actif(), actif().count() - 1)->couleur_pinceau, 0x00FF00u);
+  }
+
+  std::vector<std::vector<std::int32_t>> tirages;
+  for (int run = 0; run < 2; ++run) {
+    const std::int32_t avant = actif().count();
+    commande(406);
+    pomper();
+    ASSERT_EQ(actif().count(), avant + 19);
+    EXPECT_TRUE(etape("Ajouter un cercle coloré par boule")) << derniere_etape();
+    std::vector<std::int32_t> tirage;
+    for (std::int32_t i = 0; i < 19; ++i) {
+      auto* s = dynamic_cast<tformedk_demisphere*>(actif().forme(avant + i));
+      ASSERT_NE(s, nullptr);
+      EXPECT_STREQ(s->name, "Phong");
+      const double f = std::hypot(s->x - 10000.0, s->y - 10000.0);
+      EXPECT_GE(f, 5499) << "ball " << i;
+      EXPECT_LE(f, 7500) << "ball " << i;
+      // Every 20 degrees from 0, 360 included: the first and last on the x axis.
+      if (i == 0 || i == 18) {
+        EXPECT_EQ(s->y, 10000) << "ball " << i;
+      }
+      // The size 1000..1499 given to the ball: a radius of half of it.
+      EXPECT_GE(s->r, 500);
+      EXPECT_LE(s->r, 749);
+      EXPECT_GE(s->pourcent_phong, 50);
+      EXPECT_LE(s->pourcent_phong, 99);
+      tirage.insert(tirage.end(), {s->x, s->y, s->r, s->pourcent_phong});
+    }
+    tirages.push_back(tirage);
+  }
+  EXPECT_NE(tirages[0], tirages[1]) << "distances, sizes and lights are drawn again";
 }
 
 TEST_F(GenerateursDeCercle, APreviewGoesByElementNotByCount) {

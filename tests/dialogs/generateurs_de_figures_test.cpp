@@ -17,6 +17,7 @@
 #include "dialogs/generateurs_simples.h"
 #include "dialogs/unit_ajouter_un_tableau.h"
 #include "foundation/hls_rvb.h"
+#include "foundation/pascal_math.h"  // pas_round
 #include "foundation/relation.h"
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "foundation/uregedit.h"        // the "Attributs" keys
@@ -491,6 +492,112 @@ TEST_F(GenerateursDeFigures, TheCheckerboardCommandKeepsOrRemovesItsCells) {
   EXPECT_EQ(actif().count_sel(), 21) << "the cells join the rectangle in the selection";
 }
 
+// The regular distribution's settings through its command: OK keeps the
+// three numbers and four colours in the settings store, where a later run
+// of the program (its start values back) finds them; Annuler gives back
+// the numbers but keeps the colours chosen meanwhile for this run only.
+TEST_F(GenerateursDeFigures, TheDistributionSettingsComeBackAndAnnulerKeepsOnlyTheColours) {
+  const Trec_repartir avant = rec_repartir;
+  ajouter_chemin({{1000, 1000}, {3000, 1000}}, false);
+  const std::int32_t premier = actif().count() - 1;
+  ajouter_chemin({{1000, 5000}, {3000, 7000}}, false);
+  actif().Ajoute_un_index(premier);
+  constexpr const char* kSection = "Zizire N°15";
+  bool ouvert = false;
+  avec_le_dialogue(876, [&](HWND d) {
+    ouvert = true;
+    ecrire(d, 100, "7");
+    ecrire(d, 101, "3");
+    ecrire(d, 102, "20");
+    SendMessageA(d, WM_USER + 42, WPARAM(GetDlgItem(d, 202)), 0x00FF00);
+    SendMessageA(d, WM_USER + 42, WPARAM(GetDlgItem(d, 201)), 0x123456);
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  });
+  ASSERT_TRUE(ouvert) << "command 876 opened no dialog";
+  const struct {
+    const char* cle;
+    std::int32_t valeur;
+  } gardes[] = {{"Répartir nb_forme intermédiaire", 7},
+                {"Répartir épaisseur ligne départ", 3},
+                {"Répartir epaisseur ligne d'arrivée", 20},
+                {"Répartir couleur de la ligne début", 0x00FF00},
+                {"Répartir couleur de la ligne terminal", 0xFF0000},
+                {"Répartir couleur de remplissage début", 0x0000FF},
+                {"Répartir couleur de remplissage terminal", 0x123456}};
+  for (const auto& g : gardes) EXPECT_EQ(RegGetPrivateProfileInt(kSection, g.cle, -1), g.valeur) << g.cle;
+
+  // The program started again: its start values, then the dialog reads the store.
+  rec_repartir = Trec_repartir{};
+  std::string nombres;
+  COLORREF filet_depart = 0, remplissage_arrivee = 0;
+  avec_le_dialogue(876, [&](HWND d) {
+    nombres = texte(d, 100) + " " + texte(d, 101) + " " + texte(d, 102);
+    filet_depart = rec_repartir.filet_depart;
+    remplissage_arrivee = rec_repartir.remplissage_arrivee;
+    ecrire(d, 100, "9");
+    SendMessageA(d, WM_USER + 42, WPARAM(GetDlgItem(d, 203)), 0x654321);
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(nombres, "7 3 20");
+  EXPECT_EQ(filet_depart, 0x00FF00u);
+  EXPECT_EQ(remplissage_arrivee, 0x123456u);
+  EXPECT_EQ(rec_repartir.nombre, 7) << "Annuler gives the former number back";
+  EXPECT_EQ(rec_repartir.filet_arrivee, 0x654321u) << "the colour chosen stays for this run";
+  EXPECT_EQ(RegGetPrivateProfileInt(kSection, "Répartir couleur de la ligne terminal", -1), 0xFF0000)
+      << "and only OK saves it";
+  EXPECT_EQ(RegGetPrivateProfileInt(kSection, "Répartir nb_forme intermédiaire", -1), 7);
+  rec_repartir = avant;
+  Ecrire_les_reglages_de_repartition();
+}
+
+// The checkerboard dialog's choices through its command: the grey ramp and
+// the spectrum exclude each other, the XOR border waits for the border and
+// the light orientation for the spectrum, and a new first colour rebuilds
+// the cells in it.
+TEST_F(GenerateursDeFigures, TheCheckerboardsChoicesFollowEachOtherAndItsColoursRebuild) {
+  const Trec_damier avant = rec_damier;
+  rec_damier = Trec_damier{};
+  actif().Ds_Start_path(1000, 8000);
+  actif().Ds_Add_rectangle(3000, 2000, true);
+  actif().Ds_Add_ce_chemin();
+  actif().vide_selection();
+  actif().Ajoute_un_index(actif().count() - 1);
+  const std::int32_t n = actif().count();
+  auto coche = [](HWND d, int id) { return IsDlgButtonChecked(d, id) == BST_CHECKED; };
+  auto actif_ = [](HWND d, int id) { return IsWindowEnabled(GetDlgItem(d, id)) != 0; };
+  bool ouvert = false;
+  avec_le_dialogue(9182, [&](HWND d) {
+    ouvert = true;
+    pomper();
+    EXPECT_TRUE(actif_(d, 1007));
+    EXPECT_FALSE(actif_(d, 1009)) << "no spectrum yet";
+    CheckDlgButton(d, 1004, BST_CHECKED);
+    cliquer(d, 1004);
+    CheckDlgButton(d, 1005, BST_CHECKED);
+    cliquer(d, 1005);
+    EXPECT_FALSE(coche(d, 1004)) << "the spectrum unticks the grey ramp";
+    EXPECT_TRUE(actif_(d, 1009));
+    CheckDlgButton(d, 1004, BST_CHECKED);
+    cliquer(d, 1004);
+    EXPECT_FALSE(coche(d, 1005)) << "and the other way round";
+    EXPECT_FALSE(actif_(d, 1009));
+    CheckDlgButton(d, 1004, BST_UNCHECKED);
+    cliquer(d, 1004);
+    CheckDlgButton(d, 1006, BST_UNCHECKED);
+    cliquer(d, 1006);
+    EXPECT_FALSE(actif_(d, 1007)) << "no border, no XOR border";
+    SendMessageA(d, WM_USER + 42, WPARAM(GetDlgItem(d, 1002)), 0x3366FF);
+    pomper();
+    EXPECT_EQ(actif().count(), n + 20);
+    EXPECT_EQ(actif().forme(n)->brush1.lbColor, 0x3366FFu) << "cell (0, 0) takes the first colour";
+    EXPECT_EQ(actif().forme(n + 1)->brush1.lbColor, 0xFFFFFFu);
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  });
+  ASSERT_TRUE(ouvert) << "command 9182 opened no dialog";
+  EXPECT_EQ(actif().count(), n);
+  rec_damier = avant;
+}
+
 // The squares dialog of "Ajouter un damier...": its proposed 3 squares of
 // 20 mm give 4 + 4 lines; a board asks for one square of one millimetre at
 // least, so 0 typed in either field gives lines one can see.
@@ -545,6 +652,37 @@ TEST_F(GenerateursDeFigures, ACylinderBecomesOneGroupAndItsLightIsMirrored) {
   EXPECT_NE(derniere_etape().find("Le dessin d'un cylindre"), std::string::npos) << derniere_etape();
 }
 
+// The light's half dial as the mouse turns it: the direction from the dial's
+// centre (its width's middle, 10 pixels above its bottom), below the left
+// half the left end (180), below the right half the right end (0); each
+// move previews the cylinder again in that light.
+TEST_F(GenerateursDeFigures, TheCylindersLightFollowsTheMouseOnItsHalfDial) {
+  const Trec_cylindre avant = rec_cylindre;
+  ajouter_chemin({{1000, 5000}, {5000, 5000}}, false);
+  std::vector<std::int32_t> angles;
+  bool ouvert = false;
+  avec_le_dialogue(853, [&](HWND d) {
+    ouvert = true;
+    pomper();
+    HWND b = GetDlgItem(d, 101);
+    RECT r{};
+    GetClientRect(b, &r);
+    const int cx = r.right / 2, cy = r.bottom - 10;
+    SendMessageA(b, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cx, cy));
+    for (POINT p : {POINT{cx - 20, cy - 20}, POINT{cx + 20, cy - 20}, POINT{cx - 30, cy + 5}, POINT{cx + 30, cy + 5}}) {
+      SendMessageA(b, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+      pomper();
+      angles.push_back(rec_cylindre.lumiere);
+    }
+    SendMessageA(b, WM_LBUTTONUP, 0, MAKELPARAM(cx + 30, cy + 5));
+    pomper();
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  });
+  ASSERT_TRUE(ouvert) << "command 853 opened no dialog";
+  EXPECT_EQ(angles, (std::vector<std::int32_t>{135, 45, 180, 0}));
+  rec_cylindre = avant;
+}
+
 TEST_F(GenerateursDeFigures, ACylinderOnAPathThatIsNoLineKeepsThePath) {
   Tforme_dessin* p = ajouter_chemin({{1000, 5000}, {5000, 5000}, {5000, 8000}}, false);
   TCalque& c = actif();
@@ -596,6 +734,57 @@ TEST_F(GenerateursDeFigures, RainbowArcsFollowTheirMode) {
     r.arrivee = 5;
     EXPECT_EQ(Afficher_larc_en_ciel(&vide(), r), 0) << "closer than the step, mode " << mode;
   }
+}
+
+// The rainbow arc dialog through its command: it draws at once and keeps
+// its strands selected; "30°" of the start menu sets the start edit and
+// redraws three sectors; the two colour buttons show only for "D'une
+// couleur à une autre", "Ondulatoire" is off for "Un seul fil"; random
+// colours differ at each redraw; Annuler takes everything away.
+TEST_F(GenerateursDeFigures, TheRainbowDialogRedrawsOnEachChoiceAndAnnulerTakesItAway) {
+  const Trec_arc_en_ciel avant = rec_arc_en_ciel;
+  rec_arc_en_ciel = Trec_arc_en_ciel{};
+  actif().vide_selection();
+  const std::int32_t n = actif().count();
+  const std::int32_t brins = std::int32_t(pas_round(_10mm_to_log_pouce(1000.0) / 100.0)) + 1;
+  auto couleurs = [&] {
+    std::vector<COLORREF> c;
+    for (std::int32_t i = n; i < actif().count(); ++i) c.push_back(actif().forme(i)->couleur_pinceau);
+    return c;
+  };
+  bool ouvert = false;
+  avec_le_dialogue(861, [&](HWND d) {
+    ouvert = true;
+    pomper();
+    EXPECT_EQ(actif().count(), n + 18 * brins) << "drawn at the opening";
+    EXPECT_EQ(actif().count_sel(), 18 * brins);
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, 300)));
+    SendMessageA(d, WM_COMMAND, 5003, 0);  // "30°" of the "D°" menu
+    pomper();
+    EXPECT_EQ(texte(d, 100), "30");
+    EXPECT_EQ(texte(d, 802), "30°");
+    EXPECT_EQ(actif().count(), n + 3 * brins) << "30, 20 and 10 degrees";
+    CheckRadioButton(d, 199, 204, 202);
+    cliquer(d, 202);
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(d, 300)));
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(d, 301)));
+    CheckRadioButton(d, 199, 204, 199);
+    cliquer(d, 199);
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, 300)));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, 210)));
+    EXPECT_EQ(actif().count(), n + 1) << "a single polyline";
+    CheckRadioButton(d, 199, 204, 203);
+    cliquer(d, 203);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, 210)));
+    const std::vector<COLORREF> premiere = couleurs();
+    cliquer(d, 2000);
+    EXPECT_EQ(couleurs().size(), premiere.size());
+    EXPECT_NE(couleurs(), premiere) << "random colours drawn again";
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  });
+  ASSERT_TRUE(ouvert) << "command 861 opened no dialog";
+  EXPECT_EQ(actif().count(), n);
+  rec_arc_en_ciel = avant;
 }
 
 // ---- page figures -------------------------------------------------------------------------------
@@ -873,8 +1062,15 @@ TEST_F(GenerateursDeFigures, TheStaircaseDialogShowsEachStepsAngleAndFollowsItsC
     arrondis = IsDlgButtonChecked(d, 105) == BST_CHECKED;
     SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
   }));
-  TEscalierDialog dialogue(fenetre_, 90.0);
-  dialogue.Execdialog(fenetre_->hwindow);
+  // Two selected lines a quarter turn apart, as the staircase command asks:
+  // one to the right, one up the screen.
+  ajouter_chemin({{1000, 3000}, {3000, 3000}}, false);
+  const std::int32_t premiere = actif().count() - 1;
+  ajouter_chemin({{1000, 3000}, {1000, 1000}}, false);
+  actif().Ajoute_un_index(premiere);
+  commande(616);
+  pomper();
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u) << "command 616 opened no dialog";
   ppr.Rec_escalier = avant;
   EXPECT_EQ(angle, "7.50°");
   EXPECT_EQ(angle_virgule, "7,50°");
@@ -882,6 +1078,35 @@ TEST_F(GenerateursDeFigures, TheStaircaseDialogShowsEachStepsAngleAndFollowsItsC
   EXPECT_FALSE(fond_visible) << "and hide the fill colour";
   EXPECT_TRUE(secteur) << "the straight edge trades the rounded sectors";
   EXPECT_FALSE(arrondis);
+}
+
+// The spiral dialog of its command: "Couleur bordure inverse" and "Couleur
+// du profil" exclude each other; Annuler builds nothing.
+TEST_F(GenerateursDeFigures, TheSpiralsTwoColourChoicesExcludeEachOther) {
+  const T_Param_Spirale avant = ppr.Rec_Param_Spirale;
+  const std::int32_t n = actif().count();
+  std::vector<std::string> etats;
+  auto coches = [](HWND d) {
+    return std::string(IsDlgButtonChecked(d, 202) == BST_CHECKED ? "202" : "-") +
+           (IsDlgButtonChecked(d, 203) == BST_CHECKED ? "203" : "-");
+  };
+  avec_le_dialogue(617, [&](HWND d) {
+    pomper();
+    etats.push_back(coches(d));
+    CheckDlgButton(d, 202, BST_CHECKED);
+    SendMessageA(d, WM_COMMAND, 202, 0);
+    etats.push_back(coches(d));
+    CheckDlgButton(d, 203, BST_CHECKED);
+    SendMessageA(d, WM_COMMAND, 203, 0);
+    etats.push_back(coches(d));
+    CheckDlgButton(d, 202, BST_CHECKED);
+    SendMessageA(d, WM_COMMAND, 202, 0);
+    etats.push_back(coches(d));
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(etats, (std::vector<std::string>{"--", "202-", "-203", "202-"}));
+  EXPECT_EQ(actif().count(), n);
+  ppr.Rec_Param_Spirale = avant;
 }
 
 }  // namespace

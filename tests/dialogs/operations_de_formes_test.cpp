@@ -714,13 +714,20 @@ TEST_F(OperationsDeFormes, TheMatrixDialogFollowsItsSizeAndHidesTheDuplicateForA
     EXPECT_EQ(Rec_matrice.m[0][0], 0.5);
     SendMessageA(d, WM_COMMAND, IDOK, 0);
   }));
-  EXPECT_TRUE(Demander_le_produit_matriciel(fenetre_, nullptr, &actif()));
+  // The matrix command opens it over the selection (the fixture's squares).
+  commande(488);
+  pomper();
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u) << "command 488 opened no dialog";
   EXPECT_EQ(Rec_matrice.taille, 3);
   EXPECT_EQ(Rec_matrice.m[1][1], 0.5);
-  // A dot screen among the selection: no duplicate; a picture: pixels and its background.
+  // A picture as the selection's last element, and a dot screen beside it:
+  // no duplicate; the picture's pixels and its background.
+  actif().vide_selection();
+  actif().metalist::insert(new Tforme_TBitMap(0, 0, 1000, 1000, new TBitmap(10, 10), 0, "", 12, "Arial", 0, ""));
+  actif().Ajoute_un_index(actif().count() - 1);
   actif().metalist::insert(new tforme_buffer(4, 3, 0, 0, 2000, 1500, KOT_cercle));
   actif().Ajoute_un_index(actif().count() - 1);
-  auto image = std::make_unique<Tforme_TBitMap>(0, 0, 1000, 1000, new TBitmap(10, 10), 0, "", 12, "Arial", 0, "");
+  ASSERT_NE(dynamic_cast<Tforme_TBitMap*>(actif().last_selection()), nullptr);
   platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
     pomper();
     EXPECT_FALSE(visible(d, 800));
@@ -729,7 +736,9 @@ TEST_F(OperationsDeFormes, TheMatrixDialogFollowsItsSizeAndHidesTheDuplicateForA
     EXPECT_TRUE(visible(d, 1001));
     SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
   }));
-  EXPECT_FALSE(Demander_le_produit_matriciel(fenetre_, image.get(), &actif()));
+  commande(488);
+  pomper();
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u) << "command 488 opened no dialog";
   Rec_matrice = avant;
 }
 
@@ -740,7 +749,9 @@ TEST(Matrice, ThePixelUnderTheAnchorOrNap) {
     bool dedans;
     std::int32_t px, py;
   } cas[] = {{{1000, 2000}, true, 0, 0},  {{2000, 2500}, true, 100, 25},   {{3000, 3000}, true, 200, 50},
-             {{900, 2500}, false, -10, 25}, {{3100, 2500}, false, 210, 25}, {{2000, 1900}, false, 100, -5}};
+             {{900, 2500}, false, -10, 25}, {{3100, 2500}, false, 210, 25}, {{2000, 1900}, false, 100, -5},
+             // Halves go to the even pixel: 2.5 is 2, and -0.5 is 0, on the picture.
+             {{1025, 2500}, true, 2, 25},   {{1035, 2500}, true, 4, 25},    {{995, 2500}, true, 0, 25}};
   for (const auto& c : cas) {
     std::int32_t px = -99, py = -99;
     EXPECT_EQ(Pixel_de_l_image(cadre, 200, 50, c.p, px, py), c.dedans) << c.p.x << "," << c.p.y;

@@ -293,6 +293,30 @@ TEST_F(TramesEtCouleurs, ReplacementTrialsAreUndoneBitForBitByAnnuler) {
   EXPECT_EQ(b->nom_de_l_image, "photo.png");
 }
 
+// OK keeps the trials in a new temporary file that becomes the picture's
+// file; OK with nothing tried leaves the picture on its own file.
+TEST_F(TramesEtCouleurs, ReplacementOkNamesATemporaryFileOnlyAfterATrial) {
+  Tforme_TBitMap* b = image(30, 20, [](int x, int) { return Get_HLS_RGB(x * 12, 0.5, 0.9); });
+  const auto avant = pixels(b);
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    pomper();
+    EXPECT_EQ(pixels(b), avant) << "opening tries nothing";
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  }));
+  commande(781);
+  pomper();
+  EXPECT_EQ(pixels(b), avant);
+  EXPECT_EQ(b->nom_de_l_image, "photo.png") << "nothing tried";
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    cliquer(d, 3);
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  }));
+  commande(781);
+  pomper();
+  EXPECT_NE(b->nom_de_l_image, "photo.png");
+  EXPECT_NE(b->nom_de_l_image.find(".bmp"), std::string::npos) << b->nom_de_l_image;
+}
+
 // Letting a slider go records the gesture as one undo step; Annuler then
 // records the picture given back, so that the undo list ends on the drawing
 // as it is.
