@@ -142,6 +142,16 @@ class TWindowControle : public TMoving_Paint_Capture {
   void Contenu_d_un_element(TForme* e);
   // One selected path (control_centre_chemins.cpp).
   void Ajouter_les_controles_de_ce_dessin(TForme* e);
+  // The controls of a path, by its kind (control_centre_chemins.cpp).
+  struct Tchemin_au_centre;
+  void Ajouter_les_controles_du_disque(const Tchemin_au_centre& c);
+  void Ajouter_les_controles_des_splines(const Tchemin_au_centre& c);
+  void Ajouter_les_controles_des_ovales(const Tchemin_au_centre& c);
+  void Ajouter_les_controles_des_diametres(const Tchemin_au_centre& c);
+  void Ajouter_les_controles_des_cercles(const Tchemin_au_centre& c);
+  void Ajouter_les_controles_d_un_point(const Tchemin_au_centre& c);
+  void Ajouter_les_controles_de_deux_points(const Tchemin_au_centre& c);
+  void Ajouter_les_controles_de_plus_deux_points(const Tchemin_au_centre& c);
   // One selected bitmap image, its sliders (control_centre_images.cpp).
   void Ajouter_les_controles_de_cette_image_pixeliser(TForme* e);
   // The anti-aliasing menu (6497) and its three commands (6496, 6498, 6499)
