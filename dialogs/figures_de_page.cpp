@@ -135,7 +135,7 @@ std::int32_t Appliquer_la_figure(TCalque* c, std::int32_t bouton, double R, std:
     case 1007: {
       std::int32_t d = 0;
       for (std::int32_t n = 0; n < 80; ++n) {
-        for (std::int32_t k = 0; k < 360; k += 10) disque(P(k, d), std::round(R / 20), hls((d + k) % 360));
+        for (std::int32_t k = 0; k < 360; k += 10) disque(P(k, d), arrondi(R / 20), hls((d + k) % 360));
         d += 50;
       }
       break;

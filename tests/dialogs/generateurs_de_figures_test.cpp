@@ -629,6 +629,42 @@ TEST_F(GenerateursDeFigures, ReadyMadeFiguresHaveTheirCounts) {
   EXPECT_NE(derniere_etape().find("Insertion d'une figure"), std::string::npos) << derniere_etape();
 }
 
+// The figure stands where the pointer last moved over the drawing, not at
+// the window's centre; the spiral's discs round their radius halves to even
+// and its first ring sits on that point.
+TEST_F(GenerateursDeFigures, AFigureFollowsTheLastMousePointAndTheSpiralRoundsHalvesToEven) {
+  const struct {
+    double R;
+    std::int32_t rayon;
+  } spirales[] = {{50, 2}, {70, 4}, {2000, 100}};  // R / 20: 2.5, 3.5, 100
+  for (const auto& s : spirales) {
+    vide().FreeAll();
+    Appliquer_la_figure(&vide(), 1007, s.R, 3000, 4000);
+    for (std::int32_t i = 0; i < 36; ++i) {
+      Tforme_dessin* disque = chemin(vide(), i);
+      EXPECT_EQ(disque->elements->noeud(1)->x, s.rayon) << s.R;
+      EXPECT_EQ(disque->x, 3000) << "the first ring on the centre";
+      EXPECT_EQ(disque->y, 4000);
+    }
+  }
+
+  RECT client{};
+  GetClientRect(fenetre_->hwindow, &client);
+  // The fixture's drawing window is not on screen: the move is its message.
+  const POINT vise{client.right / 4, client.bottom / 3};
+  SendMessageA(fenetre_->hwindow, WM_MOUSEMOVE, 0, MAKELPARAM(vise.x, vise.y));
+  pomper();
+  const TPoint attendu = document(vise);
+  const std::int32_t n = actif().count();
+  avec_le_dialogue(kCmdInsererUneFigure, [](HWND d) { SendMessageA(d, WM_COMMAND, 1008, 0); });
+  ASSERT_EQ(actif().count(), n + 11) << "the compass rose";
+  // Its outer ring is a circle about the point.
+  EXPECT_EQ(chemin(actif(), n)->x, attendu.x);
+  EXPECT_EQ(chemin(actif(), n)->y, attendu.y);
+  const TPoint milieu = document(POINT{client.right / 2, client.bottom / 2});
+  EXPECT_NE(attendu.x, milieu.x) << "not the window's centre";
+}
+
 TEST_F(GenerateursDeFigures, RepetitionsCopyTheSelectedPathAlongAnAxis) {
   ajouter_chemin({{1000, 9000}, {1500, 9000}}, false);
   const std::int32_t n = actif().count();
