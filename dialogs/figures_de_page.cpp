@@ -929,8 +929,11 @@ void TDial_taille_des_angles_droit::Ajouter_des_angles_droits() {
 }
 
 void TDial_taille_des_angles_droit::Etats() {
-  int_taille_variable->show(Est_coche(hwindow, 1002) ? SW_SHOW : SW_HIDE);
-  Activer(hwindow, 1003, Est_coche(hwindow, 1002));
+  // The size stays in sight, greyed, unless "Autre" is chosen; only its
+  // spin button goes.
+  const bool autre = Est_coche(hwindow, 1002);
+  Activer(hwindow, 1003, autre);
+  if (int_taille_variable->un_plus_moins != nullptr) int_taille_variable->un_plus_moins->show(autre ? SW_SHOW : SW_HIDE);
   Montrer(hwindow, 1008, Est_coche(hwindow, 1007));
 }
 

@@ -789,6 +789,52 @@ TEST_F(GenerateursDeFigures, RightAnglesAreFoundWhateverTheTurn) {
   EXPECT_EQ(Ajouter_des_angles_droits(&actif(), r), 1) << "an open path's single corner";
 }
 
+// Through the magic-box command (9684): the size field is greyed, not
+// hidden, unless "Autre" is chosen; OK with "Ajouter les angle droits à la
+// sélection" selects the marks beside the shape, and a second opening shows
+// the choices of the first.
+TEST_F(GenerateursDeFigures, RightAngleMarksJoinTheSelectionAndTheirChoicesStay) {
+  const Trec_angles_droits avant = rec_angles_droits;
+  Tforme_dessin* rectangle = ajouter_chemin({{2000, 2000}, {4000, 2000}, {4000, 3000}, {2000, 3000}, {2000, 2000}}, true);
+  const std::int32_t n = actif().count();
+  avec_le_dialogue(9684, [](HWND d) {
+    pomper();
+    EXPECT_TRUE(visible(d, 1003)) << "the size stays in sight";
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, 1003)));
+    SendDlgItemMessageA(d, 1000, BM_SETCHECK, BST_UNCHECKED, 0);
+    SendDlgItemMessageA(d, 1002, BM_SETCHECK, BST_CHECKED, 0);
+    cliquer(d, 1002);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, 1003)));
+    ecrire(d, 1003, "30");
+    SendDlgItemMessageA(d, 1005, BM_SETCHECK, BST_CHECKED, 0);
+    cliquer(d, 1005);
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  });
+  ASSERT_EQ(actif().count(), n + 4);
+  EXPECT_EQ(actif().count_sel(), 5) << "the rectangle and its four marks";
+  EXPECT_TRUE(actif().Cet_element_est_selected(actif().IndexOf(rectangle)));
+  for (std::int32_t i = n; i < n + 4; ++i) EXPECT_TRUE(actif().Cet_element_est_selected(i)) << i;
+  const TestNode* cote = chemin(actif(), n)->elements->noeud(1);
+  EXPECT_EQ(std::abs(cote->x) + std::abs(cote->y), _10mm_to_log_pouce(300.0)) << "marks of 30 mm";
+
+  // Reopened: "Autre", 30 and the selection switch as left; without the
+  // switch the selection stays as it was.
+  actif().vide_selection();
+  actif().Ajoute_un_index(actif().IndexOf(rectangle));
+  avec_le_dialogue(9684, [](HWND d) {
+    pomper();
+    EXPECT_EQ(IsDlgButtonChecked(d, 1002), UINT(BST_CHECKED));
+    EXPECT_EQ(texte(d, 1003), "30");
+    EXPECT_EQ(IsDlgButtonChecked(d, 1005), UINT(BST_CHECKED));
+    SendDlgItemMessageA(d, 1005, BM_SETCHECK, BST_UNCHECKED, 0);
+    cliquer(d, 1005);
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  });
+  EXPECT_EQ(actif().count(), n + 8);
+  EXPECT_EQ(actif().count_sel(), 1) << "only the rectangle";
+  rec_angles_droits = avant;
+}
+
 // Each generator's OK is one undo step, and Undo takes away all it drew,
 // leaving what the layer held before (the selected shape it worked from
 // included).
