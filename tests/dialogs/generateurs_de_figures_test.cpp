@@ -22,6 +22,7 @@
 #include "foundation/uregedit.h"        // the "Attributs" keys
 #include "model/calque.h"
 #include "model/col_plan.h"
+#include "model/guides.h"  // Tcollec_guide
 #include "model/noeuds_chemin.h"
 #include "model/postscript.h"
 #include "model/tforme_dessin.h"
@@ -787,6 +788,75 @@ TEST_F(GenerateursDeFigures, RightAnglesAreFoundWhateverTheTurn) {
   }
   ajouter_chemin({{0, 0}, {3000, 0}, {3000, 500}}, false);
   EXPECT_EQ(Ajouter_des_angles_droits(&actif(), r), 1) << "an open path's single corner";
+}
+
+// Through its command (9468): the model chosen gives the centre shown; OK
+// with "Sur un nouveau calque" and no name draws the two circles on a new
+// layer "CD/DVD", with guides through the centre when asked; the next
+// opening shows the same region and model (its guide box unchecked adds no
+// guide), and a landscape page swaps the two coordinates.
+TEST_F(GenerateursDeFigures, TheCdFaceGoesWhereTheModelsTrayPutsTheDisc) {
+  const Trec_Taille_doc page = fenetre_->rec_Taille_doc;
+  for (const char* cle : {"Fabricant", "Origine", "Modele"}) RegWritePrivateProfileInt("Position", cle, 0);
+  fenetre_->rec_Taille_doc.orientation_portrait = -1;
+  fenetre_->rec_Taille_doc.orientation_paysage = 0;
+  auto choisir = [](HWND d, int liste, int index) {
+    SendDlgItemMessageA(d, liste, CB_SETCURSEL, WPARAM(index), 0);
+    SendMessageA(d, WM_COMMAND, MAKEWPARAM(liste, CBN_SELCHANGE), LPARAM(GetDlgItem(d, liste)));
+  };
+  const std::int32_t plans = dessin().compte_tout_les_plans();
+  const std::int32_t verticaux = fenetre_->wmsg.colec_guide_verticale->count();
+  const std::int32_t horizontaux = fenetre_->wmsg.colec_guide_horizontale->count();
+  avec_le_dialogue(9468, [&](HWND d) {
+    pomper();
+    choisir(d, 1000, 1);  // Europe
+    choisir(d, 1001, 2);  // Stylus Photo 900
+    EXPECT_EQ(texte(d, 1002), "Position x=141.0 y=139.0");
+    choisir(d, 1001, 4);  // Stylus Photo R800
+    EXPECT_EQ(texte(d, 1002), "Position x=75.0 y=67.5");
+    choisir(d, 1001, 2);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, 1006)));
+    SendDlgItemMessageA(d, 1005, BM_SETCHECK, BST_CHECKED, 0);
+    cliquer(d, 1005);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, 1006)));
+    SendDlgItemMessageA(d, 1004, BM_SETCHECK, BST_CHECKED, 0);
+    cliquer(d, 1004);
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  });
+  ASSERT_EQ(dessin().compte_tout_les_plans(), plans + 1);
+  TCalque* cd = dessin().calque(plans);
+  EXPECT_EQ(cd->nom, "CD/DVD");
+  ASSERT_EQ(cd->count(), 2);
+  const std::int32_t x = _10mm_to_log_pouce(1410.0), y = _10mm_to_log_pouce(1390.0);
+  for (std::int32_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(chemin(*cd, i)->x, x);
+    EXPECT_EQ(chemin(*cd, i)->y, y);
+  }
+  ASSERT_EQ(fenetre_->wmsg.colec_guide_verticale->count(), verticaux + 1);
+  ASSERT_EQ(fenetre_->wmsg.colec_guide_horizontale->count(), horizontaux + 1);
+  bool guide_x = false, guide_y = false;
+  for (std::int32_t i = 0; i < fenetre_->wmsg.colec_guide_verticale->count(); ++i)
+    guide_x = guide_x || static_cast<tindex*>(fenetre_->wmsg.colec_guide_verticale->at(i))->pos == x;
+  for (std::int32_t i = 0; i < fenetre_->wmsg.colec_guide_horizontale->count(); ++i)
+    guide_y = guide_y || static_cast<tindex*>(fenetre_->wmsg.colec_guide_horizontale->at(i))->pos == y;
+  EXPECT_TRUE(guide_x && guide_y) << "guides through the centre";
+
+  fenetre_->rec_Taille_doc.orientation_portrait = 0;
+  fenetre_->rec_Taille_doc.orientation_paysage = -1;
+  const std::int32_t n = actif().count();
+  avec_le_dialogue(9468, [](HWND d) {
+    pomper();
+    EXPECT_EQ(SendDlgItemMessageA(d, 1000, CB_GETCURSEL, 0, 0), 1) << "Europe again";
+    EXPECT_EQ(SendDlgItemMessageA(d, 1001, CB_GETCURSEL, 0, 0), 2) << "the same model";
+    EXPECT_EQ(texte(d, 1002), "Position x=141.0 y=139.0");
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  });
+  EXPECT_EQ(dessin().compte_tout_les_plans(), plans + 1) << "no new layer unless asked";
+  ASSERT_EQ(actif().count(), n + 2);
+  EXPECT_EQ(chemin(actif(), n)->x, y) << "landscape: the coordinates swap";
+  EXPECT_EQ(chemin(actif(), n)->y, x);
+  EXPECT_EQ(fenetre_->wmsg.colec_guide_verticale->count(), verticaux + 1) << "the box, unchecked, adds no guide";
+  fenetre_->rec_Taille_doc = page;
 }
 
 // Through the magic-box command (9684): the size field is greyed, not
