@@ -10,8 +10,10 @@
 #include "dialogs/placement_fixture.h"
 #include "foundation/hls_rvb.h"            // Get_HLS_RGB
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
+#include "foundation/trec_pref.h"          // "Utilisation monocoeur"
 #include "foundation/u_fast_bitmap.h"
 #include "platform/vcl/graphics.h"
+#include "platform/win/test_api.h"  // key_down, key_up
 
 namespace attributs {
 namespace {
@@ -31,21 +33,21 @@ class DecalageDesTeintes : public PlacementFixture {
     platform::set_message_box_sink(nullptr);
     PlacementFixture::TearDown();
   }
-  Tforme_TBitMap* image(COLORREF c) {
-    auto* b = new TBitmap(4, 3);
+  Tforme_TBitMap* image(COLORREF c, int h = 3) {
+    auto* b = new TBitmap(4, h);
     TFastBitmap2 f;
     f.Copy(b);
-    for (int y = 0; y < 3; ++y)
+    for (int y = 0; y < h; ++y)
       for (int x = 0; x < 4; ++x) f.SetPixel(x, y, c);
     auto* forme = new Tforme_TBitMap(0, 0, 3000, 1500, b, 0, "", 0, "", 0, "");
     actif().metalist::insert(forme);
     actif().Ajoute_un_index(actif().count() - 1);
     return forme;
   }
-  static COLORREF pixel(Tforme_TBitMap* b) {
+  static COLORREF pixel(Tforme_TBitMap* b, int x = 2, int y = 1) {
     TFastBitmap2 f;
     f.Copy(b->BitMap.get());
-    return f.GetPixel(2, 1);
+    return f.GetPixel(x, y);
   }
 };
 
@@ -90,6 +92,34 @@ TEST_F(DecalageDesTeintes, TypedShiftsStartFromTheOpeningPictureAndClosingKeepsT
   EXPECT_EQ(dialogue_decalage_des_teintes, nullptr);
   EXPECT_EQ(pixel(b), Get_HLS_RGB(330, 0.5, 1)) << "the last shift stays";
   EXPECT_TRUE(etape("Décalage des teintes de -30°")) << derniere_etape();
+}
+
+// Shift adds the row index to the shift, Ctrl the column index, on one
+// processor as on several (a picture higher than the processor count goes
+// to band workers unless "Utilisation monocoeur" is on).
+TEST_F(DecalageDesTeintes, ShiftAndCtrlAddTheRowOrTheColumnOnOneProcessorToo) {
+  const auto monocoeur = trec_pref.bool_check_utilisation_monocoeur;
+  Tforme_TBitMap* b = image(Get_HLS_RGB(0, 0.5, 1), 200);
+  commande(9642);
+  pomper();
+  ASSERT_NE(dialogue_decalage_des_teintes, nullptr);
+  HWND d = dialogue_decalage_des_teintes->hwindow;
+  for (int un_seul : {-1, 0}) {
+    trec_pref.bool_check_utilisation_monocoeur = un_seul;
+    const struct {
+      int touche;
+      const char* tape;
+      double teinte;  // of the pixel (3, 130)
+    } cas[] = {{VK_SHIFT, "10", 140}, {VK_CONTROL, "20", 23}};
+    for (const auto& c : cas) {
+      platform::key_down(c.touche);
+      ecrire(d, 1000, c.tape);
+      platform::key_up(c.touche);
+      EXPECT_EQ(pixel(b, 3, 130), Get_HLS_RGB(c.teinte, 0.5, 1)) << c.tape << " monocoeur " << un_seul;
+      ecrire(d, 1000, "0");
+    }
+  }
+  trec_pref.bool_check_utilisation_monocoeur = monocoeur;
 }
 
 }  // namespace
