@@ -859,6 +859,46 @@ TEST_F(GenerateursDeFigures, TheCdFaceGoesWhereTheModelsTrayPutsTheDisc) {
   fenetre_->rec_Taille_doc = page;
 }
 
+// Through its command (9542) on an A4 portrait page: the band's size in
+// whole millimetres, the limits' labels of each edge, a negative offset
+// beyond the edge, "Reset", and OK selecting the band alone.
+TEST_F(GenerateursDeFigures, TheBannerDialogSizesLabelsAndSelectsItsBand) {
+  const T2DPOINT page = Rec_Taille_doc_partage.taille_ecran;
+  Rec_Taille_doc_partage.taille_ecran = T2DPOINT{11906, 16838};
+  ajouter_chemin({{1000, 1000}, {2000, 1000}}, false);
+  const std::int32_t n = actif().count();
+  avec_le_dialogue(9542, [&](HWND d) {
+    pomper();
+    ASSERT_EQ(actif().count(), n + 1);
+    EXPECT_EQ(texte(d, 1009), "210 x 50 mm");
+    EXPECT_EQ(texte(d, 50), "Limite gauche :");
+    EXPECT_EQ(texte(d, 51), "Limite droite :");
+    ecrire(d, 1006, "-10");
+    pomper();
+    EXPECT_EQ(chemin(actif(), n)->y, -_10mm_to_log_pouce(100.0)) << "beyond the top edge";
+    cliquer(d, 1003);  // "A Gauche"
+    pomper();
+    EXPECT_EQ(IsDlgButtonChecked(d, 1000), UINT(BST_UNCHECKED));
+    EXPECT_EQ(texte(d, 50), "Limite haute :");
+    EXPECT_EQ(texte(d, 51), "Limite basse :");
+    EXPECT_EQ(texte(d, 1009), "50 x 297 mm");
+    ecrire(d, 1004, "30");
+    pomper();
+    EXPECT_EQ(texte(d, 1009), "30 x 297 mm");
+    cliquer(d, 5);  // "Reset"
+    EXPECT_EQ(texte(d, 1004), "50");
+    EXPECT_EQ(texte(d, 1006), "0");
+    EXPECT_EQ(chemin(actif(), n)->x, 0) << "on the left edge again";
+    ASSERT_EQ(actif().count(), n + 1) << "each change replaces the band";
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  });
+  ASSERT_EQ(actif().count(), n + 1);
+  EXPECT_EQ(actif().count_sel(), 1);
+  EXPECT_TRUE(actif().Cet_element_est_selected(n)) << "the band alone";
+  EXPECT_EQ(chemin(actif(), n)->brush1.lbColor, 0x5DA1BCu);
+  Rec_Taille_doc_partage.taille_ecran = page;
+}
+
 // Through the magic-box command (9684): the size field is greyed, not
 // hidden, unless "Autre" is chosen; OK with "Ajouter les angle droits à la
 // sélection" selects the marks beside the shape, and a second opening shows
