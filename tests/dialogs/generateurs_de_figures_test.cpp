@@ -288,6 +288,17 @@ TEST_F(GenerateursDeFigures, CalendarsCountQuartersMonthsAndWeeks) {
   vide().FreeAll();
   Construire_le_calendrier(&vide(), r, 200, 300);
   EXPECT_EQ(nom(vide(), 2 * 2 + 1), "Oct.");
+  // The unit box: 1.5 × cx (rounded halves to even) with three letters,
+  // 2 × cx otherwise; the second week box starts one unit in.
+  for (const auto [trois, largeur] : {std::pair{true, 304}, std::pair{false, 406}}) {
+    Tcalendrier an;
+    an.mois_sur_trois_lettres = trois;
+    vide().FreeAll();
+    Construire_le_calendrier(&vide(), an, 203, 300);
+    const std::int32_t deuxieme_semaine = 2 * (4 + 12) + 2;
+    EXPECT_EQ(chemin(vide(), deuxieme_semaine)->x, largeur) << trois;
+    EXPECT_EQ(chemin(vide(), deuxieme_semaine)->y, 600) << "the third row";
+  }
   // Years more than 10 apart: nothing is drawn.
   vide().FreeAll();
   r.annee_d_arriver = 2040;
@@ -378,6 +389,35 @@ TEST_F(GenerateursDeFigures, RulersCountTheirMarks) {
   vide().FreeAll();
   r.millimetres = true;
   EXPECT_EQ(Dessiner_la_regle(&vide(), r), 220);
+  // At 90 degrees the ruler runs up the page and its marks point left.
+  vide().FreeAll();
+  Tparametres_regle debout;
+  debout.angle = 90;
+  ASSERT_EQ(Dessiner_la_regle(&vide(), debout), 20);
+  const std::int32_t y0 = _10mm_to_log_pouce(500.0), H = _10mm_to_log_pouce(100.0);
+  EXPECT_EQ(chemin(vide(), 1)->x, 0);
+  EXPECT_EQ(chemin(vide(), 1)->y, y0 - _10mm_to_log_pouce(100.0)) << "1 cm up";
+  EXPECT_EQ(chemin(vide(), 1)->elements->noeud(1)->x, -H) << "pointing left";
+  EXPECT_EQ(chemin(vide(), 1)->elements->noeud(1)->y, 0);
+
+  // Through the graduated line's dialog: switching the frame on unchecks
+  // the axis and its extension, which is greyed again.
+  commande(9685);
+  pomper();
+  ASSERT_NE(Dial_Reglette, nullptr);
+  HWND d = Dial_Reglette->hwindow;
+  for (int id : {1009, 1010}) {
+    SendDlgItemMessageA(d, id, BM_SETCHECK, BST_CHECKED, 0);
+    cliquer(d, id);
+  }
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, 1010)));
+  SendDlgItemMessageA(d, 1011, BM_SETCHECK, BST_CHECKED, 0);
+  cliquer(d, 1011);
+  EXPECT_EQ(IsDlgButtonChecked(d, 1009), UINT(BST_UNCHECKED));
+  EXPECT_EQ(IsDlgButtonChecked(d, 1010), UINT(BST_UNCHECKED));
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, 1010)));
+  commande(9685);  // closes it
+  pomper();
 }
 
 TEST_F(GenerateursDeFigures, ARulerRemovesOnlyItsOwnDrawingWhenTheLayerChanges) {
