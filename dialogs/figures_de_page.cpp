@@ -29,6 +29,7 @@
 #include "foundation/relation.h"            // _10mm_to_log_pouce, log_pouce_to_10mm
 #include "foundation/unity.h"               // Convertir_ce_numerique_en_string_separer_par_des_points
 #include "foundation/uregedit.h"
+#include "foundation/wutil.h"               // Real_to_pchar_format
 #include "framework/message_box.h"
 #include "framework/num_edit.h"
 #include "framework/status_line.h"
@@ -135,7 +136,7 @@ std::int32_t Appliquer_la_figure(TCalque* c, std::int32_t bouton, double R, std:
     case 1007: {
       std::int32_t d = 0;
       for (std::int32_t n = 0; n < 80; ++n) {
-        for (std::int32_t k = 0; k < 360; k += 10) disque(P(k, d), std::round(R / 20), hls((d + k) % 360));
+        for (std::int32_t k = 0; k < 360; k += 10) disque(P(k, d), arrondi(R / 20), hls((d + k) % 360));
         d += 50;
       }
       break;
@@ -646,9 +647,10 @@ void TPlacer_un_cd_rom_Dialog::Afficher_la_position_du_cd() {
   const std::int32_t r = std::int32_t(SendMessageA(origine->hwindow, CB_GETCURSEL, 0, 0));
   const std::int32_t m = std::int32_t(SendMessageA(modele->hwindow, CB_GETCURSEL, 0, 0));
   if (!Centre_du_cd(r, m, centre_x, centre_y)) return;
-  char texte[64];
-  std::snprintf(texte, sizeof texte, "Position x=%.1f y=%.1f", centre_x / 10.0, centre_y / 10.0);
-  Ecrire_le_texte(hwindow, 1002, texte);
+  char x[128], y[128];
+  Real_to_pchar_format(centre_x / 10.0, x, 0, 1);
+  Real_to_pchar_format(centre_y / 10.0, y, 0, 1);
+  Ecrire_le_texte(hwindow, 1002, std::string("Position x=") + x + " y=" + y);
 }
 
 void TPlacer_un_cd_rom_Dialog::WMCOMMAND(TMessage& msg) {
@@ -929,8 +931,11 @@ void TDial_taille_des_angles_droit::Ajouter_des_angles_droits() {
 }
 
 void TDial_taille_des_angles_droit::Etats() {
-  int_taille_variable->show(Est_coche(hwindow, 1002) ? SW_SHOW : SW_HIDE);
-  Activer(hwindow, 1003, Est_coche(hwindow, 1002));
+  // The size stays in sight, greyed, unless "Autre" is chosen; only its
+  // spin button goes.
+  const bool autre = Est_coche(hwindow, 1002);
+  Activer(hwindow, 1003, autre);
+  if (int_taille_variable->un_plus_moins != nullptr) int_taille_variable->un_plus_moins->show(autre ? SW_SHOW : SW_HIDE);
   Montrer(hwindow, 1008, Est_coche(hwindow, 1007));
 }
 

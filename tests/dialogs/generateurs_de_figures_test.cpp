@@ -23,6 +23,7 @@
 #include "foundation/uregedit.h"        // the "Attributs" keys
 #include "model/calque.h"
 #include "model/col_plan.h"
+#include "model/guides.h"  // Tcollec_guide
 #include "model/noeuds_chemin.h"
 #include "model/postscript.h"
 #include "model/tforme_dessin.h"
@@ -288,6 +289,17 @@ TEST_F(GenerateursDeFigures, CalendarsCountQuartersMonthsAndWeeks) {
   vide().FreeAll();
   Construire_le_calendrier(&vide(), r, 200, 300);
   EXPECT_EQ(nom(vide(), 2 * 2 + 1), "Oct.");
+  // The unit box: 1.5 × cx (rounded halves to even) with three letters,
+  // 2 × cx otherwise; the second week box starts one unit in.
+  for (const auto [trois, largeur] : {std::pair{true, 304}, std::pair{false, 406}}) {
+    Tcalendrier an;
+    an.mois_sur_trois_lettres = trois;
+    vide().FreeAll();
+    Construire_le_calendrier(&vide(), an, 203, 300);
+    const std::int32_t deuxieme_semaine = 2 * (4 + 12) + 2;
+    EXPECT_EQ(chemin(vide(), deuxieme_semaine)->x, largeur) << trois;
+    EXPECT_EQ(chemin(vide(), deuxieme_semaine)->y, 600) << "the third row";
+  }
   // Years more than 10 apart: nothing is drawn.
   vide().FreeAll();
   r.annee_d_arriver = 2040;
@@ -378,6 +390,35 @@ TEST_F(GenerateursDeFigures, RulersCountTheirMarks) {
   vide().FreeAll();
   r.millimetres = true;
   EXPECT_EQ(Dessiner_la_regle(&vide(), r), 220);
+  // At 90 degrees the ruler runs up the page and its marks point left.
+  vide().FreeAll();
+  Tparametres_regle debout;
+  debout.angle = 90;
+  ASSERT_EQ(Dessiner_la_regle(&vide(), debout), 20);
+  const std::int32_t y0 = _10mm_to_log_pouce(500.0), H = _10mm_to_log_pouce(100.0);
+  EXPECT_EQ(chemin(vide(), 1)->x, 0);
+  EXPECT_EQ(chemin(vide(), 1)->y, y0 - _10mm_to_log_pouce(100.0)) << "1 cm up";
+  EXPECT_EQ(chemin(vide(), 1)->elements->noeud(1)->x, -H) << "pointing left";
+  EXPECT_EQ(chemin(vide(), 1)->elements->noeud(1)->y, 0);
+
+  // Through the graduated line's dialog: switching the frame on unchecks
+  // the axis and its extension, which is greyed again.
+  commande(9685);
+  pomper();
+  ASSERT_NE(Dial_Reglette, nullptr);
+  HWND d = Dial_Reglette->hwindow;
+  for (int id : {1009, 1010}) {
+    SendDlgItemMessageA(d, id, BM_SETCHECK, BST_CHECKED, 0);
+    cliquer(d, id);
+  }
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, 1010)));
+  SendDlgItemMessageA(d, 1011, BM_SETCHECK, BST_CHECKED, 0);
+  cliquer(d, 1011);
+  EXPECT_EQ(IsDlgButtonChecked(d, 1009), UINT(BST_UNCHECKED));
+  EXPECT_EQ(IsDlgButtonChecked(d, 1010), UINT(BST_UNCHECKED));
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, 1010)));
+  commande(9685);  // closes it
+  pomper();
 }
 
 TEST_F(GenerateursDeFigures, ARulerRemovesOnlyItsOwnDrawingWhenTheLayerChanges) {
@@ -818,6 +859,42 @@ TEST_F(GenerateursDeFigures, ReadyMadeFiguresHaveTheirCounts) {
   EXPECT_NE(derniere_etape().find("Insertion d'une figure"), std::string::npos) << derniere_etape();
 }
 
+// The figure stands where the pointer last moved over the drawing, not at
+// the window's centre; the spiral's discs round their radius halves to even
+// and its first ring sits on that point.
+TEST_F(GenerateursDeFigures, AFigureFollowsTheLastMousePointAndTheSpiralRoundsHalvesToEven) {
+  const struct {
+    double R;
+    std::int32_t rayon;
+  } spirales[] = {{50, 2}, {70, 4}, {2000, 100}};  // R / 20: 2.5, 3.5, 100
+  for (const auto& s : spirales) {
+    vide().FreeAll();
+    Appliquer_la_figure(&vide(), 1007, s.R, 3000, 4000);
+    for (std::int32_t i = 0; i < 36; ++i) {
+      Tforme_dessin* disque = chemin(vide(), i);
+      EXPECT_EQ(disque->elements->noeud(1)->x, s.rayon) << s.R;
+      EXPECT_EQ(disque->x, 3000) << "the first ring on the centre";
+      EXPECT_EQ(disque->y, 4000);
+    }
+  }
+
+  RECT client{};
+  GetClientRect(fenetre_->hwindow, &client);
+  // The fixture's drawing window is not on screen: the move is its message.
+  const POINT vise{client.right / 4, client.bottom / 3};
+  SendMessageA(fenetre_->hwindow, WM_MOUSEMOVE, 0, MAKELPARAM(vise.x, vise.y));
+  pomper();
+  const TPoint attendu = document(vise);
+  const std::int32_t n = actif().count();
+  avec_le_dialogue(kCmdInsererUneFigure, [](HWND d) { SendMessageA(d, WM_COMMAND, 1008, 0); });
+  ASSERT_EQ(actif().count(), n + 11) << "the compass rose";
+  // Its outer ring is a circle about the point.
+  EXPECT_EQ(chemin(actif(), n)->x, attendu.x);
+  EXPECT_EQ(chemin(actif(), n)->y, attendu.y);
+  const TPoint milieu = document(POINT{client.right / 2, client.bottom / 2});
+  EXPECT_NE(attendu.x, milieu.x) << "not the window's centre";
+}
+
 TEST_F(GenerateursDeFigures, RepetitionsCopyTheSelectedPathAlongAnAxis) {
   ajouter_chemin({{1000, 9000}, {1500, 9000}}, false);
   const std::int32_t n = actif().count();
@@ -940,6 +1017,161 @@ TEST_F(GenerateursDeFigures, RightAnglesAreFoundWhateverTheTurn) {
   }
   ajouter_chemin({{0, 0}, {3000, 0}, {3000, 500}}, false);
   EXPECT_EQ(Ajouter_des_angles_droits(&actif(), r), 1) << "an open path's single corner";
+}
+
+// Through its command (9468): the model chosen gives the centre shown; OK
+// with "Sur un nouveau calque" and no name draws the two circles on a new
+// layer "CD/DVD", with guides through the centre when asked; the next
+// opening shows the same region and model (its guide box unchecked adds no
+// guide), and a landscape page swaps the two coordinates.
+TEST_F(GenerateursDeFigures, TheCdFaceGoesWhereTheModelsTrayPutsTheDisc) {
+  const Trec_Taille_doc page = fenetre_->rec_Taille_doc;
+  for (const char* cle : {"Fabricant", "Origine", "Modele"}) RegWritePrivateProfileInt("Position", cle, 0);
+  fenetre_->rec_Taille_doc.orientation_portrait = -1;
+  fenetre_->rec_Taille_doc.orientation_paysage = 0;
+  auto choisir = [](HWND d, int liste, int index) {
+    SendDlgItemMessageA(d, liste, CB_SETCURSEL, WPARAM(index), 0);
+    SendMessageA(d, WM_COMMAND, MAKEWPARAM(liste, CBN_SELCHANGE), LPARAM(GetDlgItem(d, liste)));
+  };
+  const std::int32_t plans = dessin().compte_tout_les_plans();
+  const std::int32_t verticaux = fenetre_->wmsg.colec_guide_verticale->count();
+  const std::int32_t horizontaux = fenetre_->wmsg.colec_guide_horizontale->count();
+  avec_le_dialogue(9468, [&](HWND d) {
+    pomper();
+    choisir(d, 1000, 1);  // Europe
+    choisir(d, 1001, 2);  // Stylus Photo 900
+    EXPECT_EQ(texte(d, 1002), "Position x=141.0 y=139.0");
+    choisir(d, 1001, 4);  // Stylus Photo R800
+    EXPECT_EQ(texte(d, 1002), "Position x=75.0 y=67.5");
+    choisir(d, 1001, 2);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, 1006)));
+    SendDlgItemMessageA(d, 1005, BM_SETCHECK, BST_CHECKED, 0);
+    cliquer(d, 1005);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, 1006)));
+    SendDlgItemMessageA(d, 1004, BM_SETCHECK, BST_CHECKED, 0);
+    cliquer(d, 1004);
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  });
+  ASSERT_EQ(dessin().compte_tout_les_plans(), plans + 1);
+  TCalque* cd = dessin().calque(plans);
+  EXPECT_EQ(cd->nom, "CD/DVD");
+  ASSERT_EQ(cd->count(), 2);
+  const std::int32_t x = _10mm_to_log_pouce(1410.0), y = _10mm_to_log_pouce(1390.0);
+  for (std::int32_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(chemin(*cd, i)->x, x);
+    EXPECT_EQ(chemin(*cd, i)->y, y);
+  }
+  ASSERT_EQ(fenetre_->wmsg.colec_guide_verticale->count(), verticaux + 1);
+  ASSERT_EQ(fenetre_->wmsg.colec_guide_horizontale->count(), horizontaux + 1);
+  bool guide_x = false, guide_y = false;
+  for (std::int32_t i = 0; i < fenetre_->wmsg.colec_guide_verticale->count(); ++i)
+    guide_x = guide_x || static_cast<tindex*>(fenetre_->wmsg.colec_guide_verticale->at(i))->pos == x;
+  for (std::int32_t i = 0; i < fenetre_->wmsg.colec_guide_horizontale->count(); ++i)
+    guide_y = guide_y || static_cast<tindex*>(fenetre_->wmsg.colec_guide_horizontale->at(i))->pos == y;
+  EXPECT_TRUE(guide_x && guide_y) << "guides through the centre";
+
+  fenetre_->rec_Taille_doc.orientation_portrait = 0;
+  fenetre_->rec_Taille_doc.orientation_paysage = -1;
+  const std::int32_t n = actif().count();
+  avec_le_dialogue(9468, [](HWND d) {
+    pomper();
+    EXPECT_EQ(SendDlgItemMessageA(d, 1000, CB_GETCURSEL, 0, 0), 1) << "Europe again";
+    EXPECT_EQ(SendDlgItemMessageA(d, 1001, CB_GETCURSEL, 0, 0), 2) << "the same model";
+    EXPECT_EQ(texte(d, 1002), "Position x=141.0 y=139.0");
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  });
+  EXPECT_EQ(dessin().compte_tout_les_plans(), plans + 1) << "no new layer unless asked";
+  ASSERT_EQ(actif().count(), n + 2);
+  EXPECT_EQ(chemin(actif(), n)->x, y) << "landscape: the coordinates swap";
+  EXPECT_EQ(chemin(actif(), n)->y, x);
+  EXPECT_EQ(fenetre_->wmsg.colec_guide_verticale->count(), verticaux + 1) << "the box, unchecked, adds no guide";
+  fenetre_->rec_Taille_doc = page;
+}
+
+// Through its command (9542) on an A4 portrait page: the band's size in
+// whole millimetres, the limits' labels of each edge, a negative offset
+// beyond the edge, "Reset", and OK selecting the band alone.
+TEST_F(GenerateursDeFigures, TheBannerDialogSizesLabelsAndSelectsItsBand) {
+  const T2DPOINT page = Rec_Taille_doc_partage.taille_ecran;
+  Rec_Taille_doc_partage.taille_ecran = T2DPOINT{11906, 16838};
+  ajouter_chemin({{1000, 1000}, {2000, 1000}}, false);
+  const std::int32_t n = actif().count();
+  avec_le_dialogue(9542, [&](HWND d) {
+    pomper();
+    ASSERT_EQ(actif().count(), n + 1);
+    EXPECT_EQ(texte(d, 1009), "210 x 50 mm");
+    EXPECT_EQ(texte(d, 50), "Limite gauche :");
+    EXPECT_EQ(texte(d, 51), "Limite droite :");
+    ecrire(d, 1006, "-10");
+    pomper();
+    EXPECT_EQ(chemin(actif(), n)->y, -_10mm_to_log_pouce(100.0)) << "beyond the top edge";
+    cliquer(d, 1003);  // "A Gauche"
+    pomper();
+    EXPECT_EQ(IsDlgButtonChecked(d, 1000), UINT(BST_UNCHECKED));
+    EXPECT_EQ(texte(d, 50), "Limite haute :");
+    EXPECT_EQ(texte(d, 51), "Limite basse :");
+    EXPECT_EQ(texte(d, 1009), "50 x 297 mm");
+    ecrire(d, 1004, "30");
+    pomper();
+    EXPECT_EQ(texte(d, 1009), "30 x 297 mm");
+    cliquer(d, 5);  // "Reset"
+    EXPECT_EQ(texte(d, 1004), "50");
+    EXPECT_EQ(texte(d, 1006), "0");
+    EXPECT_EQ(chemin(actif(), n)->x, 0) << "on the left edge again";
+    ASSERT_EQ(actif().count(), n + 1) << "each change replaces the band";
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  });
+  ASSERT_EQ(actif().count(), n + 1);
+  EXPECT_EQ(actif().count_sel(), 1);
+  EXPECT_TRUE(actif().Cet_element_est_selected(n)) << "the band alone";
+  EXPECT_EQ(chemin(actif(), n)->brush1.lbColor, 0x5DA1BCu);
+  Rec_Taille_doc_partage.taille_ecran = page;
+}
+
+// Through the magic-box command (9684): the size field is greyed, not
+// hidden, unless "Autre" is chosen; OK with "Ajouter les angle droits à la
+// sélection" selects the marks beside the shape, and a second opening shows
+// the choices of the first.
+TEST_F(GenerateursDeFigures, RightAngleMarksJoinTheSelectionAndTheirChoicesStay) {
+  const Trec_angles_droits avant = rec_angles_droits;
+  Tforme_dessin* rectangle = ajouter_chemin({{2000, 2000}, {4000, 2000}, {4000, 3000}, {2000, 3000}, {2000, 2000}}, true);
+  const std::int32_t n = actif().count();
+  avec_le_dialogue(9684, [](HWND d) {
+    pomper();
+    EXPECT_TRUE(visible(d, 1003)) << "the size stays in sight";
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, 1003)));
+    SendDlgItemMessageA(d, 1000, BM_SETCHECK, BST_UNCHECKED, 0);
+    SendDlgItemMessageA(d, 1002, BM_SETCHECK, BST_CHECKED, 0);
+    cliquer(d, 1002);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, 1003)));
+    ecrire(d, 1003, "30");
+    SendDlgItemMessageA(d, 1005, BM_SETCHECK, BST_CHECKED, 0);
+    cliquer(d, 1005);
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  });
+  ASSERT_EQ(actif().count(), n + 4);
+  EXPECT_EQ(actif().count_sel(), 5) << "the rectangle and its four marks";
+  EXPECT_TRUE(actif().Cet_element_est_selected(actif().IndexOf(rectangle)));
+  for (std::int32_t i = n; i < n + 4; ++i) EXPECT_TRUE(actif().Cet_element_est_selected(i)) << i;
+  const TestNode* cote = chemin(actif(), n)->elements->noeud(1);
+  EXPECT_EQ(std::abs(cote->x) + std::abs(cote->y), _10mm_to_log_pouce(300.0)) << "marks of 30 mm";
+
+  // Reopened: "Autre", 30 and the selection switch as left; without the
+  // switch the selection stays as it was.
+  actif().vide_selection();
+  actif().Ajoute_un_index(actif().IndexOf(rectangle));
+  avec_le_dialogue(9684, [](HWND d) {
+    pomper();
+    EXPECT_EQ(IsDlgButtonChecked(d, 1002), UINT(BST_CHECKED));
+    EXPECT_EQ(texte(d, 1003), "30");
+    EXPECT_EQ(IsDlgButtonChecked(d, 1005), UINT(BST_CHECKED));
+    SendDlgItemMessageA(d, 1005, BM_SETCHECK, BST_UNCHECKED, 0);
+    cliquer(d, 1005);
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  });
+  EXPECT_EQ(actif().count(), n + 8);
+  EXPECT_EQ(actif().count_sel(), 1) << "only the rectangle";
+  rec_angles_droits = avant;
 }
 
 // Each generator's OK is one undo step, and Undo takes away all it drew,
