@@ -9,6 +9,7 @@
 #include "foundation/hls_rvb.h"        // Get_HLS_RGB, tcolorref_to_hls
 #include "foundation/interpolation.h"  // IN_Between_2pt
 #include "foundation/my_math.h"        // projette_droite
+#include "foundation/pascal_math.h"    // rnd
 #include "foundation/uregedit.h"
 #include "foundation/utile.h"          // angle_radian
 #include "framework/cadre_button.h"    // Tombre_direction_button
@@ -32,8 +33,6 @@ COLORREF couleur_de_revolution = RGB(0, 0, 255);
 namespace {
 
 constexpr std::int32_t kErreurRevolution = 8305;  // "Imposible de dessiner une surface de révolution avec ce contour."
-
-std::int32_t arrondi(double v) { return std::int32_t(std::lround(v)); }
 
 TPoint entre(const T2DPOINT& a, const TPoint& b, std::int32_t pas, std::int32_t N) {
   TPoint p{};
@@ -60,7 +59,7 @@ struct Balayage {
       case Regle::surfacique:
         L = (std::cos(incidence + angle_radian(centre.x, centre.y, P.x, P.y)) + 1) / 4 + 0.5;
         break;
-      case Regle::volumique: L = std::round(50 + 50.0 * b / N) / 100; break;
+      case Regle::volumique: L = rnd(50 + 50.0 * b / N) / 100.0; break;
       case Regle::par_facette:
         teinte = angle_radian(P.x, P.y, Q.x, Q.y) * 180 / std::numbers::pi;
         saturation = 1;
@@ -100,7 +99,7 @@ struct Balayage {
       }
       c.Ds_Set_Stroke(6);
       if (filaire)
-        c.Ds_Set_stroke_color(Get_HLS_RGB(H, std::round(50 + 50.0 * n / N) / 100, S));
+        c.Ds_Set_stroke_color(Get_HLS_RGB(H, rnd(50 + 50.0 * n / N) / 100.0, S));
       else
         c.Ds_de_cette_couleur(couleur(P, Q, b, N));
       c.Ds_Add_ce_chemin();
@@ -163,7 +162,7 @@ std::int32_t Construire_la_revolution(TCalque& c, Tforme_dessin& profil, const T
     if (!projette_droite(A.x, A.y, B.x, B.y, p1.x, p1.y, a) || !projette_droite(A.x, A.y, B.x, B.y, p2.x, p2.y, b))
       continue;
     produit = true;
-    const TPoint q1{arrondi(a.x), arrondi(a.y)}, q2{arrondi(b.x), arrondi(b.y)};
+    const TPoint q1{rnd(a.x), rnd(a.y)}, q2{rnd(b.x), rnd(b.y)};
     tarray_trame* rangee = nullptr;
     s.segment(p1, p2, q1, q2, 0, rangee);
     if (r.hemispherique) {

@@ -421,6 +421,24 @@ TEST_F(SurfaceDeRevolution, FacetCornersRoundHalvesToEven) {
   EXPECT_EQ(milieu->y + q->y, 3001);
 }
 
+// The volume light and the wire lines' lightness are whole percents,
+// rounded halves to even: with 12 steps, step 3 is 62.5 % and gives 62 %.
+TEST_F(SurfaceDeRevolution, StepLightnessRoundsHalvesToEven) {
+  std::unique_ptr<Tforme_dessin> p(profil({{0, 0}, {0, 2000}, {1000, 3000}}));
+  double H = 0, L = 0, S = 0;
+  tcolorref_to_hls(RGB(0, 0, 255), H, L, S);
+  ASSERT_NE(Get_HLS_RGB(H, 0.62, S), Get_HLS_RGB(H, 0.63, S));
+  rec_revolution.incidente = 0;
+  rec_revolution.volumique = -1;
+  ASSERT_EQ(Construire_la_revolution(c(), *p, rec_revolution, RGB(0, 0, 255)), 2 * 13);
+  EXPECT_EQ(chemin(c(), 3)->brush1.lbColor, Get_HLS_RGB(H, 0.62, S)) << "facet 3 of 12";
+  TCalque fils("fils");
+  rec_revolution.filaire = -1;
+  rec_revolution.pleine = 0;
+  ASSERT_EQ(Construire_la_revolution(fils, *p, rec_revolution, RGB(0, 0, 255)), 2 * 13);
+  EXPECT_EQ(chemin(fils, 9)->couleur_pinceau, Get_HLS_RGB(H, 0.62, S)) << "line 9, three steps from the axis";
+}
+
 TEST_F(SurfaceDeRevolution, CoincidingAxisPointsBuildNothing) {
   std::unique_ptr<Tforme_dessin> p(profil({{0, 0}, {1000, 0}, {0, 0}, {500, 800}}));
   EXPECT_EQ(Construire_la_revolution(c(), *p, rec_revolution, RGB(0, 0, 255)), -1);
