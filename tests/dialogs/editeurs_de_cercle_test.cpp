@@ -10,6 +10,7 @@
 
 #include "dialogs/d_cercle.h"
 #include "framework/occupation.h"  // services_d_occupation
+#include "framework/wcontrol.h"    // Tcheckbox, Chercher_parmi
 #include "foundation/u_date.h"
 #include "model/calque.h"
 #include "model/tformedk.h"
@@ -364,6 +365,31 @@ TEST_F(EditeursDeCercle, RayCircleStylesExcludeEachOther) {
   EXPECT_TRUE(f->bool_dessin_multiple_coins);
   EXPECT_FALSE(f->bool_sirius);
   EXPECT_STREQ(f->name, "Pastille");
+}
+
+// A ray circle drawn in the "Rayon" style opens with its box ticked, and
+// with it the controls that style uses: the branches and the intermediate
+// colours.
+TEST_F(EditeursDeCercle, RayCircleInTheRayStyleOpensWithItsBoxTicked) {
+  auto* f = ajouter(new tformedk_raycircle(5000, 5000, 1000));
+  f->choix_du_dessin = 0;
+  f->bool_dessin_multiple_coins = false;  // a new one is a pastille
+  f->bool_rayon = true;
+  f->bool_multicolor = true;
+  f->bool_couleurs_passageres = true;
+  editer(
+      880,
+      [&](HWND d) {
+        pomper();
+        auto* rayon = dynamic_cast<Tcheckbox*>(Chercher_parmi(GetDlgItem(d, 1005)));
+        ASSERT_NE(rayon, nullptr);
+        EXPECT_TRUE(rayon->GetCheck()) << "\"Rayon\" ticked";
+        for (int id : {101, 240, 1000, 1003, 1004})
+          EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, id))) << id;
+        EXPECT_TRUE(visible(d, 1001)) << "the gradient editor";
+      },
+      IDCANCEL);
+  EXPECT_TRUE(f->bool_rayon);
 }
 
 TEST_F(EditeursDeCercle, MarineFrameInCentimetresAndCancel) {
