@@ -534,6 +534,17 @@ void TD_Lune_Reglage::Setupwindow() {
   check_simulation_de_sa_position->SetCheck(lune_obj->option_simuler_sa_position ? -1 : 0);
   check_abstrait->SetCheck(lune_obj->option_abstrait ? -1 : 0);
   // Today, at this hour: the phase of the moment is shown once set-up is over.
+  Set_Date_Automaticely_to_today();
+  for (TNumEdit_plus_moins* e : {edit_lune_day, edit_lune_month, edit_lune_year, edit_lune_hour})
+    e->Enable_Previent_ton_Parent(true);
+  PostMessageA(hwindow, WM_COMMAND, 605, 0);
+  Set_Day_week();
+  Ajustement_si_simulation();
+  etiquettes();
+  une_initialisation_est_prete = true;
+}
+
+void TD_Lune_Reglage::Set_Date_Automaticely_to_today() {
   get_system_date(une_date);
   T_Heure maintenant;
   get_heure(maintenant);
@@ -542,13 +553,6 @@ void TD_Lune_Reglage::Setupwindow() {
   edit_lune_month->Set_num_value(une_date.Mois, false, 0);
   edit_lune_year->Set_num_value(une_date.Annee, false, 0);
   edit_lune_hour->Set_num_value(une_date.Heure, false, 0);
-  for (TNumEdit_plus_moins* e : {edit_lune_day, edit_lune_month, edit_lune_year, edit_lune_hour})
-    e->Enable_Previent_ton_Parent(true);
-  PostMessageA(hwindow, WM_COMMAND, 605, 0);
-  Set_Day_week();
-  Ajustement_si_simulation();
-  etiquettes();
-  une_initialisation_est_prete = true;
 }
 
 T_DATE TD_Lune_Reglage::date_tapee() const {

@@ -52,7 +52,12 @@ struct Balayage {
   TRect cadre{INT_MAX, INT_MAX, INT_MIN + 1, INT_MIN + 1};
   std::int32_t ajoutes = 0;
 
-  COLORREF couleur(const TPoint& P, const TPoint& Q, std::int32_t b, std::int32_t N) const {
+  // The lightness held between the dialog's minimum and maximum light.
+  double corrige_alpha_min_max(double L) const {
+    return std::clamp(L, r.lumiere_min / 100.0, std::max(r.lumiere_min, r.lumiere_max) / 100.0);
+  }
+
+  COLORREF get_color_for_this_poly(const TPoint& P, const TPoint& Q, std::int32_t b, std::int32_t N) const {
     double L = 0.5, teinte = H, saturation = S;
     switch (regle) {
       case Regle::incidente: L = (std::cos(incidence + angle_radian(P.x, P.y, Q.x, Q.y)) + 1) / 4 + 0.5; break;
@@ -65,12 +70,11 @@ struct Balayage {
         saturation = 1;
         break;
     }
-    L = std::clamp(L, r.lumiere_min / 100.0, std::max(r.lumiere_min, r.lumiere_max) / 100.0);
-    return Get_HLS_RGB(teinte, L, saturation);
+    return Get_HLS_RGB(teinte, corrige_alpha_min_max(L), saturation);
   }
 
-  void segment(const T2DPOINT& p1, const T2DPOINT& p2, const TPoint& q1, const TPoint& q2, std::int32_t passe,
-               tarray_trame*& rangee) {
+  void local_do_revolution_tour(const T2DPOINT& p1, const T2DPOINT& p2, const TPoint& q1, const TPoint& q2,
+                                std::int32_t passe, tarray_trame*& rangee) {
     const std::int32_t N = std::max(1, r.etapes);
     const bool filaire = r.filaire != 0, bufferise = trame != nullptr;
     if (bufferise && passe == 0) {
@@ -86,7 +90,7 @@ struct Balayage {
         cadre.right = std::max(cadre.right, P.x + e);
         cadre.top = std::min(cadre.top, P.y);
         cadre.bottom = std::max(cadre.bottom, P.y + 2 * e);
-        if (rangee != nullptr) rangee->add_a_dot(P.x, P.y, e, couleur(P, Q, b, N));
+        if (rangee != nullptr) rangee->add_a_dot(P.x, P.y, e, get_color_for_this_poly(P, Q, b, N));
         continue;
       }
       c.Ds_Start_path(P.x, P.y);
@@ -101,7 +105,7 @@ struct Balayage {
       if (filaire)
         c.Ds_Set_stroke_color(Get_HLS_RGB(H, rnd(50 + 50.0 * n / N) / 100.0, S));
       else
-        c.Ds_de_cette_couleur(couleur(P, Q, b, N));
+        c.Ds_de_cette_couleur(get_color_for_this_poly(P, Q, b, N));
       c.Ds_Add_ce_chemin();
       ++ajoutes;
     }
@@ -164,11 +168,11 @@ std::int32_t Construire_la_revolution(TCalque& c, Tforme_dessin& profil, const T
     produit = true;
     const TPoint q1{rnd(a.x), rnd(a.y)}, q2{rnd(b.x), rnd(b.y)};
     tarray_trame* rangee = nullptr;
-    s.segment(p1, p2, q1, q2, 0, rangee);
+    s.local_do_revolution_tour(p1, p2, q1, q2, 0, rangee);
     if (r.hemispherique) {
       p1 = T2DPOINT{2 * q1.x - p1.x, 2 * q1.y - p1.y};
       p2 = T2DPOINT{2 * q2.x - p2.x, 2 * q2.y - p2.y};
-      s.segment(p1, p2, q1, q2, 1, rangee);
+      s.local_do_revolution_tour(p1, p2, q1, q2, 1, rangee);
     }
   }
   Show_horloge_curseur(100);
@@ -181,12 +185,16 @@ std::int32_t Construire_la_revolution(TCalque& c, Tforme_dessin& profil, const T
   return s.ajoutes;
 }
 
+bool Afficher_le_dialogue_revolution(TDisque_window& w) {
+  T_revolution_Dialog d(&w);
+  return d.Execdialog(w.hwindow) == IDOK;
+}
+
 bool do_revolution_tour(TDisque_window& w, TCalque& c) {
   auto* profil = dynamic_cast<Tforme_dessin*>(c.last_selection());
   if (profil == nullptr || profil->elements->count() <= 2 || !profil->fermable()) return false;
   if (points_du_profil(*profil).size() < 2) return false;
-  T_revolution_Dialog d(&w);
-  if (d.Execdialog(w.hwindow) != IDOK) return false;
+  if (!Afficher_le_dialogue_revolution(w)) return false;
   const std::int32_t avant = c.count();
   const std::int32_t n = Construire_la_revolution(c, *profil, rec_revolution, couleur_de_revolution);
   if (n < 0) {
