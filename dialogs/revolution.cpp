@@ -11,7 +11,7 @@
 #include "foundation/my_math.h"        // projette_droite
 #include "foundation/pascal_math.h"    // rnd
 #include "foundation/uregedit.h"
-#include "foundation/utile.h"          // angle_radian
+#include "foundation/utile.h"          // angle_radian, idistance
 #include "framework/cadre_button.h"    // Tombre_direction_button
 #include "framework/help_pages.h"      // Show_horloge_curseur
 #include "framework/message_box.h"
@@ -85,7 +85,7 @@ struct Balayage {
       const std::int32_t b = passe == 0 ? N - n : n;
       const TPoint P = entre(p1, q1, b, N), Q = entre(p2, q2, b, N);
       if (bufferise) {
-        const std::int32_t e = std::int32_t(std::hypot(double(Q.x - P.x), double(Q.y - P.y))) / 2;
+        const std::int32_t e = idistance(P, Q) / 2;
         cadre.left = std::min(cadre.left, P.x - e);
         cadre.right = std::max(cadre.right, P.x + e);
         cadre.top = std::min(cadre.top, P.y);
