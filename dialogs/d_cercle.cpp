@@ -6,6 +6,7 @@
 #include <string>
 #include <numbers>  // std::numbers::pi
 
+#include "foundation/pascal_math.h"   // rnd
 #include "foundation/relation.h"      // _10mm_to_log_pouce, log_pouce_to_10mm
 #include "foundation/u_date.h"
 #include "foundation/unity.h"         // Convertir_ce_numerique_en_string_separer_par_des_virgules
@@ -118,7 +119,7 @@ double Fraction_du_mois_lunaire(std::int32_t jours, std::int32_t heure) {
 }
 
 std::int32_t Phase_de_la_fraction(double fraction, bool simulation) {
-  return simulation ? std::int32_t(std::lround(fraction * 100)) : std::int32_t(std::lround(fraction * 360)) - 180;
+  return simulation ? rnd(fraction * 100) : rnd(fraction * 360) - 180;
 }
 
 bool Phase_de_la_date(const T_DATE& date, bool simulation, std::int32_t& phase) {
@@ -384,7 +385,7 @@ void TD_Phong_edit::Mouvement_aleatoire() {
     std::int32_t& angle =
         au_hasard(2) == 1 ? phong_obj->angle_lumiere_horizontal : phong_obj->angle_lumiere_vertical;
     const double pas = (1.0 - au_hasard(20) / 10.0) * 7;
-    angle = std::clamp(std::int32_t(std::lround(angle + pas)), 0, 180);
+    angle = std::clamp(rnd(angle + pas), 0, 180);
     if (hwindow == nullptr) break;  // the dialog was closed meanwhile
     scroll_hori->SetPosition(phong_obj->angle_lumiere_horizontal);
     scroll_verti->SetPosition(phong_obj->angle_lumiere_vertical);
@@ -435,8 +436,8 @@ void TC_preview_positionnement::Sous_Paint(HDC dc) {
   const double deg = std::numbers::pi / 180;
   const std::int32_t a = (180 - dialogue_->scroll_phase->GetPosition()) / 2;
   const std::int32_t b = (180 - dialogue_->scroll_vertigo->GetPosition()) / 2;
-  const std::int32_t px = std::int32_t(std::lround(std::cos(a * deg) * (w / 3))) + w / 2;
-  const std::int32_t py = std::int32_t(std::lround(std::cos(b * deg) * (h / 3))) + h / 2;
+  const std::int32_t px = rnd(std::cos(a * deg) * (w / 3)) + w / 2;
+  const std::int32_t py = rnd(std::cos(b * deg) * (h / 3)) + h / 2;
   HGDIOBJ pinceau = SelectObject(dc, CreatePen(PS_SOLID, 1, RGB(255, 0, 0)));
   HGDIOBJ brosse = SelectObject(dc, GetStockObject(NULL_BRUSH));
   Ellipse(dc, px - 20, py - 20, px + 20, py + 20);
@@ -449,8 +450,8 @@ void TC_preview_positionnement::Deplacer(std::int32_t x, std::int32_t y) {
   GetClientRect(hwindow, &r);
   const std::int32_t cx = r.right / 2, cy = r.bottom / 2;
   if (cx <= 0 || cy <= 0) return;
-  dialogue_->scroll_phase->SetPosition(std::int32_t(std::lround((x - cx) * 180.0 / cx)));
-  dialogue_->scroll_vertigo->SetPosition(std::int32_t(std::lround((y - cy) * 180.0 / cy)));
+  dialogue_->scroll_phase->SetPosition(rnd((x - cx) * 180.0 / cx));
+  dialogue_->scroll_vertigo->SetPosition(rnd((y - cy) * 180.0 / cy));
   dialogue_->Stocker(dialogue_->scroll_phase);
   dialogue_->Stocker(dialogue_->scroll_vertigo);
 }
@@ -534,6 +535,17 @@ void TD_Lune_Reglage::Setupwindow() {
   check_simulation_de_sa_position->SetCheck(lune_obj->option_simuler_sa_position ? -1 : 0);
   check_abstrait->SetCheck(lune_obj->option_abstrait ? -1 : 0);
   // Today, at this hour: the phase of the moment is shown once set-up is over.
+  Set_Date_Automaticely_to_today();
+  for (TNumEdit_plus_moins* e : {edit_lune_day, edit_lune_month, edit_lune_year, edit_lune_hour})
+    e->Enable_Previent_ton_Parent(true);
+  PostMessageA(hwindow, WM_COMMAND, 605, 0);
+  Set_Day_week();
+  Ajustement_si_simulation();
+  etiquettes();
+  une_initialisation_est_prete = true;
+}
+
+void TD_Lune_Reglage::Set_Date_Automaticely_to_today() {
   get_system_date(une_date);
   T_Heure maintenant;
   get_heure(maintenant);
@@ -542,13 +554,6 @@ void TD_Lune_Reglage::Setupwindow() {
   edit_lune_month->Set_num_value(une_date.Mois, false, 0);
   edit_lune_year->Set_num_value(une_date.Annee, false, 0);
   edit_lune_hour->Set_num_value(une_date.Heure, false, 0);
-  for (TNumEdit_plus_moins* e : {edit_lune_day, edit_lune_month, edit_lune_year, edit_lune_hour})
-    e->Enable_Previent_ton_Parent(true);
-  PostMessageA(hwindow, WM_COMMAND, 605, 0);
-  Set_Day_week();
-  Ajustement_si_simulation();
-  etiquettes();
-  une_initialisation_est_prete = true;
 }
 
 T_DATE TD_Lune_Reglage::date_tapee() const {
@@ -1005,14 +1010,15 @@ void TD_Edit_cadre_marin::Setupwindow() {
 
 void TD_Edit_cadre_marin::axe(bool horizontal) {
   Tformedk_cadre_marin& f = *carte_marine;
-  const double u = _10mm_to_log_pouce(100);
+  // A centimetre is a whole number of twips: the sizes need no rounding.
+  const std::int32_t u = _10mm_to_log_pouce(100);
   if (horizontal) {
     const std::int32_t cm = edit_centimetric_hori->Get_num_value();
-    f.l = std::int32_t(std::lround(u * cm));
+    f.l = u * cm;
     f.division_hori = cm;
   } else {
     const std::int32_t cm = edit_centimetric_verti->Get_num_value();
-    f.h = std::int32_t(std::lround(u * cm));
+    f.h = u * cm;
     f.division_verti = cm;
   }
   f.calcul();

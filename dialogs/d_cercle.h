@@ -196,6 +196,8 @@ class TD_Lune_Reglage : public TaideDialog {
   // The typed date into the phase (command 605); a day, month or hour out
   // of range leaves everything as it is and says so in the status line.
   void Set_lune_move_with_date();
+  // Today's day, month and year and the clock's hour into the four edits.
+  void Set_Date_Automaticely_to_today();
   void Set_Day_week();
   void Donner_moi_le_jour_de_la_semaine_dans_la_ligne_des_statuts();
   void Ajustement_si_simulation();

@@ -23,7 +23,7 @@ constexpr std::int32_t kAideTracer = 1305;
 class Tbouton_couleur_du_disque : public Tcolor_degra_button {
  public:
   Tbouton_couleur_du_disque(TWinbase* d, std::int32_t id, std::uint32_t& couleur)
-      : Tcolor_degra_button(d, id, kAideTracer), couleur(couleur) {}
+      : Tcolor_degra_button(d, id, 0), couleur(couleur) {}
   COLORREF get_color() override { return couleur; }
   void WMSet_Painture_Control(TMessage& msg) override {
     couleur = std::uint32_t(msg.LParam);
@@ -60,11 +60,12 @@ class TColor_quatre_button : public Tcolor_degra_button {
 
 Tracer_un_disque::Tracer_un_disque(TWinbase* owner) : TaideDialog(owner, "D_TRACER_UN_DISQUE", kAideTracer) {
   Bouton_Ok_Annul_aide(this);
-  // Creation order is the record's order.
-  edit_espace = new TNumEdit_plus_moins(this, 100, 3, 1, 9999, kAideTracer);
-  radio_angulaire = new Tradiobutton(this, 300, kAideTracer);
-  radio_rvb = new Tradiobutton(this, 301, kAideTracer);
-  radio_hls = new Tradiobutton(this, 302, kAideTracer);
+  // Creation order is the record's order. The controls have no bubble of
+  // their own: 1305 is the dialog's help page, not a text of the string table.
+  edit_espace = new TNumEdit_plus_moins(this, 100, 3, 1, 9999, 0);
+  radio_angulaire = new Tradiobutton(this, 300, 0);
+  radio_rvb = new Tradiobutton(this, 301, 0);
+  radio_hls = new Tradiobutton(this, 302, 0);
   new Tbouton_couleur_du_disque(this, 200, couleur_de_depart_du_disque);
   new Tbouton_couleur_du_disque(this, 201, couleur_d_arrivee_du_disque);
   TransferBuffer = &rec_tracer_un_disque;

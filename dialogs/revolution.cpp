@@ -9,8 +9,9 @@
 #include "foundation/hls_rvb.h"        // Get_HLS_RGB, tcolorref_to_hls
 #include "foundation/interpolation.h"  // IN_Between_2pt
 #include "foundation/my_math.h"        // projette_droite
+#include "foundation/pascal_math.h"    // rnd
 #include "foundation/uregedit.h"
-#include "foundation/utile.h"          // angle_radian
+#include "foundation/utile.h"          // angle_radian, idistance
 #include "framework/cadre_button.h"    // Tombre_direction_button
 #include "framework/help_pages.h"      // Show_horloge_curseur
 #include "framework/message_box.h"
@@ -33,8 +34,6 @@ namespace {
 
 constexpr std::int32_t kErreurRevolution = 8305;  // "Imposible de dessiner une surface de révolution avec ce contour."
 
-std::int32_t arrondi(double v) { return std::int32_t(std::lround(v)); }
-
 TPoint entre(const T2DPOINT& a, const TPoint& b, std::int32_t pas, std::int32_t N) {
   TPoint p{};
   IN_Between_2pt(Point2D{double(a.x), double(a.y)}, Point2D{double(b.x), double(b.y)}, pas, N, &p);
@@ -53,25 +52,29 @@ struct Balayage {
   TRect cadre{INT_MAX, INT_MAX, INT_MIN + 1, INT_MIN + 1};
   std::int32_t ajoutes = 0;
 
-  COLORREF couleur(const TPoint& P, const TPoint& Q, std::int32_t b, std::int32_t N) const {
+  // The lightness held between the dialog's minimum and maximum light.
+  double corrige_alpha_min_max(double L) const {
+    return std::clamp(L, r.lumiere_min / 100.0, std::max(r.lumiere_min, r.lumiere_max) / 100.0);
+  }
+
+  COLORREF get_color_for_this_poly(const TPoint& P, const TPoint& Q, std::int32_t b, std::int32_t N) const {
     double L = 0.5, teinte = H, saturation = S;
     switch (regle) {
       case Regle::incidente: L = (std::cos(incidence + angle_radian(P.x, P.y, Q.x, Q.y)) + 1) / 4 + 0.5; break;
       case Regle::surfacique:
         L = (std::cos(incidence + angle_radian(centre.x, centre.y, P.x, P.y)) + 1) / 4 + 0.5;
         break;
-      case Regle::volumique: L = std::round(50 + 50.0 * b / N) / 100; break;
+      case Regle::volumique: L = rnd(50 + 50.0 * b / N) / 100.0; break;
       case Regle::par_facette:
         teinte = angle_radian(P.x, P.y, Q.x, Q.y) * 180 / std::numbers::pi;
         saturation = 1;
         break;
     }
-    L = std::clamp(L, r.lumiere_min / 100.0, std::max(r.lumiere_min, r.lumiere_max) / 100.0);
-    return Get_HLS_RGB(teinte, L, saturation);
+    return Get_HLS_RGB(teinte, corrige_alpha_min_max(L), saturation);
   }
 
-  void segment(const T2DPOINT& p1, const T2DPOINT& p2, const TPoint& q1, const TPoint& q2, std::int32_t passe,
-               tarray_trame*& rangee) {
+  void local_do_revolution_tour(const T2DPOINT& p1, const T2DPOINT& p2, const TPoint& q1, const TPoint& q2,
+                                std::int32_t passe, tarray_trame*& rangee) {
     const std::int32_t N = std::max(1, r.etapes);
     const bool filaire = r.filaire != 0, bufferise = trame != nullptr;
     if (bufferise && passe == 0) {
@@ -82,12 +85,12 @@ struct Balayage {
       const std::int32_t b = passe == 0 ? N - n : n;
       const TPoint P = entre(p1, q1, b, N), Q = entre(p2, q2, b, N);
       if (bufferise) {
-        const std::int32_t e = std::int32_t(std::hypot(double(Q.x - P.x), double(Q.y - P.y))) / 2;
+        const std::int32_t e = idistance(P, Q) / 2;
         cadre.left = std::min(cadre.left, P.x - e);
         cadre.right = std::max(cadre.right, P.x + e);
         cadre.top = std::min(cadre.top, P.y);
         cadre.bottom = std::max(cadre.bottom, P.y + 2 * e);
-        if (rangee != nullptr) rangee->add_a_dot(P.x, P.y, e, couleur(P, Q, b, N));
+        if (rangee != nullptr) rangee->add_a_dot(P.x, P.y, e, get_color_for_this_poly(P, Q, b, N));
         continue;
       }
       c.Ds_Start_path(P.x, P.y);
@@ -100,9 +103,9 @@ struct Balayage {
       }
       c.Ds_Set_Stroke(6);
       if (filaire)
-        c.Ds_Set_stroke_color(Get_HLS_RGB(H, std::round(50 + 50.0 * n / N) / 100, S));
+        c.Ds_Set_stroke_color(Get_HLS_RGB(H, rnd(50 + 50.0 * n / N) / 100.0, S));
       else
-        c.Ds_de_cette_couleur(couleur(P, Q, b, N));
+        c.Ds_de_cette_couleur(get_color_for_this_poly(P, Q, b, N));
       c.Ds_Add_ce_chemin();
       ++ajoutes;
     }
@@ -163,13 +166,13 @@ std::int32_t Construire_la_revolution(TCalque& c, Tforme_dessin& profil, const T
     if (!projette_droite(A.x, A.y, B.x, B.y, p1.x, p1.y, a) || !projette_droite(A.x, A.y, B.x, B.y, p2.x, p2.y, b))
       continue;
     produit = true;
-    const TPoint q1{arrondi(a.x), arrondi(a.y)}, q2{arrondi(b.x), arrondi(b.y)};
+    const TPoint q1{rnd(a.x), rnd(a.y)}, q2{rnd(b.x), rnd(b.y)};
     tarray_trame* rangee = nullptr;
-    s.segment(p1, p2, q1, q2, 0, rangee);
+    s.local_do_revolution_tour(p1, p2, q1, q2, 0, rangee);
     if (r.hemispherique) {
       p1 = T2DPOINT{2 * q1.x - p1.x, 2 * q1.y - p1.y};
       p2 = T2DPOINT{2 * q2.x - p2.x, 2 * q2.y - p2.y};
-      s.segment(p1, p2, q1, q2, 1, rangee);
+      s.local_do_revolution_tour(p1, p2, q1, q2, 1, rangee);
     }
   }
   Show_horloge_curseur(100);
@@ -182,12 +185,16 @@ std::int32_t Construire_la_revolution(TCalque& c, Tforme_dessin& profil, const T
   return s.ajoutes;
 }
 
+bool Afficher_le_dialogue_revolution(TDisque_window& w) {
+  T_revolution_Dialog d(&w);
+  return d.Execdialog(w.hwindow) == IDOK;
+}
+
 bool do_revolution_tour(TDisque_window& w, TCalque& c) {
   auto* profil = dynamic_cast<Tforme_dessin*>(c.last_selection());
   if (profil == nullptr || profil->elements->count() <= 2 || !profil->fermable()) return false;
   if (points_du_profil(*profil).size() < 2) return false;
-  T_revolution_Dialog d(&w);
-  if (d.Execdialog(w.hwindow) != IDOK) return false;
+  if (!Afficher_le_dialogue_revolution(w)) return false;
   const std::int32_t avant = c.count();
   const std::int32_t n = Construire_la_revolution(c, *profil, rec_revolution, couleur_de_revolution);
   if (n < 0) {

@@ -41,6 +41,10 @@ extern COLORREF couleur_de_revolution;  // "Révolution couleur" of "Config Tool
 std::int32_t Construire_la_revolution(TCalque& calque, Tforme_dessin& profil, const Trec_revolution& r,
                                       COLORREF couleur);
 
+// Runs "Une surface de révolution" over `rec_revolution`, owned by `fenetre`;
+// true after OK.
+bool Afficher_le_dialogue_revolution(TDisque_window& fenetre);
+
 // The command: a profile path that can be closed and has one flattened
 // array; the dialog; then the surface. True after OK.
 bool do_revolution_tour(TDisque_window& fenetre, TCalque& calque);

@@ -10,6 +10,7 @@
 
 #include "dialogs/d_cercle.h"
 #include "framework/occupation.h"  // services_d_occupation
+#include "framework/wcontrol.h"    // Tcheckbox, Chercher_parmi
 #include "foundation/u_date.h"
 #include "model/calque.h"
 #include "model/tformedk.h"
@@ -292,6 +293,40 @@ TEST_F(EditeursDeCercle, MoonTakesThePhaseOfTheTypedDate) {
   EXPECT_EQ(l->phase, 51);
 }
 
+// A drag on the moon's square sets the phase bar to the rounded share of
+// the half width: a half goes to the even neighbour, both sides of the
+// centre.
+TEST_F(EditeursDeCercle, MoonSquareDragRoundsHalvesToEven) {
+  auto* l = ajouter(new tformedk_evolution_lune(5000, 5000, 1000, 0, 0, 10));
+  editer(
+      833,
+      [&](HWND d) {
+        pomper();
+        // The square's size follows the dialog font; at 80 pixels (half width
+        // 40) one pixel from the centre is 4.5 degrees.
+        SetWindowPos(GetDlgItem(d, 600), nullptr, 0, 0, 80, 80, SWP_NOMOVE | SWP_NOZORDER);
+        pomper();
+        RECT r{};
+        GetClientRect(GetDlgItem(d, 600), &r);
+        const int cx = r.right / 2, cy = r.bottom / 2;
+        ASSERT_GT(cx, 0);
+        // The first offset whose share of the half width, times 180, is a half.
+        int dx = 0;
+        for (int k = 1; k < cx && dx == 0; ++k)
+          if ((360 * k) % cx == 0 && ((360 * k) / cx) % 2 == 1) dx = k;
+        ASSERT_NE(dx, 0) << "no offset gives a half with a half width of " << cx;
+        const int deux_fois = 360 * dx / cx;  // twice the exact value, odd
+        const int pair = (deux_fois / 2) % 2 == 0 ? deux_fois / 2 : deux_fois / 2 + 1;
+        for (int signe : {1, -1}) {
+          souris(d, 600, WM_LBUTTONDOWN, cx + signe * dx, cy);
+          souris(d, 600, WM_LBUTTONUP, cx + signe * dx, cy);
+          EXPECT_EQ(SendMessageA(GetDlgItem(d, 100), SBM_GETPOS, 0, 0), signe * pair) << signe * dx << " of " << cx;
+          EXPECT_EQ(l->phase, signe * pair);
+        }
+      },
+      IDOK);
+}
+
 TEST_F(EditeursDeCercle, RayCircleStylesExcludeEachOther) {
   auto* f = ajouter(new tformedk_raycircle(5000, 5000, 1000));
   f->val_nb_branche = 12;
@@ -330,6 +365,31 @@ TEST_F(EditeursDeCercle, RayCircleStylesExcludeEachOther) {
   EXPECT_TRUE(f->bool_dessin_multiple_coins);
   EXPECT_FALSE(f->bool_sirius);
   EXPECT_STREQ(f->name, "Pastille");
+}
+
+// A ray circle drawn in the "Rayon" style opens with its box ticked, and
+// with it the controls that style uses: the branches and the intermediate
+// colours.
+TEST_F(EditeursDeCercle, RayCircleInTheRayStyleOpensWithItsBoxTicked) {
+  auto* f = ajouter(new tformedk_raycircle(5000, 5000, 1000));
+  f->choix_du_dessin = 0;
+  f->bool_dessin_multiple_coins = false;  // a new one is a pastille
+  f->bool_rayon = true;
+  f->bool_multicolor = true;
+  f->bool_couleurs_passageres = true;
+  editer(
+      880,
+      [&](HWND d) {
+        pomper();
+        auto* rayon = dynamic_cast<Tcheckbox*>(Chercher_parmi(GetDlgItem(d, 1005)));
+        ASSERT_NE(rayon, nullptr);
+        EXPECT_TRUE(rayon->GetCheck()) << "\"Rayon\" ticked";
+        for (int id : {101, 240, 1000, 1003, 1004})
+          EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, id))) << id;
+        EXPECT_TRUE(visible(d, 1001)) << "the gradient editor";
+      },
+      IDCANCEL);
+  EXPECT_TRUE(f->bool_rayon);
 }
 
 TEST_F(EditeursDeCercle, MarineFrameInCentimetresAndCancel) {

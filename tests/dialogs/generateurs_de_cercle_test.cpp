@@ -18,6 +18,7 @@
 #include "model/calque.h"
 #include "model/col_plan_fixture.h"  // document::carre
 #include "model/noeuds_chemin.h"
+#include "model/tforme_buffer.h"
 #include "model/tforme_dessin.h"
 #include "model/tformedk.h"
 #include "placement_fixture.h"
@@ -499,6 +500,40 @@ TEST_F(SurfaceDeRevolution, FacetCornersRoundHalvesToEven) {
   ASSERT_NE(q, nullptr);
   EXPECT_EQ(milieu->x + q->x, 500);
   EXPECT_EQ(milieu->y + q->y, 3001);
+}
+
+// The volume light and the wire lines' lightness are whole percents,
+// rounded halves to even: with 12 steps, step 3 is 62.5 % and gives 62 %.
+TEST_F(SurfaceDeRevolution, StepLightnessRoundsHalvesToEven) {
+  std::unique_ptr<Tforme_dessin> p(profil({{0, 0}, {0, 2000}, {1000, 3000}}));
+  double H = 0, L = 0, S = 0;
+  tcolorref_to_hls(RGB(0, 0, 255), H, L, S);
+  ASSERT_NE(Get_HLS_RGB(H, 0.62, S), Get_HLS_RGB(H, 0.63, S));
+  rec_revolution.incidente = 0;
+  rec_revolution.volumique = -1;
+  ASSERT_EQ(Construire_la_revolution(c(), *p, rec_revolution, RGB(0, 0, 255)), 2 * 13);
+  EXPECT_EQ(chemin(c(), 3)->brush1.lbColor, Get_HLS_RGB(H, 0.62, S)) << "facet 3 of 12";
+  TCalque fils("fils");
+  rec_revolution.filaire = -1;
+  rec_revolution.pleine = 0;
+  ASSERT_EQ(Construire_la_revolution(fils, *p, rec_revolution, RGB(0, 0, 255)), 2 * 13);
+  EXPECT_EQ(chemin(fils, 9)->couleur_pinceau, Get_HLS_RGB(H, 0.62, S)) << "line 9, three steps from the axis";
+}
+
+// In a dot screen each dot's size is half the rounded length of its facet
+// side: 1417.75 twips rounds to 1418, a dot of 709 (not 708).
+TEST_F(SurfaceDeRevolution, DotSizeIsHalfTheRoundedSide) {
+  std::unique_ptr<Tforme_dessin> p(profil({{0, 0}, {0, 2000}, {1000, 3005}}));
+  rec_revolution.bufferise = -1;
+  ASSERT_EQ(Construire_la_revolution(c(), *p, rec_revolution, RGB(0, 0, 255)), 1);
+  auto* trame = dynamic_cast<tforme_buffer*>(c().forme(0));
+  ASSERT_NE(trame, nullptr);
+  ASSERT_EQ(trame->nombre_de_rangees(), 2);
+  const tarray_trame* rangee = trame->rangee(1);
+  ASSERT_NE(rangee, nullptr);
+  EXPECT_EQ(rangee->dot(0).pos.x, 0) << "the profile's end of the second segment";
+  EXPECT_EQ(rangee->dot(0).pos.y, 2000);
+  EXPECT_EQ(rangee->dot(0).rayon, 709);
 }
 
 TEST_F(SurfaceDeRevolution, CoincidingAxisPointsBuildNothing) {

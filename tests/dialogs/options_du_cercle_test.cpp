@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "dialogs/options_du_cercle.h"
 #include "dialogs/placement_commun.h"  // Objet_du_placement
+#include "framework/help_bubble.h"  // TW_Help_box
 #include "framework/num_edit.h"
 #include "framework/wbase.h"  // WMP_SET_PAINTURE_CONTROL
 #include "model/calque.h"
@@ -15,6 +17,7 @@
 #include "model/wformes2_bicubic.h"
 #include "placement_fixture.h"
 #include "platform/win/modal_loop.h"
+#include "framework/window_list.h"
 
 namespace attributs {
 namespace {
@@ -81,6 +84,33 @@ TEST_F(OptionsDuCercle, DiscTracingOkKeepsTheControlsAndColoursGoAtOnce) {
   }
   EXPECT_EQ(rec_tracer_un_disque.espace, 25);
   EXPECT_EQ(couleur_de_depart_du_disque, RGB(1, 2, 3));
+}
+
+// F1 over a control of the disc dialog opens no bubble: the dialog's help
+// page number is no bubble text of its controls (an empty box came up).
+TEST_F(OptionsDuCercle, DiscTracingControlsHaveNoBubble) {
+  auto bulle = [](HWND dlg, int id) -> std::string {
+    const int avant = Window_list->Count();
+    HELPINFO hi{};
+    hi.iContextType = HELPINFO_WINDOW;
+    hi.iCtrlId = id;
+    HWND c = GetDlgItem(dlg, id);
+    hi.hItemHandle = c;
+    SendMessageA(c, WM_HELP, 0, reinterpret_cast<LPARAM>(&hi));
+    platform::run_until_idle();
+    auto* b = Window_list->Count() == avant + 1 ? dynamic_cast<TW_Help_box*>(Window_list->Last()) : nullptr;
+    if (b == nullptr) return "";
+    const std::string titre = "a box: " + std::string(b->Tab_pc[0]) + "|" + b->Tab_pc[1];
+    DestroyWindow(b->hwindow);
+    platform::run_until_idle();
+    return titre;
+  };
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    for (int id : {100, 300, 301, 302, 200, 201}) EXPECT_EQ(bulle(dlg, id), "") << id;
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  EXPECT_FALSE(Demander_le_tracer_du_disque(nullptr));
 }
 
 TEST_F(OptionsDuCercle, FourColourChooserWritesEachCornerIntoThePatch) {
