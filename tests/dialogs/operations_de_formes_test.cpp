@@ -198,9 +198,16 @@ TEST_F(OperationsDeFormes, TheBevelDialogDeletesItsFacetsOnCancelAndSelectsThemO
   carre_seul(20000, 20000, 4000, RGB(200, 30, 30));
   const std::int32_t n0 = actif().count();
   std::int32_t pendant = 0;
-  repondre([&](HWND) { pendant = actif().count(); }, IDCANCEL);
+  RECT place{};
+  repondre([&](HWND d) {
+    pendant = actif().count();
+    GetWindowRect(d, &place);
+  }, IDCANCEL);
   commande(718);
   EXPECT_EQ(pendant, n0 + 4) << "the dialog opens with the bevel built";
+  // Centred on the screen, as the program's help dialogs open.
+  EXPECT_NEAR((place.left + place.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
+  EXPECT_NEAR((place.top + place.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
   EXPECT_EQ(actif().count(), n0);
   repondre([&](HWND d) {
     // A wider bevel: the facets are built again, not added.
@@ -284,17 +291,25 @@ TEST_F(OperationsDeFormes, SelectionByCriteria) {
   // in its lower right corner.
   TRect tip{0, 0, 0, 0};
   RECT client{};
+  COLORREF cotes[3] = {};
   repondre([&](HWND d) {
     InvalidateRect(d, nullptr, TRUE);
     UpdateWindow(d);
     if (auto* dlg = dynamic_cast<dial_selection_selon*>(FindWindow(d))) tip = dlg->rect_help;
     GetClientRect(d, &client);
+    // The three groups in the program's own frames (blue sides).
+    for (int i = 0; i < 3; ++i) {
+      platform::Surface s;
+      if (platform::read_window_pixels(GetDlgItem(d, 800 + i), s))
+        cotes[i] = platform::colorref_from_pixel(s.get(s.width - 1, s.height / 2));
+    }
   }, IDOK);
   commande(222);
   EXPECT_EQ(tip.right, client.right);
   EXPECT_EQ(tip.bottom, client.bottom);
   EXPECT_EQ(tip.right - tip.left, 26);
   EXPECT_EQ(tip.bottom - tip.top, 28);
+  for (COLORREF c : cotes) EXPECT_EQ(c, COLORREF(0xFF0000));
   EXPECT_EQ(actif().count_sel(), actif().count());
   // Adding never selects twice.
   Trec_Select_sur r = ppr.Rec_Select_sur;
