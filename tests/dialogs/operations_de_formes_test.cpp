@@ -223,6 +223,43 @@ TEST_F(OperationsDeFormes, TheBevelDialogDeletesItsFacetsOnCancelAndSelectsThemO
   for (std::int32_t i = n0; i < n0 + 4; ++i) EXPECT_TRUE(actif().Cet_element_est_selected(i));
 }
 
+// "Inverser les couleur de bordure" ticked in the dialog builds the facets
+// again, each outlined in the inverse of its fill.
+TEST_F(OperationsDeFormes, TheBevelDialogsInvertBoxRebuildsWithInverseOutlines) {
+  const Trec_bizeau avant = rec_bizeau;
+  actif().vide_selection();
+  actif().Ds_Start_path(20000, 20000);
+  actif().Ds_Add_ligne(4000, 0);
+  actif().Ds_Add_ligne(4000, 4000);
+  actif().Ds_Add_ligne(0, 4000);
+  actif().Ds_Close_path();
+  actif().Ds_Add_ce_chemin();
+  actif().Ajoute_un_index(actif().count() - 1);
+  actif().last_selection()->brush1.lbColor = RGB(0, 128, 255);
+  const std::int32_t n0 = actif().count();
+  std::vector<std::pair<COLORREF, COLORREF>> avant_coche, apres_coche;
+  auto facettes = [&] {
+    std::vector<std::pair<COLORREF, COLORREF>> v;
+    for (std::int32_t i = n0; i < actif().count(); ++i)
+      v.emplace_back(actif().forme(i)->brush1.lbColor, actif().forme(i)->couleur_pinceau);
+    return v;
+  };
+  repondre([&](HWND d) {
+    avant_coche = facettes();
+    SendMessageA(d, WM_COMMAND, WPARAM(301), 0);
+    pomper();
+    apres_coche = facettes();
+  }, IDCANCEL);
+  commande(718);
+  rec_bizeau = avant;
+  ASSERT_EQ(avant_coche.size(), 4u);
+  ASSERT_EQ(apres_coche.size(), 4u) << "built again, not added";
+  for (std::size_t q = 0; q < 4; ++q) {
+    EXPECT_EQ(avant_coche[q].second, avant_coche[q].first) << q;
+    EXPECT_EQ(apres_coche[q].second, apres_coche[q].first ^ 0xFFFFFF) << q;
+  }
+}
+
 TEST_F(OperationsDeFormes, TheLuminousPathOpensAt50StepsAndCancelLeavesTheLayerAsItWas) {
   carre_seul(20000, 20000, 4000, RGB(0, 0, 255));
   const std::int32_t n0 = actif().count();
