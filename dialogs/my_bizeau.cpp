@@ -5,8 +5,8 @@
 #include <string>
 #include <numbers>  // std::numbers::pi
 
-#include "foundation/hls_rvb.h"
-#include "foundation/pascal_math.h"  // rnd     // tcolorref_to_hls, hls_to_tcolorref
+#include "foundation/hls_rvb.h"      // tcolorref_to_hls, hls_to_tcolorref
+#include "foundation/pascal_math.h"  // rnd
 #include "foundation/utile.h"       // angle_radian
 #include "foundation/wmain_state.h"  // generateur_aleatoire
 #include "framework/num_edit.h"     // TNumEdit_plus_moins
