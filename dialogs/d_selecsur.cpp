@@ -172,6 +172,8 @@ dial_selection_selon::dial_selection_selon(TWinbase* owner, TCalque* c)
   new TNumEdit_plus_moins(this, 104, 5, 0, 1000, 6073);
   color1 = new Tcolor_selon_button(this, 300, 6036);
   color2 = new Tcolor_selon_button(this, 301, 6036);
+  // "Attributs:", "Les objets:" and "Les dessins" in the program's own frames.
+  for (std::int32_t id : {800, 801, 802}) new TGroupebox(this, id, 0);
   TransferBuffer = &ppr.Rec_Select_sur;
 }
 

@@ -4,7 +4,7 @@
 #include "foundation/uregedit.h"   // RegWritePrivateProfileInt, RegWritePrivateProfileString
 #include "model/tool_defaults.h"   // ppr
 #include "framework/num_edit.h"      // TNumEdit_plus_moins
-#include "framework/wcontrol.h"      // Tcheckbox, Tradiobutton
+#include "framework/wcontrol.h"      // Tcheckbox, Tradiobutton, TGroupebox
 #include "platform/win/win.h"
 
 namespace {
@@ -12,8 +12,7 @@ constexpr const char* kSection = "Zorid-draw";
 constexpr const char* kMotsDesFormes[7] = {"Etoile", "polygone", "rayon", "spline", "quartier", "symbole_Plus", "Pétale"};
 }  // namespace
 
-TStar_Dialog::TStar_Dialog(TWinbase* owner) : TaideDialog(owner, "DIALOG_STAR", 818) {
-  Bouton_Ok_Annul_aide(this);
+TStar_Dialog::TStar_Dialog(TWinbase* owner) : ThelpDialog(owner, "DIALOG_STAR", 818) {
   // Creation order is the record's order.
   P_nb_branche = new TNumEdit_plus_moins(this, 100, 3, 3, 360, 6103);
   P_cercle_int = new TNumEdit_plus_moins(this, 101, 3, 1, 200, 6104);
@@ -29,11 +28,13 @@ TStar_Dialog::TStar_Dialog(TWinbase* owner) : TaideDialog(owner, "DIALOG_STAR", 
   polygones[6] = new Tradiobutton(this, 507, 6442);
   // The start-angle buttons share the angle edit's help.
   for (std::int32_t id = 300; id <= 304; ++id) new Tbutton(this, id, 6105);
+  // "Paramètres", "Options" and "Polygones" in the program's own frames.
+  for (std::int32_t id : {800, 801, 802}) new TGroupebox(this, id, 0);
   TransferBuffer = &ppr.Rec_Star;
 }
 
 void TStar_Dialog::Setupwindow() {
-  TaideDialog::Setupwindow();
+  ThelpDialog::Setupwindow();
   for (TNumEdit_plus_moins* e : {P_nb_branche, P_cercle_int, P_angle}) e->Enable_Previent_ton_Parent(true);
   if (ppr.Rec_Star.dixieme) {
     static constexpr const char* kDixiemes[4] = {"300", "450", "600", "900"};
@@ -51,7 +52,7 @@ void TStar_Dialog::WMnum_edit_change(TMessage& msg) {
 }
 
 void TStar_Dialog::WMCOMMAND(TMessage& msg) {
-  TaideDialog::WMCOMMAND(msg);
+  ThelpDialog::WMCOMMAND(msg);
   if (hwindow == nullptr) return;  // closed by OK or Annuler
   const std::int32_t id = std::int32_t(LOWORD(msg.WParam));
   const bool dixieme = pcheck_dixieme->GetCheck();

@@ -2,7 +2,7 @@
 // The star tool's dialog "Polygones" (`TStar_Dialog`). Its stored settings
 // and their loader are in model/dialogue_etoile.h.
 
-#include "framework/help_dialogs.h"  // TaideDialog
+#include "framework/help_dialogs.h"  // ThelpDialog
 
 class Tcheckbox;
 class Tradiobutton;
@@ -12,7 +12,7 @@ class TNumEdit_plus_moins;
 // `ppr.Rec_Star`: the figure kind, branches, inner circle, start angle and
 // options. The kind and the three numbers are written to the settings as
 // soon as they change; OK fills the record, Annuler leaves it.
-class TStar_Dialog : public TaideDialog {
+class TStar_Dialog : public ThelpDialog {
  public:
   explicit TStar_Dialog(TWinbase* owner);
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <numbers>  // std::numbers::pi
 
-#include "foundation/hls_rvb.h"
-#include "foundation/pascal_math.h"  // rnd     // tcolorref_to_hls, hls_to_tcolorref
+#include "foundation/hls_rvb.h"      // tcolorref_to_hls, hls_to_tcolorref
+#include "foundation/pascal_math.h"  // rnd
 #include "foundation/utile.h"       // angle_radian
 #include "foundation/wmain_state.h"  // generateur_aleatoire
 #include "framework/num_edit.h"     // TNumEdit_plus_moins
@@ -272,8 +272,7 @@ void Chanfreiner(TCalque* collection, std::vector<std::int32_t>& ajoutes, std::i
 
 // ---- the dialog ------------------------------------------------------------------
 
-td_bizeau::td_bizeau(TWinbase* owner, TCalque* collection_) : TaideDialog(owner, "D_BIZEAU", 1502), collection(collection_) {
-  Bouton_Ok_Annul_aide(this);
+td_bizeau::td_bizeau(TWinbase* owner, TCalque* collection_) : ThelpDialog(owner, "D_BIZEAU", 1502), collection(collection_) {
   barre_ = new TscrollBar(this, 101, 0);
   new Tcheckbox(this, 301, 0);
   new Tcheckbox(this, 401, 0);
@@ -291,7 +290,7 @@ td_bizeau::td_bizeau(TWinbase* owner, TCalque* collection_) : TaideDialog(owner,
 td_bizeau::~td_bizeau() = default;
 
 void td_bizeau::Setupwindow() {
-  TaideDialog::Setupwindow();
+  ThelpDialog::Setupwindow();
   Toptions_bizeau o;
   o.inverser = rec_bizeau.inverser != 0;
   Chanfreiner(collection, ajoutes, 20, o);
@@ -313,7 +312,7 @@ void td_bizeau::montrer_la_transparence() {
 }
 
 void td_bizeau::WMCOMMAND(TMessage& msg) {
-  TaideDialog::WMCOMMAND(msg);
+  ThelpDialog::WMCOMMAND(msg);
   if (hwindow == nullptr) return;
   switch (LOWORD(msg.WParam)) {
     case 301: case 401: case 500: case 501: case 502:
@@ -325,7 +324,7 @@ void td_bizeau::WMCOMMAND(TMessage& msg) {
 }
 
 void td_bizeau::WMHSCROLL(TMessage& msg) {
-  TaideDialog::WMHSCROLL(msg);
+  ThelpDialog::WMHSCROLL(msg);
   calculer_ce_bizeau();
 }
 
@@ -358,7 +357,7 @@ void td_bizeau::Enlever_les_elements_ajouter() {
 }
 
 void td_bizeau::Ok() {
-  TaideDialog::Ok();
+  ThelpDialog::Ok();
   if (collection != nullptr)
     for (std::int32_t i : ajoutes) collection->ajoute_l_index_i_ssi_il_ny_est_pas(i);
 }

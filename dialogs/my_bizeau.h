@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/help_dialogs.h"  // TaideDialog
+#include "framework/help_dialogs.h"  // ThelpDialog
 
 class TCalque;
 class TscrollBar;
@@ -49,7 +49,7 @@ struct Toptions_bizeau {
 void Chanfreiner(TCalque* collection, std::vector<std::int32_t>& ajoutes, std::int32_t pourcentage,
                  const Toptions_bizeau& options);
 
-class td_bizeau : public TaideDialog {
+class td_bizeau : public ThelpDialog {
  public:
   td_bizeau(TWinbase* owner, TCalque* collection);
   ~td_bizeau() override;

@@ -125,6 +125,8 @@ void Interpoline(tcol_plan* dessin, HWND fenetre, COLORREF fond_ecran, double zo
   Etat_du_mapping = etat;
 
   const double L = cadre.left * sx, T = cadre.top * sy;
+  // Back to document units with halves away from zero, the rounding of the
+  // device mapping's own conversion (DPtoLP).
   auto document = [&](std::int32_t x, std::int32_t y) { return T2DPOINT{std::int32_t(std::lround((L + x) / sx)), std::int32_t(std::lround((T + y) / sy))}; };
   const std::vector<Source> sources = les_sources(c, forme);
   std::vector<std::uint8_t> dedans(std::size_t(W) * H);

@@ -57,7 +57,10 @@ TaideDialog::~TaideDialog() {
 void TaideDialog::Aide_dialog() { Aide_context(std::uint16_t(id_aide & 0xFFFF)); }
 
 ThelpDialog::ThelpDialog(TWinbase* owner, std::int32_t id_nom, std::int32_t aide)
-    : TaideDialog(owner, nom_du_gabarit(id_nom).c_str(), aide) {
+    : ThelpDialog(owner, nom_du_gabarit(id_nom).c_str(), aide) {}
+
+ThelpDialog::ThelpDialog(TWinbase* owner, const char* nom_du_dialogue, std::int32_t aide)
+    : TaideDialog(owner, nom_du_dialogue, aide) {
   Bouton_Ok_Annul_aide(this);
   derodez_icon = LoadIconA(nullptr, "ZORID_ROZO");
 }

@@ -78,6 +78,9 @@ class ThelpDialog : public TaideDialog {
   // The template name is string-table entry `id_nom` (at most 100
   // characters); then the three help buttons and the program's icon.
   ThelpDialog(TWinbase* owner, std::int32_t id_nom, std::int32_t id_aide);
+  // The same for a template named directly (one the string table does not
+  // name): the help buttons, the icon and the set-up alike.
+  ThelpDialog(TWinbase* owner, const char* nom_du_dialogue, std::int32_t id_aide);
   ~ThelpDialog() override;  // destroys derodez_icon
 
   HICON derodez_icon = nullptr;  // the icon resource "ZORID_ROZO"

@@ -14,6 +14,7 @@
 #include "framework/num_edit.h"
 #include "framework/wcontrol.h"
 #include "model/tool_defaults.h"
+#include "platform/base/surface.h"
 #include "platform/system/registry.h"
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
@@ -91,6 +92,25 @@ TEST_F(DialoguePolygone, TheAngleButtonsShareTheAngleHelp) {
     const std::string angle = bulle(dlg, 102);
     ASSERT_NE(angle, "no bubble");
     for (int id = 300; id <= 304; ++id) EXPECT_EQ(bulle(dlg, id), angle) << id;
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  Affiche_Dialogue_polygone(nullptr);
+}
+
+// The dialog opens as the program's help dialogs do, centred on the
+// screen, and draws its three group frames itself (blue sides).
+TEST_F(DialoguePolygone, OpensCentredInItsOwnFrames) {
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    RECT r{};
+    GetWindowRect(dlg, &r);
+    EXPECT_NEAR((r.left + r.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
+    EXPECT_NEAR((r.top + r.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
+    platform::run_until_idle();
+    for (int id : {800, 801, 802}) {
+      platform::Surface s;
+      ASSERT_TRUE(platform::read_window_pixels(GetDlgItem(dlg, id), s)) << id;
+      EXPECT_EQ(platform::colorref_from_pixel(s.get(s.width - 1, s.height / 2)), COLORREF(0xFF0000)) << id;
+    }
   }));
   platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
   Affiche_Dialogue_polygone(nullptr);

@@ -198,9 +198,16 @@ TEST_F(OperationsDeFormes, TheBevelDialogDeletesItsFacetsOnCancelAndSelectsThemO
   carre_seul(20000, 20000, 4000, RGB(200, 30, 30));
   const std::int32_t n0 = actif().count();
   std::int32_t pendant = 0;
-  repondre([&](HWND) { pendant = actif().count(); }, IDCANCEL);
+  RECT place{};
+  repondre([&](HWND d) {
+    pendant = actif().count();
+    GetWindowRect(d, &place);
+  }, IDCANCEL);
   commande(718);
   EXPECT_EQ(pendant, n0 + 4) << "the dialog opens with the bevel built";
+  // Centred on the screen, as the program's help dialogs open.
+  EXPECT_NEAR((place.left + place.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
+  EXPECT_NEAR((place.top + place.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
   EXPECT_EQ(actif().count(), n0);
   repondre([&](HWND d) {
     // A wider bevel: the facets are built again, not added.
@@ -214,6 +221,43 @@ TEST_F(OperationsDeFormes, TheBevelDialogDeletesItsFacetsOnCancelAndSelectsThemO
   ASSERT_EQ(actif().count(), n0 + 4);
   EXPECT_EQ(actif().count_sel(), 4);
   for (std::int32_t i = n0; i < n0 + 4; ++i) EXPECT_TRUE(actif().Cet_element_est_selected(i));
+}
+
+// "Inverser les couleur de bordure" ticked in the dialog builds the facets
+// again, each outlined in the inverse of its fill.
+TEST_F(OperationsDeFormes, TheBevelDialogsInvertBoxRebuildsWithInverseOutlines) {
+  const Trec_bizeau avant = rec_bizeau;
+  actif().vide_selection();
+  actif().Ds_Start_path(20000, 20000);
+  actif().Ds_Add_ligne(4000, 0);
+  actif().Ds_Add_ligne(4000, 4000);
+  actif().Ds_Add_ligne(0, 4000);
+  actif().Ds_Close_path();
+  actif().Ds_Add_ce_chemin();
+  actif().Ajoute_un_index(actif().count() - 1);
+  actif().last_selection()->brush1.lbColor = RGB(0, 128, 255);
+  const std::int32_t n0 = actif().count();
+  std::vector<std::pair<COLORREF, COLORREF>> avant_coche, apres_coche;
+  auto facettes = [&] {
+    std::vector<std::pair<COLORREF, COLORREF>> v;
+    for (std::int32_t i = n0; i < actif().count(); ++i)
+      v.emplace_back(actif().forme(i)->brush1.lbColor, actif().forme(i)->couleur_pinceau);
+    return v;
+  };
+  repondre([&](HWND d) {
+    avant_coche = facettes();
+    SendMessageA(d, WM_COMMAND, WPARAM(301), 0);
+    pomper();
+    apres_coche = facettes();
+  }, IDCANCEL);
+  commande(718);
+  rec_bizeau = avant;
+  ASSERT_EQ(avant_coche.size(), 4u);
+  ASSERT_EQ(apres_coche.size(), 4u) << "built again, not added";
+  for (std::size_t q = 0; q < 4; ++q) {
+    EXPECT_EQ(avant_coche[q].second, avant_coche[q].first) << q;
+    EXPECT_EQ(apres_coche[q].second, apres_coche[q].first ^ 0xFFFFFF) << q;
+  }
 }
 
 TEST_F(OperationsDeFormes, TheLuminousPathOpensAt50StepsAndCancelLeavesTheLayerAsItWas) {
@@ -284,17 +328,25 @@ TEST_F(OperationsDeFormes, SelectionByCriteria) {
   // in its lower right corner.
   TRect tip{0, 0, 0, 0};
   RECT client{};
+  COLORREF cotes[3] = {};
   repondre([&](HWND d) {
     InvalidateRect(d, nullptr, TRUE);
     UpdateWindow(d);
     if (auto* dlg = dynamic_cast<dial_selection_selon*>(FindWindow(d))) tip = dlg->rect_help;
     GetClientRect(d, &client);
+    // The three groups in the program's own frames (blue sides).
+    for (int i = 0; i < 3; ++i) {
+      platform::Surface s;
+      if (platform::read_window_pixels(GetDlgItem(d, 800 + i), s))
+        cotes[i] = platform::colorref_from_pixel(s.get(s.width - 1, s.height / 2));
+    }
   }, IDOK);
   commande(222);
   EXPECT_EQ(tip.right, client.right);
   EXPECT_EQ(tip.bottom, client.bottom);
   EXPECT_EQ(tip.right - tip.left, 26);
   EXPECT_EQ(tip.bottom - tip.top, 28);
+  for (COLORREF c : cotes) EXPECT_EQ(c, COLORREF(0xFF0000));
   EXPECT_EQ(actif().count_sel(), actif().count());
   // Adding never selects twice.
   Trec_Select_sur r = ppr.Rec_Select_sur;
