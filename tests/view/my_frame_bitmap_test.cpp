@@ -132,6 +132,22 @@ TEST_F(FrameBitmap, PointParPointCoversTheSelectionFrameAtScreenResolution) {
   EXPECT_TRUE(vu) << dit;
 }
 
+// The rate dialog opens at the drawing window's zoom as a whole
+// percentage, halves to the even neighbour.
+TEST_F(FrameBitmap, TheRateOpensAtTheWindowsZoomRoundedToEven) {
+  calque()->metalist::insert(rectangle(3000, 2400, 2880, 1440, kFond));
+  tout_selectionner();
+  for (const auto& [zoom, taux] : {std::pair{1.125, 112}, std::pair{0.625, 62}, std::pair{0.375, 38}}) {
+    SCOPED_TRACE(zoom);
+    UINT lu = 0;
+    platform::script_answer(platform::ScriptedAnswer::run([&lu](HWND d) { lu = GetDlgItemInt(d, 99, nullptr, FALSE); }));
+    platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+    std::int32_t temps = -1;
+    EXPECT_FALSE(Frame_Bitmap(false, *fenetre, fenetre->wmsg.col_dessin, fenetre->hwindow, zoom, temps));
+    EXPECT_EQ(lu, UINT(taux));
+  }
+}
+
 TEST_F(FrameBitmap, AdjustedHaloWithReachZeroKeepsTheLastFillEverywhere) {
   calque()->metalist::insert(rectangle(0, 0, 1500, 1500, RGB(200, 10, 10)));
   calque()->metalist::insert(rectangle(900, 600, 1500, 1500, kFond));
