@@ -428,8 +428,8 @@ void Tliste_de_jpeg::WMCOMMAND(TMessage& msg) {
       break;
     case 101:
       if (Preview_miniature_window != nullptr && Preview_miniature_window->my_bitmap != nullptr)
-        Ouvrir_avec_de_multiple_programme(hwindow, ".jpg", fichier_montre, Preview_miniature_window->my_bitmap->Height(),
-                                          Preview_miniature_window->my_bitmap->Width());
+        Ouvrir_avec_de_multiple_programme(hwindow, ".jpg", fichier_montre, Preview_miniature_window->my_bitmap->Width(),
+                                          Preview_miniature_window->my_bitmap->Height());
       break;
     case 104: {
       std::string t;

@@ -94,7 +94,7 @@ void ecrire_et_annoncer(TDisque_window_base& w, TBitmap* image, TFormat_pixelise
     TBitmap relue;
     if (Lire_une_image_par_son_extension(nom, relue)) largeur = relue.Width(), hauteur = relue.Height();
   }
-  Ouvrir_avec_de_multiple_programme(w.hwindow, s.extension, nom, webp ? -1 : hauteur, webp ? -1 : largeur);
+  Ouvrir_avec_de_multiple_programme(w.hwindow, s.extension, nom, webp ? -1 : largeur, webp ? -1 : hauteur);
 }
 
 // The export of the use dialog: the first format checked in the order GIF,

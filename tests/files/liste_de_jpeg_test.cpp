@@ -15,6 +15,7 @@
 #include "files/preview_miniature.h"  // Preview_miniature_window
 #include "foundation/uregedit.h"
 #include "foundation/wutil_gradient.h"  // dessin_bleu
+#include "framework/associations.h"  // ouvrir_avec_plusieurs_programmes
 #include "framework/occupation.h"   // the busy sign
 #include "framework/window_list.h"  // TListe_des_fenetres
 #include "model/file_names.h"       // T_Un_nom
@@ -143,6 +144,20 @@ TEST_F(ListeDeJpeg, HoveringARowShowsItsPictureUnderTheBusySign) {
   // The same row again shows nothing more.
   survoler(l, 12, 10);
   EXPECT_EQ(occupe.size(), 1u);
+  // "Ouvrir l'image..." offers the file shown with its width, then its height.
+  std::int32_t offre_x = 0, offre_y = 0;
+  std::string offert;
+  const TOuvrir_avec_plusieurs_programmes offre_avant = ouvrir_avec_plusieurs_programmes;
+  ouvrir_avec_plusieurs_programmes = [&](HWND, const std::string& e, const std::string& f, std::int32_t x,
+                                         std::int32_t y) {
+    offert = e + " " + f, offre_x = x, offre_y = y;
+    return false;
+  };
+  SendMessageA(l.hwindow, WM_COMMAND, 101, 0);
+  ouvrir_avec_plusieurs_programmes = offre_avant;
+  EXPECT_EQ(offert, ".jpg " + jpg);
+  EXPECT_EQ(offre_x, 400);
+  EXPECT_EQ(offre_y, 250);
 
   survoler(l, 10, 36);
   T_Un_nom& b = *l.list_de_jpeg[1];
