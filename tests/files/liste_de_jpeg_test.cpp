@@ -1,7 +1,8 @@
 // The drive image list on the headless back end, through the user's
 // routes: hovering a row (its reader thread, the thumbnail window shown
 // under the busy sign, a PNG left without a picture), the wheel and the
-// keys, Escape, and the pop-up menu's commands.
+// keys, Escape, and the pop-up menu's commands, with a drawing window for
+// those that copy and insert the picture shown.
 
 #include <gtest/gtest.h>
 
@@ -33,8 +34,59 @@
 #include "support/child_process.h"  // wait_until
 #include "support/golden.h"         // ScopedSettingsDirs
 #include "support/temp_folder.h"
+#include "view/disque_window_fixture.h"  // a drawing window
+#include "bitmap/forme_bitmap.h"  // Tforme_TBitMap
+#include "model/calque.h"
+#include "model/col_plan.h"
+#include "view/disque_window.h"  // Disque_window
 
 namespace {
+
+// A picture file of w x h pixels in `dossier`, in the kind of its extension.
+std::string ecrire_une_image(const test_support::TempFolder& dossier, const std::string& nom, int w, int h) {
+  TBitmap b;
+  b.SetPixelFormat(pf24bit);
+  b.SetSize(w, h);
+  const std::string f = dossier / nom;
+  if (nom.ends_with(".jpg")) {
+    TJPEGImage j;
+    j.Assign(&b);
+    j.SaveToFile(f);
+  } else {
+    TNGBitmap p;
+    p.Assign(&b);
+    p.SaveToFile(f);
+  }
+  return f;
+}
+// The list shown at (0, 0), 400 x 300, with these files.
+Tliste_de_jpeg& montrer_la_liste(TWinbase* proprietaire, const std::vector<std::string>& fichiers) {
+  auto* l = new Tliste_de_jpeg(proprietaire, "Liste d'images");  // freed with its window
+  for (const std::string& f : fichiers) l->Ajouter(f);
+  MoveWindow(l->hwindow, 0, 0, 400, 300, TRUE);
+  ShowWindow(l->hwindow, SW_SHOWNOACTIVATE);
+  platform::run_until_idle();
+  return *l;
+}
+// The pointer over the client point (x, y) of the list, its messages delivered.
+void survoler_la_liste(Tliste_de_jpeg& l, int x, int y) {
+  POINT p{x, y};
+  ClientToScreen(l.hwindow, &p);
+  platform::mouse_move(p.x, p.y);
+  platform::run_until_idle();
+}
+// The item's reader has ended and its completion has run.
+bool fini(const T_Un_nom& i) {
+  return test_support::wait_until([&] { return i.threaded_done; }, [] {
+    CheckSynchronize(10);
+    platform::run_until_idle();
+  });
+}
+// The list's readers end before it goes.
+void attendre_les_lecteurs() {
+  test_support::wait_until([] { return liste_de_jpeg == nullptr || liste_de_jpeg->fils_en_cours == 0; },
+                           [] { CheckSynchronize(10); });
+}
 
 class ListeDeJpeg : public ::testing::Test {
  protected:
@@ -45,53 +97,14 @@ class ListeDeJpeg : public ::testing::Test {
     if (Window_list == nullptr) fenetres_ = std::make_unique<TListe_des_fenetres>();
   }
   void TearDown() override {
-    // The workers end before their list goes.
-    test_support::wait_until([] { return liste_de_jpeg == nullptr || liste_de_jpeg->fils_en_cours == 0; },
-                             [] { CheckSynchronize(10); });
+    attendre_les_lecteurs();
     platform::reset_window_manager();
     Preview_miniature_window = nullptr;
     fenetres_.reset();
     platform::registry_reset();
   }
-  // A picture file of w x h pixels, in the kind of its extension.
-  std::string image(const std::string& nom, int w, int h) {
-    TBitmap b;
-    b.SetPixelFormat(pf24bit);
-    b.SetSize(w, h);
-    const std::string f = dossier_ / nom;
-    if (nom.ends_with(".jpg")) {
-      TJPEGImage j;
-      j.Assign(&b);
-      j.SaveToFile(f);
-    } else {
-      TNGBitmap p;
-      p.Assign(&b);
-      p.SaveToFile(f);
-    }
-    return f;
-  }
-  // The list shown at (0, 0), 400 x 300, with these files.
-  Tliste_de_jpeg& liste(const std::vector<std::string>& fichiers) {
-    auto* l = new Tliste_de_jpeg(nullptr, "Liste d'images");  // freed with its window
-    for (const std::string& f : fichiers) l->Ajouter(f);
-    MoveWindow(l->hwindow, 0, 0, 400, 300, TRUE);
-    ShowWindow(l->hwindow, SW_SHOWNOACTIVATE);
-    platform::run_until_idle();
-    return *l;
-  }
-  // The pointer over the client point (x, y) of the list, its messages delivered.
-  static void survoler(Tliste_de_jpeg& l, int x, int y) {
-    POINT p{x, y};
-    ClientToScreen(l.hwindow, &p);
-    platform::mouse_move(p.x, p.y);
-    platform::run_until_idle();
-  }
-  static bool fini(const T_Un_nom& i) {
-    return test_support::wait_until([&] { return i.threaded_done; }, [] {
-      CheckSynchronize(10);
-      platform::run_until_idle();
-    });
-  }
+  std::string image(const std::string& nom, int w, int h) { return ecrire_une_image(dossier_, nom, w, h); }
+  Tliste_de_jpeg& liste(const std::vector<std::string>& fichiers) { return montrer_la_liste(nullptr, fichiers); }
   // Pixels of exactly colour c in the name column of row `ligne`, as the list paints.
   static int pixels_de_la_ligne(Tliste_de_jpeg& l, int ligne, COLORREF c) {
     RECT r{};
@@ -123,7 +136,7 @@ TEST_F(ListeDeJpeg, HoveringARowShowsItsPictureUnderTheBusySign) {
   services_d_occupation.occuper = [&](COLORREF c) { occupe.push_back(c); };
   services_d_occupation.libre = [&] { ++libere; };
 
-  survoler(l, 10, 12);
+  survoler_la_liste(l, 10, 12);
   T_Un_nom& a = *l.list_de_jpeg[0];
   EXPECT_TRUE(a.threaded_begin);
   ASSERT_TRUE(fini(a));
@@ -142,7 +155,7 @@ TEST_F(ListeDeJpeg, HoveringARowShowsItsPictureUnderTheBusySign) {
   EXPECT_EQ(occupe, std::vector<COLORREF>{kOccupeLecture});
   EXPECT_EQ(libere, 1);
   // The same row again shows nothing more.
-  survoler(l, 12, 10);
+  survoler_la_liste(l, 12, 10);
   EXPECT_EQ(occupe.size(), 1u);
   // "Ouvrir l'image..." offers the file shown with its width, then its height.
   std::int32_t offre_x = 0, offre_y = 0;
@@ -159,14 +172,14 @@ TEST_F(ListeDeJpeg, HoveringARowShowsItsPictureUnderTheBusySign) {
   EXPECT_EQ(offre_x, 400);
   EXPECT_EQ(offre_y, 250);
 
-  survoler(l, 10, 36);
+  survoler_la_liste(l, 10, 36);
   T_Un_nom& b = *l.list_de_jpeg[1];
   ASSERT_TRUE(fini(b));
   EXPECT_EQ(b.un_bitmap, nullptr);
   EXPECT_EQ(Preview_miniature_window->filename, jpg) << "a PNG shows no thumbnail";
   EXPECT_EQ(occupe.size(), 1u);
   services_d_occupation = avant;
-  survoler(l, 390, 290);  // away from the names: no underline
+  survoler_la_liste(l, 390, 290);  // away from the names: no underline
   EXPECT_GT(pixels_de_la_ligne(l, 1, 6321657), 0) << "begun";
   EXPECT_EQ(pixels_de_la_ligne(l, 1, 630011), 0);
   EXPECT_GT(pixels_de_la_ligne(l, 0, 630011), 0) << "decoded";
@@ -180,7 +193,7 @@ TEST_F(ListeDeJpeg, WheelAndKeysScrollAndEscapeHides) {
   Tliste_de_jpeg& l = liste(f);
   // The user's keys go to the list once it is the active window.
   SetForegroundWindow(l.hwindow);
-  survoler(l, 300, 200);
+  survoler_la_liste(l, 300, 200);
   struct Cas {
     int touche_tenue, cran, touche, attendu;
   };
@@ -302,6 +315,56 @@ TEST_F(ListeDeJpeg, AnEmptyListPaintsOnlyTheBackground) {
   for (int y = 0; y < 90; y += 7)
     for (int x = 0; x < 120; x += 5)
       ASSERT_EQ(GetPixel(m.Canvas()->Handle(), x, y), GetPixel(fond.Canvas()->Handle(), x, y)) << x << "," << y;
+}
+
+// With a drawing window: "Copier" asks the thumbnail window to copy the
+// picture shown, "Insérer l'image" puts the file into the drawing.
+class ListeDeJpegDansLeDessin : public vue::FenetreTest {
+ protected:
+  void SetUp() override {
+    FenetreTest::SetUp();
+    if (Window_list == nullptr) fenetres_ = std::make_unique<TListe_des_fenetres>();
+    Disque_window = fenetre.get();
+  }
+  void TearDown() override {
+    attendre_les_lecteurs();
+    if (liste_de_jpeg != nullptr && liste_de_jpeg->hwindow != nullptr) DestroyWindow(liste_de_jpeg->hwindow);
+    if (Preview_miniature_window != nullptr && Preview_miniature_window->hwindow != nullptr)
+      DestroyWindow(Preview_miniature_window->hwindow);
+    Preview_miniature_window = nullptr;
+    Disque_window = nullptr;
+    FenetreTest::TearDown();
+    fenetres_.reset();
+  }
+  test_support::TempFolder dossier_{"liste-de-jpeg-dessin"};
+  std::unique_ptr<TListe_des_fenetres> fenetres_;
+};
+
+TEST_F(ListeDeJpegDansLeDessin, CopyAndInsertTheFileShown) {
+  const std::string jpg = ecrire_une_image(dossier_, "photo.jpg", 120, 90);
+  Tliste_de_jpeg& l = montrer_la_liste(fenetre.get(), {jpg});
+  survoler_la_liste(l, 10, 12);
+  ASSERT_TRUE(fini(*l.list_de_jpeg[0]));
+  ASSERT_EQ(l.fichier_montre, jpg);
+  std::vector<Article> m = menu(l, 230);
+  for (UINT id : {230u, 102u, 101u}) EXPECT_EQ(article(m, id)->etat & MF_GRAYED, 0u) << id;
+  ASSERT_TRUE(OpenClipboard(l.hwindow));
+  HBITMAP copie = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP));
+  ASSERT_NE(copie, nullptr);
+  BITMAP info{};
+  GetObjectA(copie, sizeof info, &info);
+  EXPECT_EQ(info.bmWidth, 120);
+  EXPECT_EQ(info.bmHeight, 90);
+  CloseClipboard();
+
+  TCalque* calque = fenetre->wmsg.col_dessin->Get_calque_actif();
+  ASSERT_NE(calque, nullptr);
+  const std::int32_t avant = calque->count();
+  menu(l, 102);
+  ASSERT_EQ(calque->count(), avant + 1);
+  auto* b = dynamic_cast<Tforme_TBitMap*>(calque->forme(calque->count() - 1));
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->BitMap->Width(), 120);
 }
 
 }  // namespace
