@@ -182,15 +182,27 @@ void Augmenter_les_bords_monocore(TBitmap* source, TBitmap* destination, std::in
   const std::int64_t debut = maintenant();
   const bool avec_progression = progression() && d.W > 1;
   constexpr std::int32_t kLignes = 62;  // rows between two progress lines
+  auto etape = [&](const std::string& texte, std::int32_t y, std::int32_t total) {
+    if (!avec_progression) return;
+    const std::int32_t pour_cent = std::int32_t(std::int64_t(y) * 100 / total);
+    Affiche_une_ligne_de_progression(pour_cent, false, debut, y, total);
+    if (trec_pref.bool_check_afficher_le_curseur_d_attente != 0) Show_horloge_curseur(pour_cent);
+    Unit_status::Show_temps_d_evolution(texte, debut, total, y);
+  };
+  // First the border colour, around where the source goes, then the source.
   for (std::int32_t y = 0; y < d.H; y += kLignes) {
-    if (avec_progression) {
-      const std::int32_t pour_cent = std::int32_t(std::int64_t(y) * 100 / d.H);
-      Affiche_une_ligne_de_progression(pour_cent, false, debut, y, d.H);
-      if (trec_pref.bool_check_afficher_le_curseur_d_attente != 0) Show_horloge_curseur(pour_cent);
-      Unit_status::Show_temps_d_evolution("Augmentation des bordures " + std::to_string(n) + "Pixels", debut, d.H,
-                                          y);
+    etape("Ajouter une bordure", y, d.H);
+    for (std::int32_t ligne = y; ligne < std::min(d.H, y + kLignes); ++ligne) {
+      const bool sur_la_source = ligne >= n && ligne < n + s.H;
+      for (std::int32_t x = 0; x < (sur_la_source ? n : d.W); ++x) d.SetPixel(x, ligne, couleur);
+      if (sur_la_source)
+        for (std::int32_t x = n + s.W; x < d.W; ++x) d.SetPixel(x, ligne, couleur);
     }
-    bordure(d, s, n, couleur, 0, d.W - 1, y, std::min(d.H - 1, y + kLignes - 1));
+  }
+  const std::string copie = "Augmentation des bordures " + std::to_string(n) + "Pixels";
+  for (std::int32_t y = 0; y < s.H; y += kLignes) {
+    etape(copie, y, s.H);
+    bordure(d, s, n, couleur, n, n + s.W - 1, n + y, n + std::min(s.H - 1, y + kLignes - 1));
   }
   coeurs_des_bords_augmentes = 1;
 }

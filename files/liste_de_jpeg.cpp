@@ -15,6 +15,7 @@
 #include "foundation/wutil_fonts.h"    // Get_MakeDefaultCalibri, Get_MakeDefaultSymbole
 #include "foundation/wutil_gradient.h"  // dessin_bleu
 #include "framework/associations.h"    // Ouvrir_avec_de_multiple_programme
+#include "framework/occupation.h"      // Marque_occupee: the busy sign while a picture is shown
 #include "model/file_names.h"
 #include "platform/win/gestures.h"  // GetGestureInfo
 #include "platform/gdi/gdi.h"
@@ -152,6 +153,7 @@ void Tliste_de_jpeg::Lire_en_arriere_plan(T_Un_nom& item, bool forcer_l_affichag
 
 bool Tliste_de_jpeg::Afficher_cette_image_a_visualiser(TBitmap* bitmap, T_Un_nom& item) {
   if (bitmap == nullptr || bitmap->Empty() || item.un_nom == fichier_montre) return false;
+  const Marque_occupee occupe(kOccupeLecture);
   if (Preview_miniature_window == nullptr) Preview_miniature_window = new TPreview_miniature(Disque_window);
   TPreview_miniature& p = *Preview_miniature_window;
   p.my_bitmap = std::make_unique<TBitmap>();
@@ -190,7 +192,12 @@ void Tliste_de_jpeg::Paint_bitmap(HDC dc, std::int32_t largeur, std::int32_t hau
       T_Un_nom& i = *list_de_jpeg[k];
       y = (decalage_vertical + std::int32_t(k)) * kHauteurDeLigne;
       if (y < -20 || y >= hauteur) continue;
-      COLORREF c = i.threaded_done ? 630011 : i.threaded_begin ? 6321657 : listage_en_cours ? 65280 : 65535;
+      // Done means decoded: a file its reader left without a picture (not
+      // a JPEG) keeps the colour of a begun decoding.
+      COLORREF c = i.threaded_done && i.un_bitmap != nullptr ? 630011
+                   : i.threaded_begin                      ? 6321657
+                   : listage_en_cours                      ? 65280
+                                                           : 65535;
       if (Est_une_erreur(i.un_nom)) c = 8421504;
       if (timer && std::size_t(count) == k) c = 16776960;
       if (!file_existe(i.un_nom) && !i.threaded_done) c = 8421504;
@@ -421,8 +428,8 @@ void Tliste_de_jpeg::WMCOMMAND(TMessage& msg) {
       break;
     case 101:
       if (Preview_miniature_window != nullptr && Preview_miniature_window->my_bitmap != nullptr)
-        Ouvrir_avec_de_multiple_programme(hwindow, ".jpg", fichier_montre, Preview_miniature_window->my_bitmap->Height(),
-                                          Preview_miniature_window->my_bitmap->Width());
+        Ouvrir_avec_de_multiple_programme(hwindow, ".jpg", fichier_montre, Preview_miniature_window->my_bitmap->Width(),
+                                          Preview_miniature_window->my_bitmap->Height());
       break;
     case 104: {
       std::string t;

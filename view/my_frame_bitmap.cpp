@@ -7,7 +7,7 @@
 #include <algorithm>  // min, max
 #include <cctype>     // tolower
 #include <climits>    // INT32_MAX
-#include <cmath>      // hypot, atan2, lround
+#include <cmath>      // hypot, atan2
 #include <filesystem>
 #include <memory>
 #include <stdexcept>  // runtime_error
@@ -16,6 +16,7 @@
 #include "bitmap/export_images.h"     // Ecrire_le_jpeg_d_une_image
 #include "bitmap/png_dot_by_dot.h"    // Assign_Dot_by_dot
 #include "bitmap/targa.h"             // SaveToFileX
+#include "foundation/pascal_math.h"  // rnd, pas_round: the design's round, halves to even
 #include "foundation/hls_rvb.h"       // tcolorref_to_hls, Get_HLS_RGB
 #include "foundation/relation.h"      // coefficient_calibrer
 #include "foundation/u_fast_bitmap.h" // TFastBitmap2
@@ -54,7 +55,7 @@ double Determiner_la_proportion(const TRect& cadre, double& proportion) {
 
 double Twips_par_pixel(double taux, std::int32_t dpi) {
   if (taux <= 0 || dpi <= 0) return 1;
-  const double fenetre = double(std::lround(1440.0 / taux * coefficient_calibrer));
+  const double fenetre = double(pas_round(1440.0 / taux * coefficient_calibrer));
   return std::max(fenetre, 1.0) / dpi;
 }
 
@@ -68,7 +69,7 @@ std::vector<TPoint> Sommets_du_halo(TForme* forme) {
     if (auto* t = dynamic_cast<o_tabpt*>(tab->listtabpt->at_tab(0))) {
       const std::int32_t n = t->nw >= 1 && t->tabw != nullptr ? std::min(t->tabw[0], t->Npt) : t->Npt;
       for (std::int32_t i = 0; i < n; ++i)
-        s.push_back(TPoint{std::int32_t(std::lround(t->tab[i].x)), std::int32_t(std::lround(t->tab[i].y))});
+        s.push_back(TPoint{rnd(t->tab[i].x), rnd(t->tab[i].y)});
     }
     return s;
   }
@@ -162,7 +163,7 @@ void do_un_parcours_selon_ce_tableau(TForme* forme, TBitmap* image, double twips
           if (m <= 6) f.SetPixel(x, y, Get_HLS_RGB(h.teinte, L, m / 6));
         }
       } else {
-        const double a = double(std::lround(direction(px, py, h.sommets[proche]) + 180) % 360);
+        const double a = double(pas_round(direction(px, py, h.sommets[proche]) + 180) % 360);
         double k = -1;
         for (std::size_t i = 0; i < h.sommets.size(); ++i) {
           if (i == proche) continue;

@@ -1,11 +1,11 @@
 // "Transformer en pixel" as a command: the dialogs, the rendering and the
 // delivery of the picture into the drawing, the clipboard or a file.
-#include <cmath>   // lround
 #include <cstring> // strncpy
 #include <memory>
 #include <string>
 
 #include "bitmap/forme_bitmap.h"         // Tforme_TBitMap
+#include "foundation/pascal_math.h"  // rnd: the design's round, halves to even
 #include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "foundation/trace_log.h"        // Trace_log
@@ -94,7 +94,7 @@ void ecrire_et_annoncer(TDisque_window_base& w, TBitmap* image, TFormat_pixelise
     TBitmap relue;
     if (Lire_une_image_par_son_extension(nom, relue)) largeur = relue.Width(), hauteur = relue.Height();
   }
-  Ouvrir_avec_de_multiple_programme(w.hwindow, s.extension, nom, webp ? -1 : hauteur, webp ? -1 : largeur);
+  Ouvrir_avec_de_multiple_programme(w.hwindow, s.extension, nom, webp ? -1 : largeur, webp ? -1 : hauteur);
 }
 
 // The export of the use dialog: the first format checked in the order GIF,
@@ -193,8 +193,8 @@ bool Frame_Bitmap(bool rapide, TDisque_window_base& fenetre, tcol_plan* plan, HW
     // The halo picture covers the selection frame at the chosen rate, like
     // the exact rendering.
     const double f = Twips_par_pixel(taux, dpi_de(vue));
-    const std::int32_t w = std::int32_t(std::lround((cadre.right - cadre.left) / f)) + 1;
-    const std::int32_t h = std::int32_t(std::lround((cadre.bottom - cadre.top) / f)) + 1;
+    const std::int32_t w = rnd((cadre.right - cadre.left) / f) + 1;
+    const std::int32_t h = rnd((cadre.bottom - cadre.top) / f) + 1;
     image->SetSize(w, h);
     image->SetPixelFormat(pf24bit);
     fill_bitmap_with_this_color(calque->last_selection(), image.get());

@@ -1,10 +1,10 @@
 // The two dialogs of "Transformer en pixel": the rate, rendering and
 // destination (D_ADJUST), and the use of a picture that goes into the
 // drawing (D_TRANSFORMER).
-#include <cmath>  // lround
 #include <cstdio> // snprintf
 #include <string>
 
+#include "foundation/pascal_math.h"  // rnd, pas_round: the design's round, halves to even
 #include "foundation/relation.h"     // coefficient_calibrer
 #include "foundation/touches.h"  // touche
 #include "foundation/unity.h"        // avec_des_points
@@ -72,7 +72,7 @@ TVector_in_frame_Dialog::TVector_in_frame_Dialog(TWinbase* owner, double zoom, T
   num_Nombre_de_Pixel_des_carreaux = new TNumEdit_plus_moins(this, 1007, 3, 0, 999, 0);
   edit_proportion = new Tedit(this, 1009, 21, 0);
   scroll_pourcentage = new TscrollBar(this, 1010, 0);
-  rec_vector_in_frame.taux = std::int32_t(std::lround(zoom * 100));
+  rec_vector_in_frame.taux = rnd(zoom * 100);
   rec_vector_in_frame.proportion = deux_decimales(zoom * 100) + " %";
 }
 
@@ -133,7 +133,7 @@ void TVector_in_frame_Dialog::Setupwindow() {
   r.presse_papier = false;
   Determiner_le_cadre_de_la_selection(cadre_de_la_selection, mon_calque_actif);
   Determiner_la_proportion(cadre_de_la_selection, la_proportion);
-  if (la_proportion > 0) r.hauteur_cible = std::int32_t(std::lround(r.largeur_cible / la_proportion + 0.5));
+  if (la_proportion > 0) r.hauteur_cible = rnd(r.largeur_cible / la_proportion + 0.5);
   r.proportion = deux_decimales(la_proportion * 100);
   Lire_le_record();
   old_num_resolution_en_pixel_horizontal = r.largeur_cible;
@@ -158,12 +158,12 @@ void TVector_in_frame_Dialog::Attribuer_le_coefficient_de_zoom() {
   const double largeur = double(cadre_de_la_selection.right) - cadre_de_la_selection.left;
   if (largeur <= 0) return;  // an empty selection has no rate to derive
   const double taux = num_resolution_en_pixel_horizontal->Get_num_value() * 100.0 / largeur * (1440.0 / dpi_de(hwindow));
-  Zoom_numerique_pourcentage->Set_num_value(std::int32_t(std::lround(taux)), false, 0);
+  Zoom_numerique_pourcentage->Set_num_value(rnd(taux), false, 0);
   char t[64];
   std::snprintf(t, sizeof t, "%.12f", taux);
   SetWindowTextA(Zoom_numerique_pourcentage->hwindow, t);
-  scroll_pourcentage->SetPosition(std::int32_t(std::lround(taux)));
-  SetWindowTextA(edit_proportion->hwindow, (std::to_string(std::lround(taux)) + " %").c_str());
+  scroll_pourcentage->SetPosition(rnd(taux));
+  SetWindowTextA(edit_proportion->hwindow, (std::to_string(rnd(taux)) + " %").c_str());
 }
 
 void TVector_in_frame_Dialog::WMtimer(TMessage& msg) {
@@ -174,11 +174,11 @@ void TVector_in_frame_Dialog::WMtimer(TMessage& msg) {
   const std::int32_t p = num_Nombre_de_Pixel_des_carreaux->Get_num_value();
   if (check_utiliser_les_uniter_en_pixel->GetCheck() && la_proportion > 0) {
     if (w != old_num_resolution_en_pixel_horizontal) {
-      old_num_resolution_en_pixel_vertical = std::int32_t(std::lround(w / la_proportion));
+      old_num_resolution_en_pixel_vertical = rnd(w / la_proportion);
       num_resolution_en_pixel_vertical->Set_num_value(old_num_resolution_en_pixel_vertical, false, 0);
       Attribuer_le_coefficient_de_zoom();
     } else if (h != old_num_resolution_en_pixel_vertical) {
-      old_num_resolution_en_pixel_horizontal = std::int32_t(std::lround(h * la_proportion + 0.5));
+      old_num_resolution_en_pixel_horizontal = rnd(h * la_proportion + 0.5);
       num_resolution_en_pixel_horizontal->Set_num_value(old_num_resolution_en_pixel_horizontal, false, 0);
       Attribuer_le_coefficient_de_zoom();
     }
@@ -186,7 +186,7 @@ void TVector_in_frame_Dialog::WMtimer(TMessage& msg) {
   if (check_utiliser_les_carreaux_a_la_place->GetCheck() && la_proportion > 0 &&
       (n != old_num_Nombre_de_carreaux || p != old_num_Nombre_de_Pixel_des_carreaux)) {
     num_resolution_en_pixel_horizontal->Set_num_value(n * p, false, 0);
-    num_resolution_en_pixel_vertical->Set_num_value(std::int32_t(std::lround(n * p / la_proportion + 0.5)), false, 0);
+    num_resolution_en_pixel_vertical->Set_num_value(rnd(n * p / la_proportion + 0.5), false, 0);
     Attribuer_le_coefficient_de_zoom();
   }
   old_num_resolution_en_pixel_horizontal = num_resolution_en_pixel_horizontal->Get_num_value();
@@ -207,7 +207,7 @@ void TVector_in_frame_Dialog::Dimension_en_pixels() {
   TRect e{0, 0, 0, 0};
   mon_calque_actif->Get_the_min_max_extend_plane_of_the_selection(e);
   const double twips = 1440.0 / dpi_de(hwindow) / r;
-  const std::int64_t w = std::lround((e.right - e.left) / twips), h = std::lround((e.bottom - e.top) / twips);
+  const std::int64_t w = pas_round((e.right - e.left) / twips), h = pas_round((e.bottom - e.top) / twips);
   const std::string t = "Dimension = " + std::to_string(w) + " x " + std::to_string(h) + " " +
                         (w * h < 2 ? "Pixel" : "Pixels");
   Unit_status::Show_a_message(t.c_str(), 5000, kStatusNoir, 0);

@@ -225,9 +225,9 @@ bool TWPreview_base::Cache_Paint(HDC dc) {
     Detection_cairo_ou_zorid_rozo(contenu, cairo, propre);
     if (propre) {
       Lecture_d_un_fichier_PostScript_generer_par_zorid_rozo(contenu, plan, *calque, propre);
-      HBRUSH fond = CreateSolidBrush(16639695);
-      FillRect(dc, &c, fond);
-      DeleteObject(fond);
+      // The program's own file: white under the green squares, over the
+      // whole client area (its blue background is all covered).
+      FillRect(dc, &c, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
       damier(dc, c.right, c.bottom, 8454016);
       TRect e{};
       plan.cherche_surface_tous_les_objets(e);

@@ -17,6 +17,7 @@
 #include "bitmap/augmenter_les_bords.h"
 #include "bitmap/effets_images.h"  // Filtrer_par_une_couleur
 #include "bitmap/unit_mosaic.h"    // Regle_real_time
+#include "dialogs/ligne_d_etat_temoin.h"  // LigneDEtatTemoin
 #include "foundation/echec_signale.h"  // Installer_l_affichage_des_echecs
 #include "foundation/wutil_files.h"  // file_size
 #include "platform/system/error_text.h"  // error_text
@@ -81,6 +82,25 @@ TEST_F(AugmenterLesBords, BorderSurroundsTheSourceOnEveryBandCount) {
   auto p = image(5, 4);
   Augmenter_les_bords_monocore(p.get(), &d, 0, rouge);
   EXPECT_EQ(pixels(&d), pixels(p.get()));
+}
+
+// With the progress shown, the single-threaded border says its two steps
+// in turn, every 62 rows: the colour painted, then the source copied in.
+TEST_F(AugmenterLesBords, SingleThreadedBorderShowsItsTwoSteps) {
+  LigneDEtatTemoin temoin;
+  const auto avant = trec_pref.bool_check_afficher_la_progression;
+  trec_pref.bool_check_afficher_la_progression = -1;
+  auto b = image(3, 130);
+  TBitmap d;
+  Augmenter_les_bords_monocore(b.get(), &d, 2, RGB(255, 0, 0));
+  trec_pref.bool_check_afficher_la_progression = avant;
+  std::vector<std::string> textes;
+  for (const auto& e : temoin.ligne.evolutions) textes.push_back(e.first);
+  const std::string peindre = "Ajouter une bordure", copier = "Augmentation des bordures 2Pixels";
+  // 134 rows painted, 130 copied.
+  EXPECT_EQ(textes, (std::vector<std::string>{peindre, peindre, peindre, copier, copier, copier}));
+  EXPECT_EQ(pixel(&d, 1, 70), RGB(255, 0, 0));
+  EXPECT_EQ(pixel(&d, 4, 131), couleur(2, 129));
 }
 
 TEST_F(AugmenterLesBords, BoxBlurReadsWhiteOutsideAndItsOwnBlurredPixels) {
@@ -169,7 +189,7 @@ TEST_F(AugmenterLesBords, RealTimeClampTakesTheMinimumOrTheMaximum) {
 TEST_F(AugmenterLesBords, FileFormBordersEveryKindItReads) {
   test_support::TempFolder dossier("bords");
   couleur_des_bords_augmentes = RGB(0, 0, 255);
-  for (const char* nom : {"A.BMP", "b.png", "c.Jpg", "d.tga", "e.gif"}) {
+  for (const char* nom : {"A.BMP", "b.png", "c.Jpg", "d.tga", "e.gif", "g.bmp.PNG"}) {
     SCOPED_TRACE(nom);
     const std::string f = dossier / nom;
     EXPECT_FALSE(Augmenter_les_bords_d_un_fichier(f, 2)) << "no file yet";
@@ -181,6 +201,8 @@ TEST_F(AugmenterLesBords, FileFormBordersEveryKindItReads) {
     EXPECT_EQ(relue.Width(), 10);
     EXPECT_EQ(relue.Height(), 8);
   }
+  // The extension that ends the name decides: a PNG, not a bitmap.
+  EXPECT_EQ(test_support::lire(dossier / "g.bmp.PNG").substr(1, 3), "PNG");
   const std::string autre = dossier / "f.xyz";
   { std::ofstream(autre) << "pas une image"; }
   EXPECT_FALSE(Augmenter_les_bords_d_un_fichier(autre, 2));

@@ -480,6 +480,9 @@ class CleUsb : public vue::FenetreTest {
  protected:
   void SetUp() override {
     FenetreTest::SetUp();
+    // The picture list's object goes with its window only through the
+    // window list.
+    if (Window_list == nullptr) liste_des_fenetres_ = std::make_unique<TListe_des_fenetres>();
     platform::remove_drive('Z');
     installer_les_commandes_des_fichiers();
   }
@@ -487,11 +490,14 @@ class CleUsb : public vue::FenetreTest {
     Attendre_l_exploration();
     platform::run_until_idle();
     if (liste_de_jpeg != nullptr && liste_de_jpeg->hwindow != nullptr) DestroyWindow(liste_de_jpeg->hwindow);
+    EXPECT_EQ(liste_de_jpeg, nullptr) << "freed with its window";
     arbre_des_repertoires.reset();
     exploration_terminee = false;
     platform::reset_drives();
     FenetreTest::TearDown();
+    liste_des_fenetres_.reset();
   }
+  std::unique_ptr<TListe_des_fenetres> liste_des_fenetres_;
 };
 
 TEST_F(CleUsb, TheKeysScanStartsFromAnEmptyPictureList) {

@@ -27,6 +27,7 @@
 #include "platform/win/clipboard.h"
 #include "platform/win/modal_loop.h"  // the scripted answers
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
+#include "framework/associations.h"  // ouvrir_avec_plusieurs_programmes
 #include "framework/help_pages.h"
 #include "framework/window_list.h"  // TListe_des_fenetres
 #include "model/calque.h"
@@ -42,6 +43,7 @@
 #include "view/disque_window_fixture.h"
 #include "view/maintien_du_dessin.h"  // changements_du_dessin
 #include "view/images_commandes.h"
+#include "view/numeros_des_commandes.h"  // kCmdAnnuler
 #include "../dialogs/ligne_d_etat_temoin.h"  // LigneDEtatTemoin
 #include "model/tforme_dessin.h"
 #include "support/child_process.h"  // fresh_folder
@@ -748,6 +750,24 @@ TEST_F(CommandesImages, EqualBorderDialogBordersTheLastPictureInOneStep) {
   EXPECT_EQ(boites[0], Texte_de_la_chaine(8373));
 }
 
+// The undo command after 1001 gives the picture its lines back.
+TEST_F(CommandesImages, ExifDeletionIsUndone) {
+  Tforme_TBitMap* exacte = poser_les_images(false).first;
+  exacte->Enregistrer_le_traitement("Effet reflet");
+  dessin().Annul_Action_avec_une_chaine("Effet reflet", TK_Afficher_le_temps);  // the treatment's own step
+  TbitmapExifDialog d(fenetre.get(), exacte, [this] { return &dessin(); });
+  ASSERT_NE(d.Execdialog(fenetre->hwindow, false), nullptr);
+  SendMessageA(d.hwindow, WM_COMMAND, TbitmapExifDialog::kSupprimer, 0);
+  char t[256] = {};
+  d.liste->GetString(t, 0);
+  EXPECT_STREQ(t, "Aucune information de type exif!");
+  DestroyWindow(d.hwindow);
+  commande(kCmdAnnuler);
+  auto* rendue = dynamic_cast<Tforme_TBitMap*>(calque().forme(0));
+  ASSERT_NE(rendue, nullptr);
+  EXPECT_TRUE(rendue->Exif_detected());
+}
+
 TEST_F(CommandesImages, ExifWindowCopiesAndDeletesTheLines) {
   auto [exacte, derivee] = poser_les_images(false);
   auto* autre = image_grise(3000);
@@ -785,8 +805,19 @@ TEST_F(CommandesImages, ExifWindowCopiesAndDeletesTheLines) {
   EXPECT_FALSE(autre->Exif_detected());
   EXPECT_TRUE(derivee->Exif_detected());
   EXPECT_EQ(pas(), avant + 1);
-  // The temporary file written by 1001 exists: it can be opened.
+  // The temporary file written by 1001 exists: it can be opened, offered
+  // with the picture's width, then its height.
   EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d.hwindow, TbitmapExifDialog::kOuvrir)));
+  std::int32_t offre_x = 0, offre_y = 0;
+  const TOuvrir_avec_plusieurs_programmes offre_avant = ouvrir_avec_plusieurs_programmes;
+  ouvrir_avec_plusieurs_programmes = [&](HWND, const std::string&, const std::string&, std::int32_t x, std::int32_t y) {
+    offre_x = x, offre_y = y;
+    return false;
+  };
+  SendMessageA(d.hwindow, WM_COMMAND, TbitmapExifDialog::kOuvrir, 0);
+  ouvrir_avec_plusieurs_programmes = offre_avant;
+  EXPECT_EQ(offre_x, 4);
+  EXPECT_EQ(offre_y, 3);
   DestroyWindow(d.hwindow);
 }
 

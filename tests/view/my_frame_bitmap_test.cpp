@@ -13,6 +13,7 @@
 #include "bitmap/forme_bitmap.h"
 #include "foundation/hls_rvb.h"
 #include "foundation/uregedit.h"
+#include "framework/associations.h"  // ouvrir_avec_plusieurs_programmes
 #include "framework/window_list.h"  // TListe_des_fenetres
 #include "model/font_police.h"  // font_catalogue
 #include "model/tforme_dessin.h"
@@ -130,6 +131,22 @@ TEST_F(FrameBitmap, PointParPointCoversTheSelectionFrameAtScreenResolution) {
   bool vu = false;
   for (const auto& m : temoin.ligne.messages) vu = vu || (m.texte == dit && m.duree == 3200);
   EXPECT_TRUE(vu) << dit;
+}
+
+// The rate dialog opens at the drawing window's zoom as a whole
+// percentage, halves to the even neighbour.
+TEST_F(FrameBitmap, TheRateOpensAtTheWindowsZoomRoundedToEven) {
+  calque()->metalist::insert(rectangle(3000, 2400, 2880, 1440, kFond));
+  tout_selectionner();
+  for (const auto& [zoom, taux] : {std::pair{1.125, 112}, std::pair{0.625, 62}, std::pair{0.375, 38}}) {
+    SCOPED_TRACE(zoom);
+    UINT lu = 0;
+    platform::script_answer(platform::ScriptedAnswer::run([&lu](HWND d) { lu = GetDlgItemInt(d, 99, nullptr, FALSE); }));
+    platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+    std::int32_t temps = -1;
+    EXPECT_FALSE(Frame_Bitmap(false, *fenetre, fenetre->wmsg.col_dessin, fenetre->hwindow, zoom, temps));
+    EXPECT_EQ(lu, UINT(taux));
+  }
 }
 
 TEST_F(FrameBitmap, AdjustedHaloWithReachZeroKeepsTheLastFillEverywhere) {
@@ -251,7 +268,7 @@ TEST_F(FrameBitmap, AnUnwritableFolderNamesThePathAndLeavesNoFile) {
 TEST_F(FrameBitmap, TheWrittenFileTakesTheBorderItsDialogAsksFor) {
   test_support::TempFolder temporaire{"pixelise-bords"};
   const std::string l = (std::filesystem::path(temporaire.path()) / "image.bmp").string();
-  calque()->metalist::insert(rectangle(0, 0, 1500, 1500, kFond));
+  calque()->metalist::insert(rectangle(0, 0, 3000, 1500, kFond));
   tout_selectionner();
   rec_vector_in_frame.point_par_point = true;
   RegWritePrivateProfileInt(kSectionPixelise, "Exporter comme une image", 1);
@@ -264,11 +281,21 @@ TEST_F(FrameBitmap, TheWrittenFileTakesTheBorderItsDialogAsksFor) {
     SetDlgItemTextA(d, 1004, "4");
   }));
   platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  // The open offer gets the bordered picture's width, then its height.
+  std::int32_t offre_x = 0, offre_y = 0;
+  const TOuvrir_avec_plusieurs_programmes offre_avant = ouvrir_avec_plusieurs_programmes;
+  ouvrir_avec_plusieurs_programmes = [&](HWND, const std::string&, const std::string&, std::int32_t x, std::int32_t y) {
+    offre_x = x, offre_y = y;
+    return false;
+  };
   std::int32_t temps = 0;
   ASSERT_TRUE(Frame_Bitmap(false, *fenetre, fenetre->wmsg.col_dessin, fenetre->hwindow, 1.0, temps));
+  ouvrir_avec_plusieurs_programmes = offre_avant;
   TBitmap lue;
   lue.LoadFromFile(l);
   ASSERT_FALSE(lue.Empty());
+  EXPECT_EQ(offre_x, lue.Width());
+  EXPECT_EQ(offre_y, lue.Height());
   // The dialog showed the written size; the file grew by 4 pixels a side.
   const std::string w = std::to_string(lue.Width() - 8), h = std::to_string(lue.Height() - 8);
   EXPECT_NE(taille.find(w), std::string::npos) << taille;

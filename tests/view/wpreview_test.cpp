@@ -1,9 +1,11 @@
 // The drawing window's document preview on the headless back end: a file
 // read once and kept, the scale of wide drawings, the window of an empty
-// drawing and the chequerboard switch kept in the settings.
+// drawing, the chequerboard switch kept in the settings and the
+// backgrounds of PostScript files by their origin.
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,10 +13,12 @@
 #include "foundation/uregedit.h"
 #include "framework/occupation.h"  // services_d_occupation
 #include "framework/window_list.h"  // TListe_des_fenetres
+#include "platform/gdi/gdi.h"  // GetDC, GetPixel
 #include "platform/system/registry.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "support/golden.h"  // ScopedSettingsDirs
+#include "support/temp_folder.h"
 #include "view/wpreview.h"
 #include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
@@ -65,6 +69,34 @@ TEST_F(Previsualisation, AFileIsReadOnceAndKept) {
   SendMessageA(p.hwindow, WM_COMMAND, 112, 0);
   EXPECT_EQ(RegGetPrivateProfileInt("Preview", "Damier transparent", 0), 1);
   EXPECT_EQ(p.Entree(ato)->image, nullptr);  // made again at the next paint
+}
+
+// A PostScript file is painted on its background by its origin: the
+// program's own on white with green squares of 8 pixels, the first
+// painted; Cairo's with white squares on its grey-blue.
+TEST_F(Previsualisation, PostScriptBackgroundsByOrigin) {
+  test_support::TempFolder dossier("wpreview-ps");
+  struct Cas {
+    const char* nom;
+    const char* entete;
+    COLORREF carre, entre;
+  };
+  for (const Cas& k : {Cas{"propre.ps", "%!PS-Adobe-3.0\n%%Creator: Zorid-Rozo\n", 8454016, 0xFFFFFF},
+                       Cas{"cairo.ps", "%!PS-Adobe-3.0\n%%Creator: cairo 1.16.0\n", 0xFFFFFF, 13029372}}) {
+    SCOPED_TRACE(k.nom);
+    const std::string f = dossier / k.nom;
+    std::ofstream(f) << k.entete << "%%EOF\n";
+    Preview_String_file(f);
+    ASSERT_NE(WPreview_window, nullptr);
+    HWND h = WPreview_window->hwindow;
+    InvalidateRect(h, nullptr, FALSE);
+    UpdateWindow(h);
+    HDC dc = GetDC(h);
+    EXPECT_EQ(GetPixel(dc, 4, 4), k.carre);
+    EXPECT_EQ(GetPixel(dc, 12, 4), k.entre);
+    EXPECT_EQ(GetPixel(dc, 12, 12), k.carre);
+    ReleaseDC(h, dc);
+  }
 }
 
 TEST_F(Previsualisation, ScaleOfTheDrawing) {
