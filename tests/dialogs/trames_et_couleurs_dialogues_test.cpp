@@ -9,6 +9,7 @@
 
 #include "pixels_d_image.h"  // dialogues_test::pixels_de_l_image
 #include "bitmap/forme_bitmap.h"
+#include "dialogs/change_couleur.h"  // couleur_a_remplacer, couleur_a_obtenir
 #include "dialogs/dial_trame_number.h"
 #include "dialogs/placement_fixture.h"
 #include "dialogs/trame_motifs.h"
@@ -315,6 +316,63 @@ TEST_F(TramesEtCouleurs, ReplacementOkNamesATemporaryFileOnlyAfterATrial) {
   pomper();
   EXPECT_NE(b->nom_de_l_image, "photo.png");
   EXPECT_NE(b->nom_de_l_image.find(".bmp"), std::string::npos) << b->nom_de_l_image;
+}
+
+// "Essayer" works on the picture as it is, so a second press recolours the
+// first result; a new threshold starts again from the picture before the
+// trials. A picture too wide to re-try at each keystroke waits for
+// "Essayer". The pipettes' colours try nothing by themselves.
+TEST_F(TramesEtCouleurs, ReplacementTrialsAddUpAndANewThresholdStartsAgain) {
+  const COLORREF remplacer = couleur_a_remplacer, obtenir = couleur_a_obtenir;
+  // Greys, white to replace and a greyish red to obtain: a replaced pixel
+  // is still near-grey at half its lightness, so a second trial halves it
+  // again.
+  auto gris = [](int x, int) { return RGB(150 + x, 150 + x, 150 + x); };
+  auto pipettes = [](HWND d) {
+    SendMessageA(d, WM_USER + 1014, 201, LPARAM(0xFFFFFF));
+    SendMessageA(d, WM_USER + 1014, 202, LPARAM(RGB(150, 130, 130)));
+    pomper();
+  };
+  Tforme_TBitMap* b = image(30, 20, gris);
+  const auto avant = pixels(b);
+  std::vector<COLORREF> pipees, une, deux, seuil;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    pipettes(d);
+    pipees = pixels(b);
+    cliquer(d, 3);
+    une = pixels(b);
+    cliquer(d, 3);
+    deux = pixels(b);
+    ecrire(d, 103, "33");
+    seuil = pixels(b);
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  commande(781);
+  pomper();
+  EXPECT_EQ(pipees, avant) << "a pipette's colour tries nothing";
+  EXPECT_NE(une, avant);
+  EXPECT_NE(deux, une) << "the second trial recolours the first one's result";
+  EXPECT_EQ(seuil, une) << "the new threshold starts from the picture before the trials";
+  EXPECT_EQ(pixels(b), avant);
+
+  actif().vide_selection();
+  Tforme_TBitMap* large = image(6000, 2, gris);
+  const auto avant_large = pixels(large);
+  std::vector<COLORREF> tape, essaye;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    pipettes(d);
+    ecrire(d, 103, "34");
+    tape = pixels(large);
+    cliquer(d, 3);
+    essaye = pixels(large);
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  commande(781);
+  pomper();
+  EXPECT_EQ(tape, avant_large) << "6000 pixels wide: not re-tried while typing";
+  EXPECT_NE(essaye, avant_large) << "\"Essayer\" still works";
+  couleur_a_remplacer = remplacer;
+  couleur_a_obtenir = obtenir;
 }
 
 // Letting a slider go records the gesture as one undo step; Annuler then
