@@ -5,6 +5,7 @@
 
 #include "dialogs/bouton_de_positionnement.h"  // TPositionnment
 #include "foundation/interpolation.h"          // IN_Between_longint_RGB
+#include "foundation/pascal_math.h"  // rnd
 #include "foundation/relation.h"               // _10mm_to_log_pouce, log_pouce_to_10mm
 #include "foundation/uregedit.h"               // RegGetPrivateProfileInt, RegWritePrivateProfileInt
 #include "foundation/wutil_menu.h"             // Appendmenu: pictures on large screens
@@ -28,7 +29,7 @@ namespace {
 
 constexpr const char* kSection = "Zizire N°15";
 
-std::int32_t arrondi(double v) { return std::int32_t(std::lround(v)); }
+std::int32_t arrondi(double v) { return rnd(v); }
 
 // The values of the last opening, for the program's run.
 struct TMemoire {

@@ -11,6 +11,7 @@
 #include "dialogs/generateurs_commun.h"        // Rafraichir_d_un_coup
 #include "dialogs/placement_commun.h"         // Fenetre_de_placement
 #include "foundation/hls_rvb.h"                // Get_HLS_RGB
+#include "foundation/pascal_math.h"  // rnd
 #include "foundation/relation.h"               // _10mm_to_log_pouce
 #include "framework/help_pages.h"              // Show_horloge_curseur
 #include "framework/num_edit.h"
@@ -33,7 +34,7 @@ namespace {
 
 
 double tw(double dixiemes) { return _10mm_to_log_pouce(dixiemes); }
-std::int32_t arrondi(double v) { return std::int32_t(std::lround(v)); }
+std::int32_t arrondi(double v) { return rnd(v); }
 
 void rafraichir(TWinbase* owner) {
   if (owner != nullptr && owner->hwindow != nullptr) {
@@ -176,7 +177,7 @@ std::int32_t Construire_la_courbe_du_chien(TCalque& c, const TCourbe_du_chien& v
   std::vector<TPoint> P(static_cast<std::size_t>(n)), Q(P.size());
   for (std::int32_t i = 0; i < n; ++i) {
     const double a = 2 * std::numbers::pi * (i + (v.second_procede && v.rotation ? 0.5 : 0.0)) / n;
-    P[std::size_t(i)] = TPoint{arrondi(cx + std::round(R * std::cos(a))), arrondi(cy + std::round(R * std::sin(a)))};
+    P[std::size_t(i)] = TPoint{arrondi(cx) + arrondi(R * std::cos(a)), arrondi(cy) + arrondi(R * std::sin(a))};
   }
   std::int32_t ajoutes = 0;
   for (std::int32_t h = 0; h <= v.tours; ++h) {

@@ -6,6 +6,7 @@
 
 #include "dialogs/generateurs_commun.h"  // Rafraichir_d_un_coup
 #include "foundation/hls_rvb.h"         // Get_HLS_RGB
+#include "foundation/pascal_math.h"      // rnd
 #include "foundation/relation.h"        // _10mm_to_log_pouce
 #include "framework/num_edit.h"
 #include "framework/wcontrol.h"
@@ -56,8 +57,8 @@ std::int32_t Construire_le_spirographe(TCalque& c, const TRec_spirographe& r, do
     const double base = 2 * std::numbers::pi * h / N;
     for (std::int32_t j = 0; j < 360; ++j) {
       const double p1 = base + 2 * std::numbers::pi * j / 360 + angle, p2 = base + 2 * std::numbers::pi * j * r.boucles / 360;
-      const std::int32_t x = std::int32_t(std::lround(X0 + R * std::cos(p1) + rr * std::cos(p2)));
-      const std::int32_t y = std::int32_t(std::lround(Y0 - R * std::sin(p1) - rr * std::sin(p2)));
+      const std::int32_t x = rnd(X0 + R * std::cos(p1) + rr * std::cos(p2));
+      const std::int32_t y = rnd(Y0 - R * std::sin(p1) - rr * std::sin(p2));
       if (j == 0)
         c.Ds_Start_path(x, y);
       else

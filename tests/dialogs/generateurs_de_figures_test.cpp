@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>  // srand
 #include <map>
 #include <memory>
 #include <string>
@@ -33,6 +34,7 @@
 #include "support/checkers.h"
 #include "support/checks.h"
 #include "support/temp_folder.h"
+#include "ligne_d_etat_temoin.h"
 #include "view/figures_inserees.h"
 
 namespace attributs {
@@ -243,6 +245,38 @@ TEST_F(GenerateursDeFigures, TheTableDialogsButtonsSwitchItsModesAndPaintItsCell
   EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, 1012)));
   cliquer(d, IDCANCEL);
   EXPECT_EQ(actif().count(), n);
+}
+
+// "Générateur aléatoire" reports its live cells out of R·C and their share,
+// a half going to the even neighbour: on 2 × 4 cells, 1 alive is 12 % and
+// 5 alive 62 %.
+TEST_F(GenerateursDeFigures, TheRandomGeneratorReportsItsShareRoundedToEven) {
+  const char* const pourcentages[9] = {"0", "12", "25", "38", "50", "62", "75", "88", "100"};
+  LigneDEtatTemoin temoin;
+  commande(9484);
+  pomper();
+  auto* t = static_cast<TAjouter_un_tableau*>(Dial_Ajouter_un_tableau);
+  ASSERT_NE(t, nullptr);
+  HWND d = t->hwindow;
+  ecrire(d, 1000, "2");
+  ecrire(d, 1001, "4");
+  std::srand(7);
+  bool sur_un_demi = false;
+  for (int essai = 0; essai < 60 && !sur_un_demi; ++essai) {
+    temoin.ligne.messages.clear();
+    SendMessageA(GetDlgItem(d, 1015), BM_CLICK, 0, 0);
+    pomper();
+    std::int32_t n = 0;
+    for (std::int32_t r = 0; r < 2; ++r)
+      for (std::int32_t c = 0; c < 4; ++c) n += *t->Cellule(r, c) ? 1 : 0;
+    ASSERT_FALSE(temoin.ligne.messages.empty());
+    const auto& m = temoin.ligne.messages.back();
+    EXPECT_EQ(m.texte, "Nombre de cellule(s) illuminated = " + std::to_string(n) + "/8 soit " + pourcentages[n] + " %");
+    EXPECT_EQ(m.duree, 5000);
+    sur_un_demi = n == 1 || n == 5;
+  }
+  EXPECT_TRUE(sur_un_demi) << "no seeding fell on a half";
+  cliquer(d, IDCANCEL);
 }
 
 // ---- calendar and rulers -------------------------------------------------------------------------
