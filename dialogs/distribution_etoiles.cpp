@@ -197,10 +197,10 @@ TDistribution_d_etoile::TDistribution_d_etoile(TWinbase* owner, tcol_plan* dessi
   check_positionner_des_axes = new Tcheckbox(this, 1016, 0);
   check_conserver_les_etapes_intermediaire = new Tcheckbox(this, 1011, 0);
   check_fermer_les_polygone = new Tcheckbox(this, 1014, 0);
-  un = new Tcolor_distribuer_button(this, 1008, &couleurs_de_distribution.un);
-  deux = new Tcolor_distribuer_button(this, 1009, &couleurs_de_distribution.deux);
-  fill_color = new Tcolor_distribuer_button(this, 1015, &couleurs_de_distribution.remplissage);
-  axe_color = new Tcolor_distribuer_button(this, 1017, &couleurs_de_distribution.axe);
+  un = new Tcolor_distribuer_button_debut(this, 1008);
+  deux = new Tcolor_distribuer_button_fin(this, 1009);
+  fill_color = new Tcolor_distribuer_button_fill(this, 1015);
+  axe_color = new Tcolor_distribuer_axe_color(this, 1017);
   nombre_element_precedant = ajouts.Marquer();
 }
 
@@ -327,7 +327,7 @@ void TDistribution_d_etoile::WMCOMMAND(TMessage& msg) {
       c.trois = c.un;
       c.un = c.deux;
       c.deux = c.trois;
-      for (Tcolor_distribuer_button* b : {un, deux})
+      for (Tcolor_distribuer_button* b : {static_cast<Tcolor_distribuer_button*>(un), static_cast<Tcolor_distribuer_button*>(deux)})
         if (b->hwindow != nullptr) InvalidateRect(b->hwindow, nullptr, FALSE);
       break;
     default:

@@ -170,7 +170,13 @@ std::int32_t Cible_du_second_procede(std::int32_t i, std::int32_t n) {
   return t >= 0 && t < n ? t : (i + 1) % n;
 }
 
-std::int32_t Construire_la_courbe_du_chien(TCalque& c, const TCourbe_du_chien& v) {
+namespace {
+
+// Both methods: the chasers on their polygon, then m + 1 rounds of a
+// two-segment path per chaser; the methods differ in who chases whom,
+// the start angles, the step and the selection.
+std::int32_t poursuite(TCalque& c, TCourbe_du_chien v, bool second) {
+  v.second_procede = second;
   const std::int32_t n = std::clamp(v.chiens, 1, 12);  // the tables hold twelve chasers
   const double cx = tw(v.x), cy = tw(v.y), R = tw(v.rayon);
   if (!v.second_procede) c.vide_selection();
@@ -197,6 +203,21 @@ std::int32_t Construire_la_courbe_du_chien(TCalque& c, const TCourbe_du_chien& v
     P = Q;
   }
   return ajoutes;
+}
+
+}  // namespace
+
+std::int32_t Calculer_la_courbe_du_chien_premier_proceder(TCalque& c, const TCourbe_du_chien& v) {
+  return poursuite(c, v, false);
+}
+
+std::int32_t Calculer_la_courbe_du_chien_second_proceder(TCalque& c, const TCourbe_du_chien& v) {
+  return poursuite(c, v, true);
+}
+
+std::int32_t Construire_la_courbe_du_chien(TCalque& c, const TCourbe_du_chien& v) {
+  return v.second_procede ? Calculer_la_courbe_du_chien_second_proceder(c, v)
+                          : Calculer_la_courbe_du_chien_premier_proceder(c, v);
 }
 
 Tun_dialog_ajouter_la_courbe_du_chien::Tun_dialog_ajouter_la_courbe_du_chien(TWinbase* owner, TCalque* calque)

@@ -178,7 +178,12 @@ std::int32_t Epaissir_les_bords(TCalque& c, const TRec_epaissir& r) {
     if (dynamic_cast<Tforme_dessin*>(f) != nullptr || dynamic_cast<tforme_text*>(f) != nullptr)
       a_traiter.push_back(static_cast<tforme_tab*>(f));
   }
-  for (tforme_tab* f : a_traiter) f->Croissance_des_bords(&c);
+  for (tforme_tab* f : a_traiter) {
+    // A path of straight lines keeps no point arrays until something needs
+    // them: its strips are built from them.
+    if (auto* d = dynamic_cast<Tforme_dessin*>(f); d != nullptr && d->listtabpt == nullptr) d->Calcul_fermer();
+    f->Croissance_des_bords(&c);
+  }
   return std::int32_t(a_traiter.size());
 }
 
@@ -191,7 +196,7 @@ Tun_dialog_Croissance::Tun_dialog_Croissance(TWinbase* owner, TCalque* calque)
   int_epaisseur = new TNumEdit_plus_moins(this, 1004, 3, 0, 999, 0);
   int_transparence = new TNumEdit_plus_moins(this, 1005, 3, 0, 100, 0);
   new Tcolor_filet_button(this, 1006, &couleur_du_filet);
-  new Tcolor_filet_button(this, 1007, &couleur_de_remplissage_du_filet);
+  new Tcolor_remplissage_button(this, 1007, &couleur_de_remplissage_du_filet);
   TransferBuffer = &rec_epaissir;
 }
 

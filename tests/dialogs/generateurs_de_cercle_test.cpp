@@ -103,6 +103,46 @@ TEST_F(GenerateursDeCercle, SpirographDialogAnimatesAndCancelTakesItAway) {
   EXPECT_TRUE(etape("Insérer un spirographe"));
 }
 
+// "Croissance des bords..." strips the selected paths only (an open path of
+// lines too), builds again for each kind of strip and each colour, and
+// Annuler takes the strips away.
+TEST_F(GenerateursDeCercle, EdgeThickeningFollowsItsChoicesAndCancelTakesItAway) {
+  rec_epaissir = TRec_epaissir{};
+  const COLORREF remplissage = couleur_de_remplissage_du_filet;
+  actif().vide_selection();
+  actif().Ds_Start_path(1000, 1000);  // an open path of two lines: right, then down
+  actif().Ds_Add_ligne(1000, 0);
+  actif().Ds_Add_ligne(1000, 1000);
+  actif().Ds_Add_ce_chemin();
+  actif().Ds_Add_A_Phong_Light(5000, 5000, 500, 50, "Phong");  // neither a path nor a text
+  const std::int32_t avant = actif().count();
+  actif().Ajoute_un_index(avant - 1);
+  avec_le_dialogue(9467, [&](HWND d) {
+    pomper();
+    EXPECT_EQ(actif().count(), avant) << "the ball alone gets no strip";
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  });
+  actif().Ajoute_un_index(avant - 2);
+  avec_le_dialogue(9467, [&](HWND d) {
+    pomper();
+    EXPECT_EQ(actif().count(), avant + 2) << "one simple strip per segment";
+    cliquer(d, 1001);
+    EXPECT_EQ(actif().count(), avant + 4) << "a double strip per segment, replacing the simple ones";
+    cliquer(d, 1002);
+    SendMessageA(d, WMP_SET_PAINTURE_CONTROL, WPARAM(GetDlgItem(d, 1007)), LPARAM(RGB(1, 2, 3)));
+    pomper();
+    ASSERT_EQ(actif().count(), avant + 2);
+    EXPECT_EQ(chemin(actif(), avant)->brush1.lbColor, RGB(1, 2, 3)) << "the fill colour the button sent";
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(actif().count(), avant);
+  avec_le_dialogue(9467, [](HWND d) { SendMessageA(d, WM_COMMAND, IDOK, 0); });
+  EXPECT_EQ(actif().count(), avant + 2);
+  EXPECT_TRUE(etape("La croissance des bords"));
+  rec_epaissir = TRec_epaissir{};
+  couleur_de_remplissage_du_filet = remplissage;
+}
+
 TEST_F(GenerateursDeCercle, CycloidStarAndPetals) {
   ASSERT_EQ(Construire_le_cycloide(c(), TRec_cycloide{}), 1);
   Tforme_dessin* p = chemin(c(), 0);

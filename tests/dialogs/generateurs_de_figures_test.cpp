@@ -247,6 +247,30 @@ TEST_F(GenerateursDeFigures, TheTableDialogsButtonsSwitchItsModesAndPaintItsCell
   EXPECT_EQ(actif().count(), n);
 }
 
+// A step of the game rebuilds the cells and keeps the extra frame asked for.
+TEST_F(GenerateursDeFigures, ALifeStepKeepsTheExtraFrame) {
+  const std::int32_t n = actif().count();
+  commande(9484);
+  pomper();
+  auto* t = static_cast<TAjouter_un_tableau*>(Dial_Ajouter_un_tableau);
+  ASSERT_NE(t, nullptr);
+  HWND d = t->hwindow;
+  ecrire(d, 1000, "3");
+  ecrire(d, 1001, "2");
+  SendMessageA(GetDlgItem(d, 1015), BM_CLICK, 0, 0);
+  pomper();
+  SendMessageA(GetDlgItem(d, 1008), BM_CLICK, 0, 0);
+  pomper();
+  ASSERT_EQ(actif().count(), n + 6 + 1) << "six cells and the frame";
+  for (int pas = 0; pas < 2; ++pas) {
+    cliquer(d, 2000);
+    ASSERT_EQ(actif().count(), n + 6 + 1) << pas;
+    EXPECT_EQ(nom(actif(), actif().count() - 1).find(':'), std::string::npos) << "the last one is no cell: the frame";
+  }
+  cliquer(d, IDCANCEL);
+  EXPECT_EQ(actif().count(), n);
+}
+
 // "Générateur aléatoire" reports its live cells out of R·C and their share,
 // a half going to the even neighbour: on 2 × 4 cells, 1 alive is 12 % and
 // 5 alive 62 %.
