@@ -249,6 +249,7 @@ TEST_F(GenerateursDeCercle, APreviewGoesByElementNotByCount) {
 #include "dialogs/distribution_etoiles.h"
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "foundation/trec_pref.h"  // the large-screen preference
+#include "foundation/interpolation.h"  // IN_Between_longint_RGB
 #include "platform/win/menus.h"
 
 namespace attributs {
@@ -300,6 +301,34 @@ TEST_F(DistributionDEtoiles, FirstOpeningGivesTwelveStarsRoundThePageCentre) {
   });
   EXPECT_EQ(std::string(actif().forme(actif().count() - 1)->name), "Etoile N°11 avec 6 Branches");
   EXPECT_EQ(actif().count(), avant + 24);
+}
+
+// "Variation du ratio" steps the ratio and the colour from "un" to "deux"
+// and comes back; with "Conserver les étapes intermédiaires" each step's
+// build stays (a step builds on its edit's change and once more). "<>"
+// swaps the two colours without building.
+TEST_F(DistributionDEtoiles, TheRatioSeriesAndTheColourSwap) {
+  couleurs_de_distribution.deux = RGB(255, 0, 0);
+  const std::int32_t avant = actif().count();
+  avec_le_dialogue(9624, [&](HWND d) {
+    pomper();
+    ASSERT_EQ(actif().count(), avant + 12);
+    cliquer(d, 2001);
+    EXPECT_EQ(actif().count(), avant + 12) << "without 1011 the last build alone stays";
+    EXPECT_EQ(std::int32_t(GetDlgItemInt(d, 1006, nullptr, TRUE)), 50) << "the ratio comes back";
+    EXPECT_EQ(chemin(actif(), avant)->couleur_pinceau, RGB(0, 0, 255));
+    cliquer(d, 1011);
+    cliquer(d, 2001);
+    EXPECT_EQ(actif().count(), avant + 12 + 10 * 2 * 12 + 2 * 12);
+    // The first kept step: ratio 51, a tenth of the way from blue to red.
+    EXPECT_EQ(chemin(actif(), avant + 12)->couleur_pinceau, IN_Between_longint_RGB(RGB(0, 0, 255), RGB(255, 0, 0), 1, 10));
+    const std::int32_t n = actif().count();
+    cliquer(d, 1012);
+    EXPECT_EQ(actif().count(), n) << "the swap builds nothing";
+    EXPECT_EQ(couleurs_de_distribution.un, RGB(255, 0, 0));
+    EXPECT_EQ(couleurs_de_distribution.deux, RGB(0, 0, 255));
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  });
 }
 
 WNDPROC procedure_du_dialogue = nullptr;
