@@ -298,9 +298,13 @@ void TDistribution_d_etoile::regles() {
 
 void TDistribution_d_etoile::WMCOMMAND(TMessage& msg) {
   if (HIWORD(msg.WParam) == EN_CHANGE) {
-    // The ratio the series writes tells the dialog itself (WM_USER+63):
-    // its text's change is not a second notice.
-    if (bool_enabled && !ratio_ecrit_par_la_serie_) Effectuer_l_ajout_de_ces_elements(true);
+    // A value a spin, the wheel or the ratio series writes tells the dialog
+    // itself (WM_USER+63): its text's change is not a second notice, which
+    // would keep a second build with "Conserver les étapes intermédiaires".
+    const std::int32_t id = std::int32_t(LOWORD(msg.WParam));
+    for (TNumEdit_plus_moins* TDistribution_d_etoile::*e : kEdits)
+      if ((this->*e)->identifiant == id && (this->*e)->Ecrit_avec_avis()) return;
+    if (bool_enabled) Effectuer_l_ajout_de_ces_elements(true);
     return;
   }
   const std::int32_t id = std::int32_t(LOWORD(msg.WParam));
@@ -336,18 +340,13 @@ void TDistribution_d_etoile::WMCOMMAND(TMessage& msg) {
       if (id >= 2001 && id <= 2010) {
         const std::int32_t S = (id - 2000) * 10, ratio0 = pourcentage_du_ratio->Get_num_value();
         c.trois = c.un;
-        auto ecrire_le_ratio = [&](std::int32_t v) {
-          ratio_ecrit_par_la_serie_ = true;
-          pourcentage_du_ratio->Set_num_value(v, false, -1);
-          ratio_ecrit_par_la_serie_ = false;
-        };
         for (std::int32_t b = 1; b <= S; ++b) {
           c.un = IN_Between_longint_RGB(c.trois, c.deux, b, S);
-          ecrire_le_ratio(pourcentage_du_ratio->Get_num_value() + 1);
+          pourcentage_du_ratio->Set_num_value(pourcentage_du_ratio->Get_num_value() + 1, false, -1);
           Effectuer_l_ajout_de_ces_elements(true);
         }
         c.un = c.trois;
-        ecrire_le_ratio(ratio0);
+        pourcentage_du_ratio->Set_num_value(ratio0, false, -1);
         Effectuer_l_ajout_de_ces_elements(true);
       }
   }

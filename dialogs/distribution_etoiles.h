@@ -113,7 +113,6 @@ class TDistribution_d_etoile : public TaideDialog, public TProprietaire_du_posit
  private:
   void regles();
   TDistribution valeurs() const;
-  bool ratio_ecrit_par_la_serie_ = false;  // "Variation du ratio" is writing the ratio edit
 };
 
 // The dialog as at the program's start: the next opening is a first one.

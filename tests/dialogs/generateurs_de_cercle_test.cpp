@@ -305,8 +305,9 @@ TEST_F(DistributionDEtoiles, FirstOpeningGivesTwelveStarsRoundThePageCentre) {
 
 // "Variation du ratio" steps the ratio and the colour from "un" to "deux"
 // and comes back; with "Conserver les étapes intermédiaires" each step's
-// build stays (a step builds on its edit's change and once more). "<>"
-// swaps the two colours without building.
+// build stays (a step builds on its edit's change and once more), and a
+// notch of the wheel builds once. "<>" swaps the two colours without
+// building.
 TEST_F(DistributionDEtoiles, TheRatioSeriesAndTheColourSwap) {
   couleurs_de_distribution.deux = RGB(255, 0, 0);
   const std::int32_t avant = actif().count();
@@ -322,7 +323,31 @@ TEST_F(DistributionDEtoiles, TheRatioSeriesAndTheColourSwap) {
     EXPECT_EQ(actif().count(), avant + 12 + 10 * 2 * 12 + 2 * 12);
     // The first kept step: ratio 51, a tenth of the way from blue to red.
     EXPECT_EQ(chemin(actif(), avant + 12)->couleur_pinceau, IN_Between_longint_RGB(RGB(0, 0, 255), RGB(255, 0, 0), 1, 10));
-    const std::int32_t n = actif().count();
+    std::int32_t n = actif().count();
+    // A press on the upper half of the figures' count spin button: 13
+    // figures, one build kept.
+    RECT e{}, r{};
+    GetWindowRect(GetDlgItem(d, 1001), &e);
+    HWND spin = nullptr;  // the spin button to the right of its edit, at its top
+    for (HWND h = GetWindow(d, GW_CHILD); h != nullptr; h = GetWindow(h, GW_HWNDNEXT)) {
+      char classe[64] = {};
+      GetClassNameA(h, classe, sizeof classe);
+      GetWindowRect(h, &r);
+      if (std::string(classe) == "TramakMarineSpin" && r.top == e.top && r.left >= e.right && r.left <= e.right + 12) {
+        spin = h;
+        break;
+      }
+    }
+    ASSERT_NE(spin, nullptr);
+    platform::advance_clock(1000);
+    platform::mouse_move((r.left + r.right) / 2, r.top + 2);
+    platform::mouse_press(platform::MouseButton::left);
+    pomper();
+    platform::mouse_release(platform::MouseButton::left);
+    pomper();
+    EXPECT_EQ(std::int32_t(GetDlgItemInt(d, 1001, nullptr, TRUE)), 13);
+    EXPECT_EQ(actif().count(), n + 13);
+    n = actif().count();
     cliquer(d, 1012);
     EXPECT_EQ(actif().count(), n) << "the swap builds nothing";
     EXPECT_EQ(couleurs_de_distribution.un, RGB(255, 0, 0));
