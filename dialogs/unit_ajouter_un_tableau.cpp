@@ -470,7 +470,7 @@ void TAjouter_un_tableau::Generateur_Aleatoire(bool shift) {
   const std::int32_t total = p.lignes * p.colonnes;
   const std::string texte = "Nombre de cellule(s) illuminated = " + std::to_string(n) + "/" + std::to_string(total) +
                             " soit " + std::to_string(rnd(100.0 * n / total)) + " %";
-  Unit_status::Show_a_message(texte.c_str(), 5000, 0, 0);
+  Unit_status::Show_a_message(texte.c_str(), 5000, 0, -1);
 }
 
 void TAjouter_un_tableau::Appliquer_le_jeux_de_la_vie(bool bloc) {

@@ -297,6 +297,7 @@ TEST_F(GenerateursDeFigures, TheRandomGeneratorReportsItsShareRoundedToEven) {
     const auto& m = temoin.ligne.messages.back();
     EXPECT_EQ(m.texte, "Nombre de cellule(s) illuminated = " + std::to_string(n) + "/8 soit " + pourcentages[n] + " %");
     EXPECT_EQ(m.duree, 5000);
+    EXPECT_TRUE(m.minute) << "cleared after its five seconds";
     sur_un_demi = n == 1 || n == 5;
   }
   EXPECT_TRUE(sur_un_demi) << "no seeding fell on a half";
