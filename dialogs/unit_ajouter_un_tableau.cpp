@@ -531,6 +531,9 @@ void TAjouter_un_tableau::Fermer(bool garder) {
   if (!garder) {
     Remove_the_element();
     Rafraichir_la_fenetre_de_dessin();
+    // The panels counted the preview's elements: they hear that they went.
+    if (Disque_window_services() != nullptr && Disque_window_services()->Poignee() != nullptr)
+      PostMessageA(Disque_window_services()->Poignee(), WM_USER + 58, 0, 0);
   }
   if (Dial_Ajouter_un_tableau == this) Dial_Ajouter_un_tableau = nullptr;
   if (hwindow != nullptr) DestroyWindow(hwindow);

@@ -172,6 +172,13 @@ TEST_F(GenerateursDeFigures, BandsOfWorkersBuildTheCellsOneThreadBuilds) {
     if (nom(bandes, i) == "1:1") EXPECT_EQ(chemin(bandes, i)->brush1.lbColor, g->cases[1][1] ? 0x00FFFFu : 0x808080u);
 }
 
+WNDPROC procedure_du_dessin = nullptr;
+int annonces_de_selection = 0;
+LRESULT espion_du_dessin(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_USER + 58) ++annonces_de_selection;
+  return CallWindowProcA(procedure_du_dessin, h, m, w, l);
+}
+
 TEST_F(GenerateursDeFigures, TheTableDialogReplacesItsPreviewAndOkIsOneStep) {
   const std::int32_t n = actif().count();
   commande(9484);
@@ -191,8 +198,15 @@ TEST_F(GenerateursDeFigures, TheTableDialogReplacesItsPreviewAndOkIsOneStep) {
   commande(9484);
   pomper();
   ASSERT_NE(Dial_Ajouter_un_tableau, nullptr);
+  // Annuler tells the panels, which counted the preview, that it went.
+  procedure_du_dessin = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(fenetre_->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&espion_du_dessin)));
+  annonces_de_selection = 0;
   cliquer(Dial_Ajouter_un_tableau->hwindow, IDCANCEL);
+  pomper();
+  SetWindowLongPtrA(fenetre_->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure_du_dessin));
   EXPECT_EQ(actif().count(), n + 8) << "Annuler leaves the layer as it opened";
+  EXPECT_GE(annonces_de_selection, 1);
 }
 
 TEST_F(GenerateursDeFigures, TheTableDialogsButtonsSwitchItsModesAndPaintItsCells) {
