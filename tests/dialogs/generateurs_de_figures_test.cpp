@@ -36,6 +36,7 @@
 #include "support/temp_folder.h"
 #include "ligne_d_etat_temoin.h"
 #include "view/figures_inserees.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 
 namespace attributs {
 namespace {
@@ -199,12 +200,15 @@ TEST_F(GenerateursDeFigures, TheTableDialogReplacesItsPreviewAndOkIsOneStep) {
   pomper();
   ASSERT_NE(Dial_Ajouter_un_tableau, nullptr);
   // Annuler tells the panels, which counted the preview, that it went.
+  ASSERT_NE(Disque_window_services(), nullptr);
+  HWND dessin = Disque_window_services()->Poignee();
+  ASSERT_NE(dessin, nullptr);
   procedure_du_dessin = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrA(fenetre_->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&espion_du_dessin)));
+      SetWindowLongPtrA(dessin, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&espion_du_dessin)));
   annonces_de_selection = 0;
   cliquer(Dial_Ajouter_un_tableau->hwindow, IDCANCEL);
   pomper();
-  SetWindowLongPtrA(fenetre_->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure_du_dessin));
+  SetWindowLongPtrA(dessin, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure_du_dessin));
   EXPECT_EQ(actif().count(), n + 8) << "Annuler leaves the layer as it opened";
   EXPECT_GE(annonces_de_selection, 1);
 }
