@@ -196,6 +196,8 @@ void Ck_ajouter_des_cercles_concentric(TDisque_window& w, std::int32_t nombre) {
     return;
   }
   const bool couleurs = MessageBox(w.hwindow, kQuestionArcEnCiel, kOuiNonQuestion) == kReponseOui;
+  // Without a second node there is no radius: nothing drawn, no step.
+  if (second_noeud(*chemin) == nullptr) return;
   Construire_les_cercles_concentriques(*c, *chemin, nombre, couleurs);
   w.Invalidate();
   if (w.hwindow != nullptr) {

@@ -156,6 +156,21 @@ TEST_F(ConstructionsCercle, LesCerclesConcentriquesPassentParLaFenetre) {
   EXPECT_EQ(noeuds(1)[1], (TPoint{5008, 5000}));
   EXPECT_EQ(noeuds(2)[1], (TPoint{5005, 5000}));
   EXPECT_EQ(noeuds(3)[1], (TPoint{5002, 5000}));
+
+  // A path of a single node has no radius: nothing drawn and no step.
+  calque().vide_selection();
+  calque().FreeAll();
+  auto* point = new Tforme_dessin(5000, 5000);
+  point->calcul();
+  calque().metalist::insert(point);
+  calque().addindex(0);
+  Inscrire_les_eventails();
+  platform::script_answer(ScriptedAnswer::button(IDNO));
+  const std::int32_t pas_avant = pas();
+  commande(12604);
+  cercles_concentriques_installes = avant;
+  EXPECT_EQ(calque().count(), 1);
+  EXPECT_EQ(pas(), pas_avant);
 }
 
 // The figures' offsets that fall on a half go to the even neighbour.
