@@ -88,6 +88,9 @@ TEST_F(GenerateursDeCercle, SpirographDialogAnimatesAndCancelTakesItAway) {
     EXPECT_EQ(actif().count(), avant + 36);
     ecrire(d, 1001, "10");
     EXPECT_EQ(actif().count(), avant + 10);
+    cliquer(d, 100);
+    ASSERT_EQ(actif().count_sel(), 10) << "Sélectionner takes the curves alone";
+    for (std::int32_t k = 0; k < 10; ++k) EXPECT_GE(actif().IndexOf(actif().formindex(k)), avant) << k;
     cliquer(d, 201);
     EXPECT_EQ(texte(d, 201), "Stop");
     TForme* premier = actif().forme(avant);
