@@ -5,6 +5,7 @@
 
 #include "dialogs/bouton_de_positionnement.h"  // TPositionnment
 #include "foundation/interpolation.h"          // IN_Between_longint_RGB
+#include "foundation/pascal_math.h"  // rnd
 #include "foundation/relation.h"               // _10mm_to_log_pouce, log_pouce_to_10mm
 #include "foundation/uregedit.h"               // RegGetPrivateProfileInt, RegWritePrivateProfileInt
 #include "foundation/wutil_menu.h"             // Appendmenu: pictures on large screens
@@ -28,7 +29,7 @@ namespace {
 
 constexpr const char* kSection = "Zizire N°15";
 
-std::int32_t arrondi(double v) { return std::int32_t(std::lround(v)); }
+std::int32_t arrondi(double v) { return rnd(v); }
 
 // The values of the last opening, for the program's run.
 struct TMemoire {
@@ -196,10 +197,10 @@ TDistribution_d_etoile::TDistribution_d_etoile(TWinbase* owner, tcol_plan* dessi
   check_positionner_des_axes = new Tcheckbox(this, 1016, 0);
   check_conserver_les_etapes_intermediaire = new Tcheckbox(this, 1011, 0);
   check_fermer_les_polygone = new Tcheckbox(this, 1014, 0);
-  un = new Tcolor_distribuer_button(this, 1008, &couleurs_de_distribution.un);
-  deux = new Tcolor_distribuer_button(this, 1009, &couleurs_de_distribution.deux);
-  fill_color = new Tcolor_distribuer_button(this, 1015, &couleurs_de_distribution.remplissage);
-  axe_color = new Tcolor_distribuer_button(this, 1017, &couleurs_de_distribution.axe);
+  un = new Tcolor_distribuer_button_debut(this, 1008);
+  deux = new Tcolor_distribuer_button_fin(this, 1009);
+  fill_color = new Tcolor_distribuer_button_fill(this, 1015);
+  axe_color = new Tcolor_distribuer_axe_color(this, 1017);
   nombre_element_precedant = ajouts.Marquer();
 }
 
@@ -297,6 +298,12 @@ void TDistribution_d_etoile::regles() {
 
 void TDistribution_d_etoile::WMCOMMAND(TMessage& msg) {
   if (HIWORD(msg.WParam) == EN_CHANGE) {
+    // A value a spin, the wheel or the ratio series writes tells the dialog
+    // itself (WM_USER+63): its text's change is not a second notice, which
+    // would keep a second build with "Conserver les étapes intermédiaires".
+    const std::int32_t id = std::int32_t(LOWORD(msg.WParam));
+    for (TNumEdit_plus_moins* TDistribution_d_etoile::*e : kEdits)
+      if ((this->*e)->identifiant == id && (this->*e)->Ecrit_avec_avis()) return;
     if (bool_enabled) Effectuer_l_ajout_de_ces_elements(true);
     return;
   }
@@ -326,7 +333,7 @@ void TDistribution_d_etoile::WMCOMMAND(TMessage& msg) {
       c.trois = c.un;
       c.un = c.deux;
       c.deux = c.trois;
-      for (Tcolor_distribuer_button* b : {un, deux})
+      for (Tcolor_distribuer_button* b : {static_cast<Tcolor_distribuer_button*>(un), static_cast<Tcolor_distribuer_button*>(deux)})
         if (b->hwindow != nullptr) InvalidateRect(b->hwindow, nullptr, FALSE);
       break;
     default:

@@ -46,6 +46,7 @@ std::string Nom_de_la_figure(std::int32_t e, std::int32_t i, bool incurve);
 // receives the last text of the comment line. The number of paths added.
 std::int32_t Distribuer_les_etoiles(TCalque& calque, const TDistribution& d, bool messages, std::string& commentaire);
 
+// A colour button whose face is one of the unit's colours.
 class Tcolor_distribuer_button : public Tcolor_degra_button {
  public:
   Tcolor_distribuer_button(TWinbase* d, std::int32_t id, COLORREF* c) : Tcolor_degra_button(d, id, 6036), c_(c) {}
@@ -53,6 +54,30 @@ class Tcolor_distribuer_button : public Tcolor_degra_button {
 
  private:
   COLORREF* c_;
+};
+// The outline colour "un" (1008).
+class Tcolor_distribuer_button_debut : public Tcolor_distribuer_button {
+ public:
+  Tcolor_distribuer_button_debut(TWinbase* d, std::int32_t id)
+      : Tcolor_distribuer_button(d, id, &couleurs_de_distribution.un) {}
+};
+// The end colour "deux" of the ratio variation (1009).
+class Tcolor_distribuer_button_fin : public Tcolor_distribuer_button {
+ public:
+  Tcolor_distribuer_button_fin(TWinbase* d, std::int32_t id)
+      : Tcolor_distribuer_button(d, id, &couleurs_de_distribution.deux) {}
+};
+// The fill colour (1015).
+class Tcolor_distribuer_button_fill : public Tcolor_distribuer_button {
+ public:
+  Tcolor_distribuer_button_fill(TWinbase* d, std::int32_t id)
+      : Tcolor_distribuer_button(d, id, &couleurs_de_distribution.remplissage) {}
+};
+// The axis colour (1017).
+class Tcolor_distribuer_axe_color : public Tcolor_distribuer_button {
+ public:
+  Tcolor_distribuer_axe_color(TWinbase* d, std::int32_t id)
+      : Tcolor_distribuer_button(d, id, &couleurs_de_distribution.axe) {}
 };
 
 class TDistribution_d_etoile : public TaideDialog, public TProprietaire_du_positionnement {
@@ -66,7 +91,10 @@ class TDistribution_d_etoile : public TaideDialog, public TProprietaire_du_posit
   Tcheckbox *check_etoile_incurver = nullptr, *check_segment_independant = nullptr,
             *check_positionner_des_cercles = nullptr, *check_positionner_des_axes = nullptr,
             *check_conserver_les_etapes_intermediaire = nullptr, *check_fermer_les_polygone = nullptr;
-  Tcolor_distribuer_button *un = nullptr, *deux = nullptr, *fill_color = nullptr, *axe_color = nullptr;
+  Tcolor_distribuer_button_debut* un = nullptr;
+  Tcolor_distribuer_button_fin* deux = nullptr;
+  Tcolor_distribuer_button_fill* fill_color = nullptr;
+  Tcolor_distribuer_axe_color* axe_color = nullptr;
   tcol_plan* ma_collection_plan;
   bool bool_enabled = false;
   TAjouts_du_generateur ajouts;

@@ -5,6 +5,7 @@
 #include <numbers>  // std::numbers::pi
 
 #include "foundation/hls_rvb.h"        // Get_HLS_RGB
+#include "foundation/pascal_math.h"  // rnd
 #include "foundation/relation.h"       // _10mm_to_log_pouce
 #include "foundation/utile.h"          // angle_radian
 #include "framework/message_box.h"
@@ -32,7 +33,7 @@ constexpr std::int32_t kUndoConcentrique = 1560; // "Cercle concentrique"
 constexpr std::int32_t kQuestionArcEnCiel = 8382;
 constexpr std::uint16_t kOuiNonQuestion = MB_YESNO | MB_ICONQUESTION;
 
-std::int32_t arrondi(double v) { return std::int32_t(std::lround(v)); }
+std::int32_t arrondi(double v) { return rnd(v); }
 
 TestNode* second_noeud(Tforme_dessin& p) {
   return p.elements->count() > 1 ? dynamic_cast<TestNode*>(p.elements->at(1)) : nullptr;
@@ -196,6 +197,8 @@ void Ck_ajouter_des_cercles_concentric(TDisque_window& w, std::int32_t nombre) {
     return;
   }
   const bool couleurs = MessageBox(w.hwindow, kQuestionArcEnCiel, kOuiNonQuestion) == kReponseOui;
+  // Without a second node there is no radius: nothing drawn, no step.
+  if (second_noeud(*chemin) == nullptr) return;
   Construire_les_cercles_concentriques(*c, *chemin, nombre, couleurs);
   w.Invalidate();
   if (w.hwindow != nullptr) {

@@ -35,7 +35,7 @@ namespace {
 
 
 double tw(double dixiemes) { return _10mm_to_log_pouce(dixiemes); }
-std::int32_t arrondi(double v) { return std::int32_t(std::lround(v)); }
+std::int32_t arrondi(double v) { return rnd(v); }
 
 void rafraichir(TWinbase* owner) {
   if (owner != nullptr && owner->hwindow != nullptr) {
@@ -171,14 +171,20 @@ std::int32_t Cible_du_second_procede(std::int32_t i, std::int32_t n) {
   return t >= 0 && t < n ? t : (i + 1) % n;
 }
 
-std::int32_t Construire_la_courbe_du_chien(TCalque& c, const TCourbe_du_chien& v) {
+namespace {
+
+// Both methods: the chasers on their polygon, then m + 1 rounds of a
+// two-segment path per chaser; the methods differ in who chases whom,
+// the start angles, the step and the selection.
+std::int32_t poursuite(TCalque& c, TCourbe_du_chien v, bool second) {
+  v.second_procede = second;
   const std::int32_t n = std::clamp(v.chiens, 1, 12);  // the tables hold twelve chasers
   const double cx = tw(v.x), cy = tw(v.y), R = tw(v.rayon);
   if (!v.second_procede) c.vide_selection();
   std::vector<TPoint> P(static_cast<std::size_t>(n)), Q(P.size());
   for (std::int32_t i = 0; i < n; ++i) {
     const double a = 2 * std::numbers::pi * (i + (v.second_procede && v.rotation ? 0.5 : 0.0)) / n;
-    P[std::size_t(i)] = TPoint{arrondi(cx + std::round(R * std::cos(a))), arrondi(cy + std::round(R * std::sin(a)))};
+    P[std::size_t(i)] = TPoint{arrondi(cx) + arrondi(R * std::cos(a)), arrondi(cy) + arrondi(R * std::sin(a))};
   }
   std::int32_t ajoutes = 0;
   for (std::int32_t h = 0; h <= v.tours; ++h) {
@@ -198,6 +204,21 @@ std::int32_t Construire_la_courbe_du_chien(TCalque& c, const TCourbe_du_chien& v
     P = Q;
   }
   return ajoutes;
+}
+
+}  // namespace
+
+std::int32_t Calculer_la_courbe_du_chien_premier_proceder(TCalque& c, const TCourbe_du_chien& v) {
+  return poursuite(c, v, false);
+}
+
+std::int32_t Calculer_la_courbe_du_chien_second_proceder(TCalque& c, const TCourbe_du_chien& v) {
+  return poursuite(c, v, true);
+}
+
+std::int32_t Construire_la_courbe_du_chien(TCalque& c, const TCourbe_du_chien& v) {
+  return v.second_procede ? Calculer_la_courbe_du_chien_second_proceder(c, v)
+                          : Calculer_la_courbe_du_chien_premier_proceder(c, v);
 }
 
 Tun_dialog_ajouter_la_courbe_du_chien::Tun_dialog_ajouter_la_courbe_du_chien(TWinbase* owner, TCalque* calque)

@@ -46,6 +46,11 @@ struct TCourbe_du_chien {
 // chasers: the table's entry when it names one of them, else the next one.
 std::int32_t Cible_du_second_procede(std::int32_t i, std::int32_t n);
 // The two-segment paths of every chaser for every round; their number.
+// The first method empties the selection and has chaser i pursue i + 1;
+// the second keeps the selection and follows the chasers' table.
+std::int32_t Calculer_la_courbe_du_chien_premier_proceder(TCalque& calque, const TCourbe_du_chien& c);
+std::int32_t Calculer_la_courbe_du_chien_second_proceder(TCalque& calque, const TCourbe_du_chien& c);
+// The method `c` chooses.
 std::int32_t Construire_la_courbe_du_chien(TCalque& calque, const TCourbe_du_chien& c);
 
 class Tun_dialog_ajouter_un_cycloide : public TaideDialog {

@@ -6,6 +6,7 @@
 
 #include "dialogs/generateurs_commun.h"  // Rafraichir_d_un_coup
 #include "foundation/hls_rvb.h"         // Get_HLS_RGB
+#include "foundation/pascal_math.h"      // rnd
 #include "foundation/relation.h"        // _10mm_to_log_pouce
 #include "framework/messages_prives.h"
 #include "framework/num_edit.h"
@@ -57,8 +58,8 @@ std::int32_t Construire_le_spirographe(TCalque& c, const TRec_spirographe& r, do
     const double base = 2 * std::numbers::pi * h / N;
     for (std::int32_t j = 0; j < 360; ++j) {
       const double p1 = base + 2 * std::numbers::pi * j / 360 + angle, p2 = base + 2 * std::numbers::pi * j * r.boucles / 360;
-      const std::int32_t x = std::int32_t(std::lround(X0 + R * std::cos(p1) + rr * std::cos(p2)));
-      const std::int32_t y = std::int32_t(std::lround(Y0 - R * std::sin(p1) - rr * std::sin(p2)));
+      const std::int32_t x = rnd(X0 + R * std::cos(p1) + rr * std::cos(p2));
+      const std::int32_t y = rnd(Y0 - R * std::sin(p1) - rr * std::sin(p2));
       if (j == 0)
         c.Ds_Start_path(x, y);
       else
@@ -178,7 +179,12 @@ std::int32_t Epaissir_les_bords(TCalque& c, const TRec_epaissir& r) {
     if (dynamic_cast<Tforme_dessin*>(f) != nullptr || dynamic_cast<tforme_text*>(f) != nullptr)
       a_traiter.push_back(static_cast<tforme_tab*>(f));
   }
-  for (tforme_tab* f : a_traiter) f->Croissance_des_bords(&c);
+  for (tforme_tab* f : a_traiter) {
+    // A path of straight lines keeps no point arrays until something needs
+    // them: its strips are built from them.
+    if (auto* d = dynamic_cast<Tforme_dessin*>(f); d != nullptr && d->listtabpt == nullptr) d->Calcul_fermer();
+    f->Croissance_des_bords(&c);
+  }
   return std::int32_t(a_traiter.size());
 }
 
@@ -191,7 +197,7 @@ Tun_dialog_Croissance::Tun_dialog_Croissance(TWinbase* owner, TCalque* calque)
   int_epaisseur = new TNumEdit_plus_moins(this, 1004, 3, 0, 999, 0);
   int_transparence = new TNumEdit_plus_moins(this, 1005, 3, 0, 100, 0);
   new Tcolor_filet_button(this, 1006, &couleur_du_filet);
-  new Tcolor_filet_button(this, 1007, &couleur_de_remplissage_du_filet);
+  new Tcolor_remplissage_button(this, 1007, &couleur_de_remplissage_du_filet);
   TransferBuffer = &rec_epaissir;
 }
 

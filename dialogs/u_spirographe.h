@@ -75,6 +75,12 @@ class Tcolor_filet_button : public Tcolor_degra_button {
   COLORREF* couleur_;
 };
 
+// The fill colour's button (the strip colour's is Tcolor_filet_button).
+class Tcolor_remplissage_button : public Tcolor_filet_button {
+ public:
+  using Tcolor_filet_button::Tcolor_filet_button;
+};
+
 class Tun_dialog_Croissance : public TaideDialog {
  public:
   Tun_dialog_Croissance(TWinbase* owner, TCalque* calque);

@@ -22,6 +22,7 @@
 #include "dialogs/generateurs_commun.h"
 #include "dialogs/placement_commun.h"     // Objet_du_placement
 #include "foundation/hls_rvb.h"          // Get_HLS_RGB
+#include "foundation/pascal_math.h"      // rnd
 #include "foundation/relation.h"         // _10mm_to_log_pouce
 #include "foundation/unity.h"            // Convertir_ce_numerique_en_string_separer_par_des_points
 #include "foundation/uregedit.h"
@@ -469,8 +470,8 @@ void TAjouter_un_tableau::Generateur_Aleatoire(bool shift) {
   Reconstruire();
   const std::int32_t total = p.lignes * p.colonnes;
   const std::string texte = "Nombre de cellule(s) illuminated = " + std::to_string(n) + "/" + std::to_string(total) +
-                            " soit " + std::to_string(std::lround(100.0 * n / total)) + " %";
-  Unit_status::Show_a_message(texte.c_str(), 5000, 0, 0);
+                            " soit " + std::to_string(rnd(100.0 * n / total)) + " %";
+  Unit_status::Show_a_message(texte.c_str(), 5000, 0, -1);
 }
 
 void TAjouter_un_tableau::Appliquer_le_jeux_de_la_vie(bool bloc) {
@@ -531,6 +532,9 @@ void TAjouter_un_tableau::Fermer(bool garder) {
   if (!garder) {
     Remove_the_element();
     Rafraichir_la_fenetre_de_dessin();
+    // The panels counted the preview's elements: they hear that they went.
+    if (Disque_window_services() != nullptr && Disque_window_services()->Poignee() != nullptr)
+      PostMessageA(Disque_window_services()->Poignee(), WM_USER + 58, 0, 0);
   }
   if (Dial_Ajouter_un_tableau == this) Dial_Ajouter_un_tableau = nullptr;
   if (hwindow != nullptr) DestroyWindow(hwindow);

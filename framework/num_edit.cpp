@@ -74,7 +74,9 @@ void TNumEdit::Set_num_value(std::int32_t value, bool two_digits, LongBool notif
   char shown[256] = {};
   if (hwindow != nullptr) GetWindowTextA(hwindow, shown, sizeof shown);
   if (text == shown || (!two_digits && text == Get_string_value() && *shown != '\0')) return;
+  ecrit_avec_avis_ = notify != 0 && bool_Enable_Previent_ton_Parent;
   SetText(text.c_str());
+  ecrit_avec_avis_ = false;
   if (notify) Previent_ton_Parent();
 }
 

@@ -49,12 +49,19 @@ class TNumEdit : public Tedit {
   // WM_USER+63 to the owner (wParam the identifier) while notification is on.
   void Previent_ton_Parent();
   void Enable_Previent_ton_Parent(bool on);
+  // True while Set_num_value shows a value whose WM_USER+63 follows: an
+  // owner that also hears the text's own change (EN_CHANGE) takes one of
+  // the two notices, not both.
+  bool Ecrit_avec_avis() const { return ecrit_avec_avis_; }
 
   // 4 bytes. GetData stores the value, kept within the bounds (a typed
   // number outside them does not reach the record); SetData shows it.
   std::uint16_t Transfer(void* buffer, TDirection_transfert direction) override;
   // One notch forward adds one, backward subtracts one, with notification.
   void WMMOUSEWHEEL(TMessage& msg) override;
+
+ private:
+  bool ecrit_avec_avis_ = false;
 };
 
 // The edit's value, or `derniere` (its last valid value) when the text is

@@ -90,6 +90,9 @@ TEST_F(GenerateursDeCercle, SpirographDialogAnimatesAndCancelTakesItAway) {
     EXPECT_EQ(actif().count(), avant + 36);
     ecrire(d, 1001, "10");
     EXPECT_EQ(actif().count(), avant + 10);
+    cliquer(d, 100);
+    ASSERT_EQ(actif().count_sel(), 10) << "Sélectionner takes the curves alone";
+    for (std::int32_t k = 0; k < 10; ++k) EXPECT_GE(actif().IndexOf(actif().formindex(k)), avant) << k;
     cliquer(d, 201);
     EXPECT_EQ(texte(d, 201), "Stop");
     TForme* premier = actif().forme(avant);
@@ -103,6 +106,46 @@ TEST_F(GenerateursDeCercle, SpirographDialogAnimatesAndCancelTakesItAway) {
   avec_le_dialogue(9464, [](HWND d) { SendMessageA(d, WM_COMMAND, IDOK, 0); });
   EXPECT_EQ(actif().count(), avant + 10);
   EXPECT_TRUE(etape("Insérer un spirographe"));
+}
+
+// "Croissance des bords..." strips the selected paths only (an open path of
+// lines too), builds again for each kind of strip and each colour, and
+// Annuler takes the strips away.
+TEST_F(GenerateursDeCercle, EdgeThickeningFollowsItsChoicesAndCancelTakesItAway) {
+  rec_epaissir = TRec_epaissir{};
+  const COLORREF remplissage = couleur_de_remplissage_du_filet;
+  actif().vide_selection();
+  actif().Ds_Start_path(1000, 1000);  // an open path of two lines: right, then down
+  actif().Ds_Add_ligne(1000, 0);
+  actif().Ds_Add_ligne(1000, 1000);
+  actif().Ds_Add_ce_chemin();
+  actif().Ds_Add_A_Phong_Light(5000, 5000, 500, 50, "Phong");  // neither a path nor a text
+  const std::int32_t avant = actif().count();
+  actif().Ajoute_un_index(avant - 1);
+  avec_le_dialogue(9467, [&](HWND d) {
+    pomper();
+    EXPECT_EQ(actif().count(), avant) << "the ball alone gets no strip";
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  });
+  actif().Ajoute_un_index(avant - 2);
+  avec_le_dialogue(9467, [&](HWND d) {
+    pomper();
+    EXPECT_EQ(actif().count(), avant + 2) << "one simple strip per segment";
+    cliquer(d, 1001);
+    EXPECT_EQ(actif().count(), avant + 4) << "a double strip per segment, replacing the simple ones";
+    cliquer(d, 1002);
+    SendMessageA(d, WMP_SET_PAINTURE_CONTROL, WPARAM(GetDlgItem(d, 1007)), LPARAM(RGB(1, 2, 3)));
+    pomper();
+    ASSERT_EQ(actif().count(), avant + 2);
+    EXPECT_EQ(chemin(actif(), avant)->brush1.lbColor, RGB(1, 2, 3)) << "the fill colour the button sent";
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(actif().count(), avant);
+  avec_le_dialogue(9467, [](HWND d) { SendMessageA(d, WM_COMMAND, IDOK, 0); });
+  EXPECT_EQ(actif().count(), avant + 2);
+  EXPECT_TRUE(etape("La croissance des bords"));
+  rec_epaissir = TRec_epaissir{};
+  couleur_de_remplissage_du_filet = remplissage;
 }
 
 TEST_F(GenerateursDeCercle, CycloidStarAndPetals) {
@@ -290,6 +333,7 @@ TEST_F(GenerateursDeCercle, APreviewGoesByElementNotByCount) {
 #include "dialogs/distribution_etoiles.h"
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "foundation/trec_pref.h"  // the large-screen preference
+#include "foundation/interpolation.h"  // IN_Between_longint_RGB
 #include "platform/win/menus.h"
 
 namespace attributs {
@@ -341,6 +385,59 @@ TEST_F(DistributionDEtoiles, FirstOpeningGivesTwelveStarsRoundThePageCentre) {
   });
   EXPECT_EQ(std::string(actif().forme(actif().count() - 1)->name), "Etoile N°11 avec 6 Branches");
   EXPECT_EQ(actif().count(), avant + 24);
+}
+
+// "Variation du ratio" steps the ratio and the colour from "un" to "deux"
+// and comes back; with "Conserver les étapes intermédiaires" each step's
+// build stays (a step builds on its edit's change and once more), and a
+// notch of the wheel builds once. "<>" swaps the two colours without
+// building.
+TEST_F(DistributionDEtoiles, TheRatioSeriesAndTheColourSwap) {
+  couleurs_de_distribution.deux = RGB(255, 0, 0);
+  const std::int32_t avant = actif().count();
+  avec_le_dialogue(9624, [&](HWND d) {
+    pomper();
+    ASSERT_EQ(actif().count(), avant + 12);
+    cliquer(d, 2001);
+    EXPECT_EQ(actif().count(), avant + 12) << "without 1011 the last build alone stays";
+    EXPECT_EQ(std::int32_t(GetDlgItemInt(d, 1006, nullptr, TRUE)), 50) << "the ratio comes back";
+    EXPECT_EQ(chemin(actif(), avant)->couleur_pinceau, RGB(0, 0, 255));
+    cliquer(d, 1011);
+    cliquer(d, 2001);
+    EXPECT_EQ(actif().count(), avant + 12 + 10 * 2 * 12 + 2 * 12);
+    // The first kept step: ratio 51, a tenth of the way from blue to red.
+    EXPECT_EQ(chemin(actif(), avant + 12)->couleur_pinceau, IN_Between_longint_RGB(RGB(0, 0, 255), RGB(255, 0, 0), 1, 10));
+    std::int32_t n = actif().count();
+    // A press on the upper half of the figures' count spin button: 13
+    // figures, one build kept.
+    RECT e{}, r{};
+    GetWindowRect(GetDlgItem(d, 1001), &e);
+    HWND spin = nullptr;  // the spin button to the right of its edit, at its top
+    for (HWND h = GetWindow(d, GW_CHILD); h != nullptr; h = GetWindow(h, GW_HWNDNEXT)) {
+      char classe[64] = {};
+      GetClassNameA(h, classe, sizeof classe);
+      GetWindowRect(h, &r);
+      if (std::string(classe) == "TramakMarineSpin" && r.top == e.top && r.left >= e.right && r.left <= e.right + 12) {
+        spin = h;
+        break;
+      }
+    }
+    ASSERT_NE(spin, nullptr);
+    platform::advance_clock(1000);
+    platform::mouse_move((r.left + r.right) / 2, r.top + 2);
+    platform::mouse_press(platform::MouseButton::left);
+    pomper();
+    platform::mouse_release(platform::MouseButton::left);
+    pomper();
+    EXPECT_EQ(std::int32_t(GetDlgItemInt(d, 1001, nullptr, TRUE)), 13);
+    EXPECT_EQ(actif().count(), n + 13);
+    n = actif().count();
+    cliquer(d, 1012);
+    EXPECT_EQ(actif().count(), n) << "the swap builds nothing";
+    EXPECT_EQ(couleurs_de_distribution.un, RGB(255, 0, 0));
+    EXPECT_EQ(couleurs_de_distribution.deux, RGB(0, 0, 255));
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  });
 }
 
 WNDPROC procedure_du_dialogue = nullptr;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>  // srand
 #include <map>
 #include <memory>
 #include <string>
@@ -35,7 +36,9 @@
 #include "support/checkers.h"
 #include "support/checks.h"
 #include "support/temp_folder.h"
+#include "ligne_d_etat_temoin.h"
 #include "view/figures_inserees.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 
 namespace attributs {
 namespace {
@@ -172,6 +175,13 @@ TEST_F(GenerateursDeFigures, BandsOfWorkersBuildTheCellsOneThreadBuilds) {
     if (nom(bandes, i) == "1:1") EXPECT_EQ(chemin(bandes, i)->brush1.lbColor, g->cases[1][1] ? 0x00FFFFu : 0x808080u);
 }
 
+WNDPROC procedure_du_dessin = nullptr;
+int annonces_de_selection = 0;
+LRESULT espion_du_dessin(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_USER + 58) ++annonces_de_selection;
+  return CallWindowProcA(procedure_du_dessin, h, m, w, l);
+}
+
 TEST_F(GenerateursDeFigures, TheTableDialogReplacesItsPreviewAndOkIsOneStep) {
   const std::int32_t n = actif().count();
   commande(9484);
@@ -191,8 +201,18 @@ TEST_F(GenerateursDeFigures, TheTableDialogReplacesItsPreviewAndOkIsOneStep) {
   commande(9484);
   pomper();
   ASSERT_NE(Dial_Ajouter_un_tableau, nullptr);
+  // Annuler tells the panels, which counted the preview, that it went.
+  ASSERT_NE(Disque_window_services(), nullptr);
+  HWND dessin = Disque_window_services()->Poignee();
+  ASSERT_NE(dessin, nullptr);
+  procedure_du_dessin = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(dessin, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&espion_du_dessin)));
+  annonces_de_selection = 0;
   cliquer(Dial_Ajouter_un_tableau->hwindow, IDCANCEL);
+  pomper();
+  SetWindowLongPtrA(dessin, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure_du_dessin));
   EXPECT_EQ(actif().count(), n + 8) << "Annuler leaves the layer as it opened";
+  EXPECT_GE(annonces_de_selection, 1);
 }
 
 TEST_F(GenerateursDeFigures, TheTableDialogsButtonsSwitchItsModesAndPaintItsCells) {
@@ -245,6 +265,63 @@ TEST_F(GenerateursDeFigures, TheTableDialogsButtonsSwitchItsModesAndPaintItsCell
   EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, 1012)));
   cliquer(d, IDCANCEL);
   EXPECT_EQ(actif().count(), n);
+}
+
+// A step of the game rebuilds the cells and keeps the extra frame asked for.
+TEST_F(GenerateursDeFigures, ALifeStepKeepsTheExtraFrame) {
+  const std::int32_t n = actif().count();
+  commande(9484);
+  pomper();
+  auto* t = static_cast<TAjouter_un_tableau*>(Dial_Ajouter_un_tableau);
+  ASSERT_NE(t, nullptr);
+  HWND d = t->hwindow;
+  ecrire(d, 1000, "3");
+  ecrire(d, 1001, "2");
+  SendMessageA(GetDlgItem(d, 1015), BM_CLICK, 0, 0);
+  pomper();
+  SendMessageA(GetDlgItem(d, 1008), BM_CLICK, 0, 0);
+  pomper();
+  ASSERT_EQ(actif().count(), n + 6 + 1) << "six cells and the frame";
+  for (int pas = 0; pas < 2; ++pas) {
+    cliquer(d, 2000);
+    ASSERT_EQ(actif().count(), n + 6 + 1) << pas;
+    EXPECT_EQ(nom(actif(), actif().count() - 1).find(':'), std::string::npos) << "the last one is no cell: the frame";
+  }
+  cliquer(d, IDCANCEL);
+  EXPECT_EQ(actif().count(), n);
+}
+
+// "Générateur aléatoire" reports its live cells out of R·C and their share,
+// a half going to the even neighbour: on 2 × 4 cells, 1 alive is 12 % and
+// 5 alive 62 %.
+TEST_F(GenerateursDeFigures, TheRandomGeneratorReportsItsShareRoundedToEven) {
+  const char* const pourcentages[9] = {"0", "12", "25", "38", "50", "62", "75", "88", "100"};
+  LigneDEtatTemoin temoin;
+  commande(9484);
+  pomper();
+  auto* t = static_cast<TAjouter_un_tableau*>(Dial_Ajouter_un_tableau);
+  ASSERT_NE(t, nullptr);
+  HWND d = t->hwindow;
+  ecrire(d, 1000, "2");
+  ecrire(d, 1001, "4");
+  std::srand(7);
+  bool sur_un_demi = false;
+  for (int essai = 0; essai < 60 && !sur_un_demi; ++essai) {
+    temoin.ligne.messages.clear();
+    SendMessageA(GetDlgItem(d, 1015), BM_CLICK, 0, 0);
+    pomper();
+    std::int32_t n = 0;
+    for (std::int32_t r = 0; r < 2; ++r)
+      for (std::int32_t c = 0; c < 4; ++c) n += *t->Cellule(r, c) ? 1 : 0;
+    ASSERT_FALSE(temoin.ligne.messages.empty());
+    const auto& m = temoin.ligne.messages.back();
+    EXPECT_EQ(m.texte, "Nombre de cellule(s) illuminated = " + std::to_string(n) + "/8 soit " + pourcentages[n] + " %");
+    EXPECT_EQ(m.duree, 5000);
+    EXPECT_TRUE(m.minute) << "cleared after its five seconds";
+    sur_un_demi = n == 1 || n == 5;
+  }
+  EXPECT_TRUE(sur_un_demi) << "no seeding fell on a half";
+  cliquer(d, IDCANCEL);
 }
 
 // ---- calendar and rulers -------------------------------------------------------------------------

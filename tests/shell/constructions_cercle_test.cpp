@@ -139,6 +139,38 @@ TEST_F(ConstructionsCercle, LesCerclesConcentriquesPassentParLaFenetre) {
     EXPECT_EQ(n[1], (TPoint{5000 + 1000 * (4 - i) / 4, 5000})) << i;
   }
   EXPECT_EQ(sans_le_temps(dernier_pas()), "Cercle concentrique");
+
+  // On a circle of radius 10 the quarters fall on halves: 7.5 -> 8, 2.5 -> 2.
+  calque().vide_selection();
+  calque().FreeAll();
+  cercle_ = new Tforme_dessin(5000, 5000);
+  cercle_->elements->add_cercle(10);
+  cercle_->calcul();
+  calque().metalist::insert(cercle_);
+  calque().addindex(0);
+  Inscrire_les_eventails();
+  platform::script_answer(ScriptedAnswer::button(IDNO));
+  commande(12604);
+  cercles_concentriques_installes = avant;
+  ASSERT_EQ(calque().count(), 4);
+  EXPECT_EQ(noeuds(1)[1], (TPoint{5008, 5000}));
+  EXPECT_EQ(noeuds(2)[1], (TPoint{5005, 5000}));
+  EXPECT_EQ(noeuds(3)[1], (TPoint{5002, 5000}));
+
+  // A path of a single node has no radius: nothing drawn and no step.
+  calque().vide_selection();
+  calque().FreeAll();
+  auto* point = new Tforme_dessin(5000, 5000);
+  point->calcul();
+  calque().metalist::insert(point);
+  calque().addindex(0);
+  Inscrire_les_eventails();
+  platform::script_answer(ScriptedAnswer::button(IDNO));
+  const std::int32_t pas_avant = pas();
+  commande(12604);
+  cercles_concentriques_installes = avant;
+  EXPECT_EQ(calque().count(), 1);
+  EXPECT_EQ(pas(), pas_avant);
 }
 
 // The figures' offsets that fall on a half go to the even neighbour.
