@@ -216,6 +216,50 @@ TEST_F(TramesEtCouleurs, TheConversionControlsShowOnlyWhileLinesAreApplied) {
   EXPECT_EQ(apres, (std::vector<bool>{true, true, true}));
 }
 
+// OK with a pattern chosen and nothing applied applies it first, into the
+// layer the dialog shows: the combo's only while "Afficher les hachures sur
+// ce calque :" is checked, whatever layer the hidden combo was left on.
+TEST_F(TramesEtCouleurs, OkAppliesTheChosenPatternFirstIntoTheLayerShown) {
+  rectangle(1000, 1000, 2000, 2000);
+  dessin().list_calque->Add(new TCalque("Hachures"));
+  RegWritePrivateProfileString("Préférence", "Save state of prefinite hatch pattern", "1");
+  for (const bool sur_le_calque : {false, true}) {
+    platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+      pomper();
+      auto* dialogue = dynamic_cast<TDial_trame_number*>(FindWindow(d));
+      ASSERT_NE(dialogue, nullptr);
+      // The box is the one the record kept; a click toggles it.
+      dialogue->check_appliquer_a_un_calque->SetCheck(0);
+      cliquer(d, 1004);
+      ASSERT_TRUE(dialogue->check_appliquer_a_un_calque->GetCheck());
+      HWND combo = GetDlgItem(d, 1005);
+      SendMessageA(combo, CB_SETCURSEL, 1, 0);
+      SendMessageA(d, WM_COMMAND, MAKEWPARAM(1005, CBN_SELCHANGE), LPARAM(combo));
+      if (!sur_le_calque) {
+        cliquer(d, 1004);
+        ASSERT_FALSE(dialogue->check_appliquer_a_un_calque->GetCheck());
+        ASSERT_FALSE(IsWindowVisible(combo));
+      }
+      choisir(d, "HORIZONTALES");
+      SendMessageA(d, WM_COMMAND, IDOK, 0);
+    }));
+    commande(766);
+    pomper();
+    TCalque* hachures = dessin().calque(1);
+    if (sur_le_calque) {
+      EXPECT_GT(hachures->count(), 0) << "the combo's layer, checked";
+    } else {
+      EXPECT_GT(actif().count(), 1) << "the active layer, the combo hidden";
+      EXPECT_EQ(hachures->count(), 0);
+    }
+    while (actif().count() > 1) actif().atfree(actif().count() - 1);
+    while (hachures->count() > 0) hachures->atfree(0);
+    actif().vide_selection();
+    actif().Ajoute_un_index(0);
+  }
+  rec_trame_number.sur_un_calque = 0;  // kept between openings: leave it as found
+}
+
 // OK in the vector pattern mode with no pattern chosen changes nothing, so
 // it leaves no undo step behind.
 TEST_F(TramesEtCouleurs, OkWithoutAPatternRecordsNoStep) {
