@@ -9,6 +9,7 @@
 
 #include "pixels_d_image.h"  // dialogues_test::pixels_de_l_image
 #include "bitmap/forme_bitmap.h"
+#include "bitmap/winbitmap.h"  // Dossier_des_trames
 #include "dialogs/dial_trame_number.h"
 #include "dialogs/placement_fixture.h"
 #include "dialogs/trame_motifs.h"
@@ -214,6 +215,38 @@ TEST_F(TramesEtCouleurs, TheConversionControlsShowOnlyWhileLinesAreApplied) {
   pomper();
   EXPECT_EQ(avant, (std::vector<bool>{false, false, false})) << "button 821, edit 823, its spin button";
   EXPECT_EQ(apres, (std::vector<bool>{true, true, true}));
+}
+
+// "Choisir un motif pixelisée" lists the program's pixel motifs, and the
+// motif chosen in the list becomes the texture of the selected shape.
+TEST_F(TramesEtCouleurs, APixelMotifChosenInTheListTexturesTheSelection) {
+  rectangle(1000, 1000, 2000, 2000);
+  RegWritePrivateProfileString("Préférence", "Save state of prefinite hatch pattern", "0");
+  std::int32_t lignes = -1;
+  std::string motif;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    pomper();
+    auto* dialogue = dynamic_cast<TDial_trame_number*>(FindWindow(d));
+    ASSERT_NE(dialogue, nullptr);
+    dialogue->check_remplir_avec_une_trame_pixeliser->SetCheck(0);
+    cliquer(d, 1001);  // a click checks it
+    HWND l = GetDlgItem(d, 600);
+    lignes = std::int32_t(SendMessageA(l, LB_GETCOUNT, 0, 0));
+    if (lignes > 0) {
+      if (auto* b = dynamic_cast<T_Bitmap_Liste*>(collection_des_motifs().at(0))) motif = b->le_nom_au_motif;
+      SendMessageA(l, LB_SETCURSEL, 0, 0);
+      SendMessageA(d, WM_COMMAND, MAKEWPARAM(600, LBN_SELCHANGE), LPARAM(l));
+    }
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);  // the record keeps its choice
+  }));
+  commande(766);
+  pomper();
+  T_collection_motif attendus;
+  Remplir_la_liste_box_de_trame_pixeliser(attendus, Dossier_des_trames());
+  ASSERT_GT(attendus.count(), 0) << "the program's folder holds motifs";
+  EXPECT_EQ(lignes, attendus.count()) << "one line per motif of the folder";
+  EXPECT_EQ(motif, dynamic_cast<T_Bitmap_Liste*>(attendus.at(0))->le_nom_au_motif);
+  EXPECT_EQ(actif().forme(0)->texture, motif) << "the selected shape takes the motif";
 }
 
 // OK with a pattern chosen and nothing applied applies it first, into the
