@@ -3,6 +3,7 @@
 // drawing or the picture back, the values the dialogs show.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@
 #include "platform/vcl/graphics.h"
 #include "platform/win/controls.h"  // SB_ENDSCROLL
 #include "platform/win/test_api.h"  // read_window_pixels
+#include "support/chemins.h"  // ZIZIRE_TEST_DATA
+#include "view/disque_window_base.h"  // Lecture_du_chemin
 
 namespace attributs {
 namespace {
@@ -247,6 +250,60 @@ TEST_F(TramesEtCouleurs, APixelMotifChosenInTheListTexturesTheSelection) {
   EXPECT_EQ(lignes, attendus.count()) << "one line per motif of the folder";
   EXPECT_EQ(motif, dynamic_cast<T_Bitmap_Liste*>(attendus.at(0))->le_nom_au_motif);
   EXPECT_EQ(actif().forme(0)->texture, motif) << "the selected shape takes the motif";
+}
+
+// "Ajouter un fichier Pattern...": the chosen file's headers are shown for
+// confirmation; OK appends the file and the list shows its patterns last,
+// Annuler appends nothing. The file's folder is remembered.
+TEST_F(TramesEtCouleurs, APatternFileAddedFromTheDialogIsListedAfterConfirmation) {
+  rectangle(1000, 1000, 2000, 2000);
+  RegWritePrivateProfileString("Préférence", "Save state of prefinite hatch pattern", "1");
+  const std::string fichier = std::string(ZIZIRE_TEST_DATA) + "/dialogs/trames/petit.pat";
+  std::filesystem::remove(Fichier_pattern_de_l_utilisateur());
+  for (const int reponse : {IDCANCEL, IDOK}) {
+    std::vector<std::string> entetes;
+    std::int32_t avant = -1, apres = -1;
+    std::string dernier;
+    platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+      pomper();
+      HWND l = GetDlgItem(d, 600);
+      avant = std::int32_t(SendMessageA(l, LB_GETCOUNT, 0, 0));
+      platform::script_answer(platform::ScriptedAnswer::file(fichier));
+      platform::script_answer(platform::ScriptedAnswer::run([&](HWND c) {
+        pomper();
+        char titre[64] = {};
+        GetWindowTextA(c, titre, sizeof titre);
+        entetes.push_back(titre);
+        HWND boite = GetDlgItem(c, 100);
+        for (LRESULT i = 0; i < SendMessageA(boite, LB_GETCOUNT, 0, 0); ++i) {
+          char t[256] = {};
+          SendMessageA(boite, LB_GETTEXT, WPARAM(i), LPARAM(t));
+          entetes.push_back(t);
+        }
+        SendMessageA(c, WM_COMMAND, reponse, 0);
+      }));
+      cliquer(d, 820);
+      apres = std::int32_t(SendMessageA(l, LB_GETCOUNT, 0, 0));
+      if (auto* t = dynamic_cast<T_Trame_Liste*>(collection_des_motifs().at(apres - 1))) dernier = t->motif_name;
+      SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+    }));
+    commande(766);
+    pomper();
+    ASSERT_EQ(entetes.size(), 6u) << "the title and the five headers";
+    EXPECT_EQ(entetes[0], "Ajouter tous ces motifs");
+    EXPECT_EQ(entetes[1], "*LIGNES45,Lignes à 45 degrés");
+    EXPECT_EQ(entetes[5], "*FAUTE,Une ligne malformée");
+    if (reponse == IDCANCEL) {
+      EXPECT_EQ(apres, avant) << "Annuler appends nothing";
+      EXPECT_FALSE(std::filesystem::exists(Fichier_pattern_de_l_utilisateur()));
+    } else {
+      EXPECT_EQ(apres, avant + 5) << "OK appends the five patterns";
+      EXPECT_EQ(dernier, "FAUTE,Une ligne malformée");
+    }
+  }
+  EXPECT_NE(TDisque_window_base::Lecture_du_chemin("pat").find("trames"), std::string::npos)
+      << TDisque_window_base::Lecture_du_chemin("pat");
+  std::filesystem::remove(Fichier_pattern_de_l_utilisateur());
 }
 
 // OK with a pattern chosen and nothing applied applies it first, into the
