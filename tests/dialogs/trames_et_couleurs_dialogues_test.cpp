@@ -220,20 +220,23 @@ TEST_F(TramesEtCouleurs, TheConversionControlsShowOnlyWhileLinesAreApplied) {
   EXPECT_EQ(apres, (std::vector<bool>{true, true, true}));
 }
 
-// "Choisir un motif pixelisée" lists the program's pixel motifs, and the
-// motif chosen in the list becomes the texture of the selected shape.
+// "Choisir un motif pixelisée" lists the program's pixel motifs, 64 pixels
+// an item (a vector pattern's item is lower), and the motif chosen in the
+// list becomes the texture of the selected shape.
 TEST_F(TramesEtCouleurs, APixelMotifChosenInTheListTexturesTheSelection) {
   rectangle(1000, 1000, 2000, 2000);
-  RegWritePrivateProfileString("Préférence", "Save state of prefinite hatch pattern", "0");
-  std::int32_t lignes = -1;
+  RegWritePrivateProfileString("Préférence", "Save state of prefinite hatch pattern", "1");
+  std::int32_t lignes = -1, hauteur_vectorielle = 0, hauteur_pixelisee = 0;
   std::string motif;
   platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
     pomper();
     auto* dialogue = dynamic_cast<TDial_trame_number*>(FindWindow(d));
     ASSERT_NE(dialogue, nullptr);
+    HWND l = GetDlgItem(d, 600);
+    hauteur_vectorielle = std::int32_t(SendMessageA(l, LB_GETITEMHEIGHT, 0, 0));
     dialogue->check_remplir_avec_une_trame_pixeliser->SetCheck(0);
     cliquer(d, 1001);  // a click checks it
-    HWND l = GetDlgItem(d, 600);
+    hauteur_pixelisee = std::int32_t(SendMessageA(l, LB_GETITEMHEIGHT, 0, 0));
     lignes = std::int32_t(SendMessageA(l, LB_GETCOUNT, 0, 0));
     if (lignes > 0) {
       if (auto* b = dynamic_cast<T_Bitmap_Liste*>(collection_des_motifs().at(0))) motif = b->le_nom_au_motif;
@@ -250,6 +253,9 @@ TEST_F(TramesEtCouleurs, APixelMotifChosenInTheListTexturesTheSelection) {
   EXPECT_EQ(lignes, attendus.count()) << "one line per motif of the folder";
   EXPECT_EQ(motif, dynamic_cast<T_Bitmap_Liste*>(attendus.at(0))->le_nom_au_motif);
   EXPECT_EQ(actif().forme(0)->texture, motif) << "the selected shape takes the motif";
+  EXPECT_EQ(hauteur_pixelisee, 64);
+  EXPECT_GT(hauteur_vectorielle, 12);
+  EXPECT_LT(hauteur_vectorielle, 64);
 }
 
 // "Ajouter un fichier Pattern...": the chosen file's headers are shown for
