@@ -312,6 +312,23 @@ TEST_F(TramesEtCouleurs, APatternFileAddedFromTheDialogIsListedAfterConfirmation
   std::filesystem::remove(Fichier_pattern_de_l_utilisateur());
 }
 
+// A double-click on a pattern applies it and closes the dialog with OK: the
+// lines stay.
+TEST_F(TramesEtCouleurs, ADoubleClickedPatternIsAppliedAndKept) {
+  rectangle(1000, 1000, 2000, 2000);
+  RegWritePrivateProfileString("Préférence", "Save state of prefinite hatch pattern", "1");
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    pomper();
+    choisir(d, "HORIZONTALES");
+    HWND l = GetDlgItem(d, 600);
+    SendMessageA(d, WM_COMMAND, MAKEWPARAM(600, LBN_DBLCLK), LPARAM(l));
+  }));
+  commande(766);
+  pomper();
+  EXPECT_GT(actif().count(), 1) << "the lines are kept";
+  EXPECT_NE(derniere_etape().find("Remplissage vectoriel"), std::string::npos) << derniere_etape();
+}
+
 // OK with a pattern chosen and nothing applied applies it first, into the
 // layer the dialog shows: the combo's only while "Afficher les hachures sur
 // ce calque :" is checked, whatever layer the hidden combo was left on.
