@@ -192,6 +192,11 @@ void TDial_trame_number::Remplir_la_liste_box() {
     collection_des_motifs().DeleteAll();
     l->ClearList();
   }
+  // The list's items have one height, measured when it was made: each kind
+  // takes its own again at every refill.
+  if (l->hwindow != nullptr)
+    SendMessageA(l->hwindow, LB_SETITEMHEIGHT, 0,
+                 MAKELPARAM(Hauteur_des_elements(), 0));
 }
 
 void TDial_trame_number::Lire_les_valeurs() {
@@ -320,6 +325,10 @@ std::int32_t TDial_trame_number::Hauteur_d_une_trame() {
   return (mesure ? std::int32_t(tm.tmHeight) : 18) + 12;
 }
 
+std::int32_t TDial_trame_number::Hauteur_des_elements() {
+  return check_remplir_avec_une_trame_pixeliser->GetCheck() ? 64 : Hauteur_d_une_trame();
+}
+
 void TDial_trame_number::WMMOUSEWHEEL(TMessage& msg) {
   HWND l = liste_box_de_visualisation_des_trames->hwindow;
   if (l == nullptr) return;
@@ -330,7 +339,7 @@ void TDial_trame_number::WMMOUSEWHEEL(TMessage& msg) {
 
 void TDial_trame_number::WMMEASUREITEM(TMessage& msg) {
   if (auto* m = reinterpret_cast<MEASUREITEMSTRUCT*>(msg.LParam); m != nullptr && m->CtlID == 600)
-    m->itemHeight = check_remplir_avec_une_trame_pixeliser->GetCheck() ? 64 : Hauteur_d_une_trame();
+    m->itemHeight = Hauteur_des_elements();
   msg.Result = 1;
 }
 

@@ -87,6 +87,8 @@ class TDial_trame_number : public ThelpDialog {
   void WMMEASUREITEM(TMessage& msg) override;
   // A vector pattern's item: the list face's height at size 18, plus 12.
   std::int32_t Hauteur_d_une_trame();
+  // The items' height for the kind the list shows: 64 for pixel motifs.
+  std::int32_t Hauteur_des_elements();
   void WMDRAWITEM(TMessage& msg) override;
   // The wheel anywhere over the dialog scrolls the pattern list one line.
   void WMMOUSEWHEEL(TMessage& msg) override;

@@ -284,6 +284,34 @@ TEST_F(AidesFenetres, JoiningNeedsTwoSelectedPathsAndCancelRemovesThePreview) {
   EXPECT_EQ(actif().count(), n0);
 }
 
+// The transition colours' group, its gradient editor, its preview and the
+// "=" inside its frame show with "Selon cet éventaille de couleurs" only.
+TEST_F(AidesFenetres, JoiningShowsTheGradientGroupWithTheTransitionColoursOnly) {
+  chemin(1000, 1000, {{1000, 0}, {2000, 0}});
+  chemin(1000, 3000, {{1000, 0}, {2000, 0}, {3000, 0}});
+  actif().Ajoute_un_index(actif().count() - 2);
+  std::vector<bool> transition, arc_en_ciel;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    pomper();
+    auto visibles = [&] {
+      std::vector<bool> v;
+      for (int id : {801, 310, 399, 1012}) v.push_back(IsWindowVisible(GetDlgItem(d, id)) != 0);
+      return v;
+    };
+    transition = visibles();
+    CheckDlgButton(d, 1000, BST_UNCHECKED);
+    CheckDlgButton(d, 1001, BST_CHECKED);
+    SendMessageA(d, WM_COMMAND, 1001, 0);
+    pomper();
+    arc_en_ciel = visibles();
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  commande(9615);
+  pomper();
+  EXPECT_EQ(transition, (std::vector<bool>{true, true, true, true})) << "801, 310, 399, \"=\"";
+  EXPECT_EQ(arc_en_ciel, (std::vector<bool>{false, false, false, false}));
+}
+
 // "=" spaces seventeen stops by sixteenths of 1000 and the bands take the
 // gradient at the same places: both round their halves to even (62.5 is
 // 62, 187.5 is 188), so band i shows stop i's own colour.

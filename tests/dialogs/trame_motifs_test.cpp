@@ -101,7 +101,7 @@ TEST_F(TrameMotifs, TheReaderDecodesHeadersDataLinesAndComments) {
   EXPECT_EQ(e.Delta_y, 0.125);
   EXPECT_EQ(e.Dash_1, 0);
   EXPECT_EQ(liste.Trouver("TROIS,Trois familles et une quatrième")->count(), 4)
-      << "the single-semicolon line after it is a comment, not a family";
+      << "the line of blanks among them and the single-semicolon line after them are no families";
   const T_Trame_element& longue = *liste.Trouver("LONGUE,Neuf nombres")->famille(0);
   EXPECT_EQ(longue.Angle, 30);
   EXPECT_EQ(longue.Dash_1, 5);

@@ -3,12 +3,14 @@
 // drawing or the picture back, the values the dialogs show.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "pixels_d_image.h"  // dialogues_test::pixels_de_l_image
 #include "bitmap/forme_bitmap.h"
+#include "bitmap/winbitmap.h"  // Dossier_des_trames
 #include "dialogs/change_couleur.h"  // couleur_a_remplacer, couleur_a_obtenir
 #include "dialogs/dial_trame_number.h"
 #include "dialogs/placement_fixture.h"
@@ -24,6 +26,8 @@
 #include "platform/vcl/graphics.h"
 #include "platform/win/controls.h"  // SB_ENDSCROLL
 #include "platform/win/test_api.h"  // read_window_pixels
+#include "support/chemins.h"  // ZIZIRE_TEST_DATA
+#include "view/disque_window_base.h"  // Lecture_du_chemin
 
 namespace attributs {
 namespace {
@@ -215,6 +219,159 @@ TEST_F(TramesEtCouleurs, TheConversionControlsShowOnlyWhileLinesAreApplied) {
   pomper();
   EXPECT_EQ(avant, (std::vector<bool>{false, false, false})) << "button 821, edit 823, its spin button";
   EXPECT_EQ(apres, (std::vector<bool>{true, true, true}));
+}
+
+// "Choisir un motif pixelisée" lists the program's pixel motifs, 64 pixels
+// an item (a vector pattern's item is lower), and the motif chosen in the
+// list becomes the texture of the selected shape.
+TEST_F(TramesEtCouleurs, APixelMotifChosenInTheListTexturesTheSelection) {
+  rectangle(1000, 1000, 2000, 2000);
+  RegWritePrivateProfileString("Préférence", "Save state of prefinite hatch pattern", "1");
+  std::int32_t lignes = -1, hauteur_vectorielle = 0, hauteur_pixelisee = 0;
+  std::string motif;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    pomper();
+    auto* dialogue = dynamic_cast<TDial_trame_number*>(FindWindow(d));
+    ASSERT_NE(dialogue, nullptr);
+    HWND l = GetDlgItem(d, 600);
+    hauteur_vectorielle = std::int32_t(SendMessageA(l, LB_GETITEMHEIGHT, 0, 0));
+    dialogue->check_remplir_avec_une_trame_pixeliser->SetCheck(0);
+    cliquer(d, 1001);  // a click checks it
+    hauteur_pixelisee = std::int32_t(SendMessageA(l, LB_GETITEMHEIGHT, 0, 0));
+    lignes = std::int32_t(SendMessageA(l, LB_GETCOUNT, 0, 0));
+    if (lignes > 0) {
+      if (auto* b = dynamic_cast<T_Bitmap_Liste*>(collection_des_motifs().at(0))) motif = b->le_nom_au_motif;
+      SendMessageA(l, LB_SETCURSEL, 0, 0);
+      SendMessageA(d, WM_COMMAND, MAKEWPARAM(600, LBN_SELCHANGE), LPARAM(l));
+    }
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);  // the record keeps its choice
+  }));
+  commande(766);
+  pomper();
+  T_collection_motif attendus;
+  Remplir_la_liste_box_de_trame_pixeliser(attendus, Dossier_des_trames());
+  ASSERT_GT(attendus.count(), 0) << "the program's folder holds motifs";
+  EXPECT_EQ(lignes, attendus.count()) << "one line per motif of the folder";
+  EXPECT_EQ(motif, dynamic_cast<T_Bitmap_Liste*>(attendus.at(0))->le_nom_au_motif);
+  EXPECT_EQ(actif().forme(0)->texture, motif) << "the selected shape takes the motif";
+  EXPECT_EQ(hauteur_pixelisee, 64);
+  EXPECT_GT(hauteur_vectorielle, 12);
+  EXPECT_LT(hauteur_vectorielle, 64);
+}
+
+// "Ajouter un fichier Pattern...": the chosen file's headers are shown for
+// confirmation; OK appends the file and the list shows its patterns last,
+// Annuler appends nothing. The file's folder is remembered.
+TEST_F(TramesEtCouleurs, APatternFileAddedFromTheDialogIsListedAfterConfirmation) {
+  rectangle(1000, 1000, 2000, 2000);
+  RegWritePrivateProfileString("Préférence", "Save state of prefinite hatch pattern", "1");
+  const std::string fichier = std::string(ZIZIRE_TEST_DATA) + "/dialogs/trames/petit.pat";
+  std::filesystem::remove(Fichier_pattern_de_l_utilisateur());
+  for (const int reponse : {IDCANCEL, IDOK}) {
+    std::vector<std::string> entetes;
+    std::int32_t avant = -1, apres = -1;
+    std::string dernier;
+    platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+      pomper();
+      HWND l = GetDlgItem(d, 600);
+      avant = std::int32_t(SendMessageA(l, LB_GETCOUNT, 0, 0));
+      platform::script_answer(platform::ScriptedAnswer::file(fichier));
+      platform::script_answer(platform::ScriptedAnswer::run([&](HWND c) {
+        pomper();
+        char titre[64] = {};
+        GetWindowTextA(c, titre, sizeof titre);
+        entetes.push_back(titre);
+        HWND boite = GetDlgItem(c, 100);
+        for (LRESULT i = 0; i < SendMessageA(boite, LB_GETCOUNT, 0, 0); ++i) {
+          char t[256] = {};
+          SendMessageA(boite, LB_GETTEXT, WPARAM(i), LPARAM(t));
+          entetes.push_back(t);
+        }
+        SendMessageA(c, WM_COMMAND, reponse, 0);
+      }));
+      cliquer(d, 820);
+      apres = std::int32_t(SendMessageA(l, LB_GETCOUNT, 0, 0));
+      if (auto* t = dynamic_cast<T_Trame_Liste*>(collection_des_motifs().at(apres - 1))) dernier = t->motif_name;
+      SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+    }));
+    commande(766);
+    pomper();
+    ASSERT_EQ(entetes.size(), 6u) << "the title and the five headers";
+    EXPECT_EQ(entetes[0], "Ajouter tous ces motifs");
+    EXPECT_EQ(entetes[1], "*LIGNES45,Lignes à 45 degrés");
+    EXPECT_EQ(entetes[5], "*FAUTE,Une ligne malformée");
+    if (reponse == IDCANCEL) {
+      EXPECT_EQ(apres, avant) << "Annuler appends nothing";
+      EXPECT_FALSE(std::filesystem::exists(Fichier_pattern_de_l_utilisateur()));
+    } else {
+      EXPECT_EQ(apres, avant + 5) << "OK appends the five patterns";
+      EXPECT_EQ(dernier, "FAUTE,Une ligne malformée");
+    }
+  }
+  EXPECT_NE(TDisque_window_base::Lecture_du_chemin("pat").find("trames"), std::string::npos)
+      << TDisque_window_base::Lecture_du_chemin("pat");
+  std::filesystem::remove(Fichier_pattern_de_l_utilisateur());
+}
+
+// A double-click on a pattern applies it and closes the dialog with OK: the
+// lines stay.
+TEST_F(TramesEtCouleurs, ADoubleClickedPatternIsAppliedAndKept) {
+  rectangle(1000, 1000, 2000, 2000);
+  RegWritePrivateProfileString("Préférence", "Save state of prefinite hatch pattern", "1");
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    pomper();
+    choisir(d, "HORIZONTALES");
+    HWND l = GetDlgItem(d, 600);
+    SendMessageA(d, WM_COMMAND, MAKEWPARAM(600, LBN_DBLCLK), LPARAM(l));
+  }));
+  commande(766);
+  pomper();
+  EXPECT_GT(actif().count(), 1) << "the lines are kept";
+  EXPECT_NE(derniere_etape().find("Remplissage vectoriel"), std::string::npos) << derniere_etape();
+}
+
+// OK with a pattern chosen and nothing applied applies it first, into the
+// layer the dialog shows: the combo's only while "Afficher les hachures sur
+// ce calque :" is checked, whatever layer the hidden combo was left on.
+TEST_F(TramesEtCouleurs, OkAppliesTheChosenPatternFirstIntoTheLayerShown) {
+  rectangle(1000, 1000, 2000, 2000);
+  dessin().list_calque->Add(new TCalque("Hachures"));
+  RegWritePrivateProfileString("Préférence", "Save state of prefinite hatch pattern", "1");
+  for (const bool sur_le_calque : {false, true}) {
+    platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+      pomper();
+      auto* dialogue = dynamic_cast<TDial_trame_number*>(FindWindow(d));
+      ASSERT_NE(dialogue, nullptr);
+      // The box is the one the record kept; a click toggles it.
+      dialogue->check_appliquer_a_un_calque->SetCheck(0);
+      cliquer(d, 1004);
+      ASSERT_TRUE(dialogue->check_appliquer_a_un_calque->GetCheck());
+      HWND combo = GetDlgItem(d, 1005);
+      SendMessageA(combo, CB_SETCURSEL, 1, 0);
+      SendMessageA(d, WM_COMMAND, MAKEWPARAM(1005, CBN_SELCHANGE), LPARAM(combo));
+      if (!sur_le_calque) {
+        cliquer(d, 1004);
+        ASSERT_FALSE(dialogue->check_appliquer_a_un_calque->GetCheck());
+        ASSERT_FALSE(IsWindowVisible(combo));
+      }
+      choisir(d, "HORIZONTALES");
+      SendMessageA(d, WM_COMMAND, IDOK, 0);
+    }));
+    commande(766);
+    pomper();
+    TCalque* hachures = dessin().calque(1);
+    if (sur_le_calque) {
+      EXPECT_GT(hachures->count(), 0) << "the combo's layer, checked";
+    } else {
+      EXPECT_GT(actif().count(), 1) << "the active layer, the combo hidden";
+      EXPECT_EQ(hachures->count(), 0);
+    }
+    while (actif().count() > 1) actif().atfree(actif().count() - 1);
+    while (hachures->count() > 0) hachures->atfree(0);
+    actif().vide_selection();
+    actif().Ajoute_un_index(0);
+  }
+  rec_trame_number.sur_un_calque = 0;  // kept between openings: leave it as found
 }
 
 // OK in the vector pattern mode with no pattern chosen changes nothing, so

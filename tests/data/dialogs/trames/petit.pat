@@ -4,6 +4,7 @@
 *TROIS,Trois familles et une quatrième
 0, 0,0, 0,.25
 90, 0,0, 0,.25
+  	 
 45, 0,0, 0,.25
 135, 0,0, 0,.25
 ; a single semicolon opens a comment too
