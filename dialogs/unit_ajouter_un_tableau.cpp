@@ -38,7 +38,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
 #include "view/services_de_la_fenetre.h"
-#include "view/figures_inserees.h"       // Dial_Ajouter_un_tableau
+#include "view/figures_inserees.h"       // Dial_ajouter_un_tableau
 #include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 // ---- 1. colours and settings ---------------------------------------------------------------
@@ -319,7 +319,7 @@ TAjouter_un_tableau::TAjouter_un_tableau(TWinbase* owner, TCalque* calque)
 
 TAjouter_un_tableau::~TAjouter_un_tableau() {
   if (timer_lancer && hwindow != nullptr) KillTimer(hwindow, kTimerDeVie);
-  if (Dial_Ajouter_un_tableau == this) Dial_Ajouter_un_tableau = nullptr;
+  if (Dial_ajouter_un_tableau == this) Dial_ajouter_un_tableau = nullptr;
 }
 
 void TAjouter_un_tableau::Setupwindow() {
@@ -536,7 +536,7 @@ void TAjouter_un_tableau::Fermer(bool garder) {
     if (Disque_window_services() != nullptr && Disque_window_services()->Poignee() != nullptr)
       PostMessageA(Disque_window_services()->Poignee(), WM_USER + 58, 0, 0);
   }
-  if (Dial_Ajouter_un_tableau == this) Dial_Ajouter_un_tableau = nullptr;
+  if (Dial_ajouter_un_tableau == this) Dial_ajouter_un_tableau = nullptr;
   if (hwindow != nullptr) DestroyWindow(hwindow);
 }
 
@@ -628,15 +628,15 @@ void TAjouter_un_tableau::WMCOMMAND(TMessage& msg) {
 }
 
 TAjouter_un_tableau* Creer_le_tableau(TWinbase* owner, TCalque* calque) {
-  if (Dial_Ajouter_un_tableau != nullptr) return static_cast<TAjouter_un_tableau*>(Dial_Ajouter_un_tableau);
+  if (Dial_ajouter_un_tableau != nullptr) return static_cast<TAjouter_un_tableau*>(Dial_ajouter_un_tableau);
   // The framework never frees a dialog object: the last one stays until
   // the next opening.
   auto& objet = Objet_du_placement<TAjouter_un_tableau>();
   objet = std::make_unique<TAjouter_un_tableau>(owner, calque);
   TAjouter_un_tableau* d = objet.get();
-  Dial_Ajouter_un_tableau = d;
+  Dial_ajouter_un_tableau = d;
   if (d->Execdialog(owner != nullptr ? owner->hwindow : nullptr, true) == nullptr) {
-    Dial_Ajouter_un_tableau = nullptr;
+    Dial_ajouter_un_tableau = nullptr;
     return nullptr;
   }
   return d;

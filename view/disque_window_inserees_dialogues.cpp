@@ -28,7 +28,7 @@ Tdialogues_des_objets dialogues_des_objets;
 TWinbase* Dial_Reglette = nullptr;
 TWinbase* Dial_Ajouter_une_regle = nullptr;
 TWinbase* Dial_Calendrier = nullptr;
-TWinbase* Dial_Ajouter_un_tableau = nullptr;
+TWinbase* Dial_ajouter_un_tableau = nullptr;
 
 namespace {
 
@@ -96,7 +96,7 @@ void TDisque_window::Ajouter_un_tableau() {
     bip();
     return;
   }
-  if (dialogues_des_objets.tableau) Dial_Ajouter_un_tableau = dialogues_des_objets.tableau(this, c);
+  if (dialogues_des_objets.tableau) Dial_ajouter_un_tableau = dialogues_des_objets.tableau(this, c);
 }
 
 void Ajouter_un_object_3d(TDisque_window& w, TCTF sorte) {

@@ -41,7 +41,7 @@
 #include "model/document_de_la_fenetre.h"    // regles_de_la_fenetre
 #include "view/accroche_guides.h"            // dialogue_liste_des_guides
 #include "view/dial_liste_guide_fwd.h"       // TDial_liste_guide
-#include "view/figures_inserees.h"           // Dial_Ajouter_un_tableau
+#include "view/figures_inserees.h"           // Dial_ajouter_un_tableau
 #include "view/outils.h"                     // Initialisation_des_actions
 #include "view/menu_contextuel.h"            // services_du_menu_popup: the layer pop-ups
 #include "model/lecture_ato_state.h"         // the reader's switches
@@ -272,8 +272,8 @@ void TDisque_window_base::Menu_nouveau(const std::function<void()>& choisir_la_p
   RegWritePrivateProfileString("Project", "Ouverture de ce fichier enregistré", "");
   const auto t0 = GetTickCount();
   // An open table dialog works on the drawing that goes: it is cancelled.
-  if (Dial_Ajouter_un_tableau != nullptr && Dial_Ajouter_un_tableau->hwindow != nullptr)
-    SendMessageA(Dial_Ajouter_un_tableau->hwindow, WM_COMMAND, 2, 0);
+  if (Dial_ajouter_un_tableau != nullptr && Dial_ajouter_un_tableau->hwindow != nullptr)
+    SendMessageA(Dial_ajouter_un_tableau->hwindow, WM_COMMAND, 2, 0);
   incrementer("Count", "New usage");
   // The control centre's animation shows the elements of the drawing that goes.
   Arreter_l_animation_du_centre_de_controle();

@@ -128,7 +128,7 @@ extern Tdialogues_des_objets dialogues_des_objets;
 extern TWinbase* Dial_Reglette;
 extern TWinbase* Dial_Ajouter_une_regle;
 extern TWinbase* Dial_Calendrier;
-extern TWinbase* Dial_Ajouter_un_tableau;
+extern TWinbase* Dial_ajouter_un_tableau;
 
 // The placement dialogs of the "Placer" submenu that the dialogs folder
 // does not toggle itself (the annotation text, segment, circles, arc, screw

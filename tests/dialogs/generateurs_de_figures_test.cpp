@@ -186,21 +186,21 @@ TEST_F(GenerateursDeFigures, TheTableDialogReplacesItsPreviewAndOkIsOneStep) {
   const std::int32_t n = actif().count();
   commande(9484);
   pomper();
-  ASSERT_NE(Dial_Ajouter_un_tableau, nullptr);
-  HWND d = Dial_Ajouter_un_tableau->hwindow;
+  ASSERT_NE(Dial_ajouter_un_tableau, nullptr);
+  HWND d = Dial_ajouter_un_tableau->hwindow;
   EXPECT_EQ(actif().count(), n + 7 + 5) << "6 rows, 4 columns by rules";
   ecrire(d, 1000, "2");
   EXPECT_EQ(actif().count(), n + 3 + 5) << "the rebuild replaces the previous table";
   const std::int32_t pas = etapes();
   cliquer(d, IDOK);
-  EXPECT_EQ(Dial_Ajouter_un_tableau, nullptr);
+  EXPECT_EQ(Dial_ajouter_un_tableau, nullptr);
   EXPECT_EQ(actif().count(), n + 8);
   EXPECT_EQ(etapes(), pas + 1);
   EXPECT_NE(derniere_etape().find("Poser un tableau"), std::string::npos) << derniere_etape();
 
   commande(9484);
   pomper();
-  ASSERT_NE(Dial_Ajouter_un_tableau, nullptr);
+  ASSERT_NE(Dial_ajouter_un_tableau, nullptr);
   // Annuler tells the panels, which counted the preview, that it went.
   ASSERT_NE(Disque_window_services(), nullptr);
   HWND dessin = Disque_window_services()->Poignee();
@@ -208,7 +208,7 @@ TEST_F(GenerateursDeFigures, TheTableDialogReplacesItsPreviewAndOkIsOneStep) {
   procedure_du_dessin = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrA(dessin, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&espion_du_dessin)));
   annonces_de_selection = 0;
-  cliquer(Dial_Ajouter_un_tableau->hwindow, IDCANCEL);
+  cliquer(Dial_ajouter_un_tableau->hwindow, IDCANCEL);
   pomper();
   SetWindowLongPtrA(dessin, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure_du_dessin));
   EXPECT_EQ(actif().count(), n + 8) << "Annuler leaves the layer as it opened";
@@ -219,7 +219,7 @@ TEST_F(GenerateursDeFigures, TheTableDialogsButtonsSwitchItsModesAndPaintItsCell
   const std::int32_t n = actif().count();
   commande(9484);
   pomper();
-  auto* t = static_cast<TAjouter_un_tableau*>(Dial_Ajouter_un_tableau);
+  auto* t = static_cast<TAjouter_un_tableau*>(Dial_ajouter_un_tableau);
   ASSERT_NE(t, nullptr);
   HWND d = t->hwindow;
   ecrire(d, 1000, "3");
@@ -272,7 +272,7 @@ TEST_F(GenerateursDeFigures, ALifeStepKeepsTheExtraFrame) {
   const std::int32_t n = actif().count();
   commande(9484);
   pomper();
-  auto* t = static_cast<TAjouter_un_tableau*>(Dial_Ajouter_un_tableau);
+  auto* t = static_cast<TAjouter_un_tableau*>(Dial_ajouter_un_tableau);
   ASSERT_NE(t, nullptr);
   HWND d = t->hwindow;
   ecrire(d, 1000, "3");
@@ -299,7 +299,7 @@ TEST_F(GenerateursDeFigures, TheRandomGeneratorReportsItsShareRoundedToEven) {
   LigneDEtatTemoin temoin;
   commande(9484);
   pomper();
-  auto* t = static_cast<TAjouter_un_tableau*>(Dial_Ajouter_un_tableau);
+  auto* t = static_cast<TAjouter_un_tableau*>(Dial_ajouter_un_tableau);
   ASSERT_NE(t, nullptr);
   HWND d = t->hwindow;
   ecrire(d, 1000, "2");
