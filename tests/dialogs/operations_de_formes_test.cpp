@@ -361,12 +361,16 @@ TEST_F(OperationsDeFormes, SelectionByCriteria) {
   r.couleur_Fond = RGB(1, 2, 3);
   EXPECT_EQ(Selectionner_selon(&actif(), r), 1);
   EXPECT_TRUE(actif().Cet_element_est_selected(actif().count() - 1));
-  // Figures: a rectangle is one, not a circle.
+  // Figures: every checked box must hold. The square is a rectangle, not
+  // a circle, so not both; with no box checked it passes.
   r.bool_check_quelque_soit_figure = 0;
-  r.bool_check_un_cercle = -1;
-  EXPECT_EQ(Selectionner_selon(&actif(), r), 0);
-  r.bool_check_un_rectangle = -1;
-  EXPECT_EQ(Selectionner_selon(&actif(), r), 1);
+  struct { LongBool cercle, rectangle; std::int32_t selectionnes; } figures[] = {
+      {-1, 0, 0}, {0, -1, 1}, {-1, -1, 0}, {0, 0, 1}};
+  for (const auto& cas : figures) {
+    r.bool_check_un_cercle = cas.cercle;
+    r.bool_check_un_rectangle = cas.rectangle;
+    EXPECT_EQ(Selectionner_selon(&actif(), r), cas.selectionnes) << cas.cercle << " " << cas.rectangle;
+  }
   // The report, singular and plural.
   EXPECT_EQ(Texte_des_selectionnes(1), "1 élément Sélectionné");
   EXPECT_EQ(Texte_des_selectionnes(3), "3 éléments Sélectionnés");
