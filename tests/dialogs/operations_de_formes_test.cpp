@@ -29,6 +29,9 @@
 #include "model/deformation_list.h"
 #include "model/deformations.h"
 #include "model/fitting_deformations.h"
+#include "model/noeuds_chemin.h"  // pointNode
+#include "model/o_listtabpt.h"
+#include "model/o_tabpt.h"
 #include "model/tforme_dessin.h"
 #include "model/tforme_buffer.h"
 #include "model/tool_defaults.h"
@@ -258,6 +261,48 @@ TEST_F(OperationsDeFormes, TheBevelDialogsInvertBoxRebuildsWithInverseOutlines) 
     EXPECT_EQ(avant_coche[q].second, avant_coche[q].first) << q;
     EXPECT_EQ(apres_coche[q].second, apres_coche[q].first ^ 0xFFFFFF) << q;
   }
+}
+
+// A path of two squares side by side: each square gets its own ring of
+// facets, and with transparent facets every gradient of the second ring
+// runs within that ring, its first facet's included (it starts from the
+// second square's own first point, not from the first square's last
+// corner).
+TEST_F(OperationsDeFormes, EachSquareOfOnePathBevelsInItsOwnRing) {
+  actif().vide_selection();
+  actif().Ds_Start_path(20000, 20000);
+  actif().Ds_Add_ligne(4000, 0);
+  actif().Ds_Add_ligne(4000, 4000);
+  actif().Ds_Add_ligne(0, 4000);
+  actif().Ds_Close_path();
+  actif().Ds_chemin()->elements->insert(new pointNode(10000, 0));
+  actif().Ds_Add_ligne(14000, 0);
+  actif().Ds_Add_ligne(14000, 4000);
+  actif().Ds_Add_ligne(10000, 4000);
+  actif().Ds_Close_path();
+  actif().Ds_Add_ce_chemin();
+  actif().Ajoute_un_index(actif().count() - 1);
+  auto* s = dynamic_cast<Tforme_dessin*>(actif().last_selection());
+  ASSERT_NE(s, nullptr);
+  s->brush1.lbColor = RGB(0, 128, 255);
+  s->calcul();
+  auto* t = dynamic_cast<o_tabpt*>(s->listtabpt->at(0));
+  ASSERT_NE(t, nullptr);
+  ASSERT_EQ(t->nw, 2) << "two rings in one point array";
+  std::vector<std::int32_t> ajoutes;
+  Toptions_bizeau o;
+  o.transparent = true;
+  Chanfreiner(&actif(), ajoutes, 20, o);
+  ASSERT_EQ(ajoutes.size(), 8u);
+  std::int32_t seconds = 0;
+  for (std::int32_t i : ajoutes) {
+    auto* f = dynamic_cast<Tforme_dessin*>(actif().forme(i));
+    ASSERT_NE(f, nullptr);
+    if (f->rect.left < 29000) continue;  // the first ring
+    ++seconds;
+    EXPECT_GE(std::min(f->degrader.x1, f->degrader.x2), 29000) << f->name;
+  }
+  EXPECT_EQ(seconds, 4);
 }
 
 TEST_F(OperationsDeFormes, TheLuminousPathOpensAt50StepsAndCancelLeavesTheLayerAsItWas) {
