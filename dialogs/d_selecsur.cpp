@@ -31,20 +31,23 @@ bool est(TForme* f) {
   return f != nullptr && typeid(*f) == typeid(T);
 }
 
+// The figure boxes are criteria like the others: every checked one must
+// hold, so an element is never both "Un cercle" and "Un rectangle", and
+// with none checked every element passes.
 bool est_une_figure(TForme* f, const Trec_Select_sur& r) {
   auto* d = est<Tforme_dessin>(f) ? static_cast<Tforme_dessin*>(f) : nullptr;
   const std::int32_t n = d != nullptr ? d->elements->count() : 0;
-  if (r.bool_check_une_ligne && d != nullptr && d->une_ligne()) return true;
-  if (r.bool_check_un_point && d != nullptr && n == 1) return true;
-  if (r.bool_check_un_cercle && d != nullptr &&
-      ((n == 3 && dynamic_cast<cercleNode*>(d->elements->at(1)) != nullptr) || d->un_cercle()))
-    return true;
-  if (r.bool_check_un_disque && d != nullptr && d->is_un_disque()) return true;
-  if (r.bool_check_un_rectangle && d != nullptr && d->test_si_rectangle()) return true;
+  if (r.bool_check_une_ligne && (d == nullptr || !d->une_ligne())) return false;
+  if (r.bool_check_un_point && (d == nullptr || n != 1)) return false;
+  if (r.bool_check_un_cercle &&
+      (d == nullptr || !((n == 3 && dynamic_cast<cercleNode*>(d->elements->at(1)) != nullptr) || d->un_cercle())))
+    return false;
+  if (r.bool_check_un_disque && (d == nullptr || !d->is_un_disque())) return false;
+  if (r.bool_check_un_rectangle && (d == nullptr || !d->test_si_rectangle())) return false;
   std::int32_t ax = 0, ay = 0;
-  if (r.bool_check_un_round_rect && d != nullptr && d->test_si_reactarond(ax, ay)) return true;
-  if (r.bool_check_une_ellipse && d != nullptr && d->test_si_ellipse()) return true;
-  return false;
+  if (r.bool_check_un_round_rect && (d == nullptr || !d->test_si_reactarond(ax, ay))) return false;
+  if (r.bool_check_une_ellipse && (d == nullptr || !d->test_si_ellipse())) return false;
+  return true;
 }
 
 }  // namespace

@@ -29,6 +29,9 @@
 #include "model/deformation_list.h"
 #include "model/deformations.h"
 #include "model/fitting_deformations.h"
+#include "model/noeuds_chemin.h"  // pointNode
+#include "model/o_listtabpt.h"
+#include "model/o_tabpt.h"
 #include "model/tforme_dessin.h"
 #include "model/tforme_buffer.h"
 #include "model/tool_defaults.h"
@@ -260,6 +263,48 @@ TEST_F(OperationsDeFormes, TheBevelDialogsInvertBoxRebuildsWithInverseOutlines) 
   }
 }
 
+// A path of two squares side by side: each square gets its own ring of
+// facets, and with transparent facets every gradient of the second ring
+// runs within that ring, its first facet's included (it starts from the
+// second square's own first point, not from the first square's last
+// corner).
+TEST_F(OperationsDeFormes, EachSquareOfOnePathBevelsInItsOwnRing) {
+  actif().vide_selection();
+  actif().Ds_Start_path(20000, 20000);
+  actif().Ds_Add_ligne(4000, 0);
+  actif().Ds_Add_ligne(4000, 4000);
+  actif().Ds_Add_ligne(0, 4000);
+  actif().Ds_Close_path();
+  actif().Ds_chemin()->elements->insert(new pointNode(10000, 0));
+  actif().Ds_Add_ligne(14000, 0);
+  actif().Ds_Add_ligne(14000, 4000);
+  actif().Ds_Add_ligne(10000, 4000);
+  actif().Ds_Close_path();
+  actif().Ds_Add_ce_chemin();
+  actif().Ajoute_un_index(actif().count() - 1);
+  auto* s = dynamic_cast<Tforme_dessin*>(actif().last_selection());
+  ASSERT_NE(s, nullptr);
+  s->brush1.lbColor = RGB(0, 128, 255);
+  s->calcul();
+  auto* t = dynamic_cast<o_tabpt*>(s->listtabpt->at(0));
+  ASSERT_NE(t, nullptr);
+  ASSERT_EQ(t->nw, 2) << "two rings in one point array";
+  std::vector<std::int32_t> ajoutes;
+  Toptions_bizeau o;
+  o.transparent = true;
+  Chanfreiner(&actif(), ajoutes, 20, o);
+  ASSERT_EQ(ajoutes.size(), 8u);
+  std::int32_t seconds = 0;
+  for (std::int32_t i : ajoutes) {
+    auto* f = dynamic_cast<Tforme_dessin*>(actif().forme(i));
+    ASSERT_NE(f, nullptr);
+    if (f->rect.left < 29000) continue;  // the first ring
+    ++seconds;
+    EXPECT_GE(std::min(f->degrader.x1, f->degrader.x2), 29000) << f->name;
+  }
+  EXPECT_EQ(seconds, 4);
+}
+
 TEST_F(OperationsDeFormes, TheLuminousPathOpensAt50StepsAndCancelLeavesTheLayerAsItWas) {
   carre_seul(20000, 20000, 4000, RGB(0, 0, 255));
   const std::int32_t n0 = actif().count();
@@ -361,12 +406,16 @@ TEST_F(OperationsDeFormes, SelectionByCriteria) {
   r.couleur_Fond = RGB(1, 2, 3);
   EXPECT_EQ(Selectionner_selon(&actif(), r), 1);
   EXPECT_TRUE(actif().Cet_element_est_selected(actif().count() - 1));
-  // Figures: a rectangle is one, not a circle.
+  // Figures: every checked box must hold. The square is a rectangle, not
+  // a circle, so not both; with no box checked it passes.
   r.bool_check_quelque_soit_figure = 0;
-  r.bool_check_un_cercle = -1;
-  EXPECT_EQ(Selectionner_selon(&actif(), r), 0);
-  r.bool_check_un_rectangle = -1;
-  EXPECT_EQ(Selectionner_selon(&actif(), r), 1);
+  struct { LongBool cercle, rectangle; std::int32_t selectionnes; } figures[] = {
+      {-1, 0, 0}, {0, -1, 1}, {-1, -1, 0}, {0, 0, 1}};
+  for (const auto& cas : figures) {
+    r.bool_check_un_cercle = cas.cercle;
+    r.bool_check_un_rectangle = cas.rectangle;
+    EXPECT_EQ(Selectionner_selon(&actif(), r), cas.selectionnes) << cas.cercle << " " << cas.rectangle;
+  }
   // The report, singular and plural.
   EXPECT_EQ(Texte_des_selectionnes(1), "1 élément Sélectionné");
   EXPECT_EQ(Texte_des_selectionnes(3), "3 éléments Sélectionnés");
