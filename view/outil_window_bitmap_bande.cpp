@@ -412,7 +412,14 @@ void TOutilWindowBitmap::Paint(HDC dc, PAINTSTRUCT&) {
     TextOutA(dc, Seuil_peindre_en_jaune > 127 ? r.left : r.right - 22, r.top + 2, v.c_str(), int(v.size()));
   }
   // Figure tools.
-  if (p.remplit.right > p.remplit.left) bouton(dc, p.remplit, "Remplit", k_Rect_Filled_Figure ? kMarron : kBleu, hwindow);
+  if (p.remplit.right > p.remplit.left) {
+    // "Remplit" stands out in a larger face than the strip's.
+    HFONT grande = CreateFontA(20, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
+    HGDIOBJ avant = grande != nullptr ? SelectObject(dc, grande) : nullptr;
+    bouton(dc, p.remplit, "Remplit", k_Rect_Filled_Figure ? kMarron : kBleu, hwindow);
+    if (avant != nullptr) SelectObject(dc, avant);
+    if (grande != nullptr) DeleteObject(grande);
+  }
   const char* degrades[4] = {"Aucun", "Radial", "Axial X", "Axial Y"};
   const bool etats[4] = {Degrade_aucun, Degrade_radial, Degrade_axial_x, Degrade_axial_y};
   for (std::int32_t i = 0; i < 4; ++i) bouton(dc, p.degrades[i], degrades[i], etats[i] ? kMarron : kBleu, hwindow);

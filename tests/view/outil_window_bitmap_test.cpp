@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <memory>
@@ -142,6 +143,41 @@ TEST_F(FenetreDePeinture, TheSizeTrianglesAreAntiAliased) {
       for (int x = r->left; x <= r->right; ++x) teintes.insert(platform::window_pixel(bande_->hwindow, x, y));
     EXPECT_GT(teintes.size(), 4u) << r->left;
   }
+}
+
+// "Remplit" is lettered in Arial 20, larger than the rest of the strip:
+// its white letters run wider than the word set in the strip's Arial 16.
+TEST_F(FenetreDePeinture, FilledFigureSwitchIsLetteredLargerThanTheStrip) {
+  bande_->Outil_Dessin = TOD_rectangle;
+  ShowWindow(bande_->hwindow, SW_SHOW);
+  InvalidateRect(bande_->hwindow, nullptr, FALSE);
+  UpdateWindow(bande_->hwindow);
+  const TRect r = bande_->places.remplit;
+  ASSERT_TRUE(montre(r));
+  int gauche = r.right, droite = r.left - 1;
+  for (int y = r.top + 2; y < r.bottom - 2; ++y)
+    for (int x = r.left + 1; x < r.right - 1; ++x)
+      if (platform::window_pixel(bande_->hwindow, x, y) == kBlanc) {
+        gauche = std::min(gauche, x);
+        droite = std::max(droite, x);
+      }
+  ASSERT_GE(droite, gauche) << "no letters";
+  auto largeur = [](int hauteur) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HFONT f = CreateFontA(hauteur, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
+    HGDIOBJ a = SelectObject(dc, f);
+    SIZE s{0, 0};
+    GetTextExtentPoint32A(dc, "Remplit", 7, &s);
+    SelectObject(dc, a);
+    DeleteObject(f);
+    DeleteDC(dc);
+    return int(s.cx);
+  };
+  const int en_16 = largeur(16), en_20 = largeur(20);
+  ASSERT_GT(en_20, en_16 + 4);
+  // The letters fill the button's width when the word is wider than it.
+  EXPECT_GE(droite - gauche + 1, std::min(en_20, int(r.right - r.left) - 2) - 3)
+      << "Arial 16 would give " << en_16 << ", Arial 20 " << en_20;
 }
 
 // Every shown control of the strip with its name (the size area's
