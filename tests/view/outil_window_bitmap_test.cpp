@@ -472,6 +472,26 @@ TEST_F(FenetreDePeinture, TheGeneralMenuCarriesItsPictures) {
   DestroyMenu(m);
 }
 
+// The "Timer" menu: "Timer Stop" carries the program's red cross, the
+// current step and ceiling are checked, and "Timer Start" shows only while
+// the animation is off.
+TEST_F(FenetreDePeinture, TheTimerMenuShowsTheStopPictureAndTheAnimationsState) {
+  bande_->value_incrementiel_remplissage = 7;
+  bande_->value_seuil = 60;
+  for (const bool en_marche : {true, false}) {
+    bande_->timer_remplissage = en_marche;
+    HMENU m = bande_->Construire_le_menu_du_timer();
+    HBITMAP sans = nullptr, avec = nullptr;
+    ASSERT_TRUE(GetMenuItemBitmaps(m, 20031, MF_BYCOMMAND, &sans, &avec));
+    EXPECT_NE(sans, nullptr);
+    EXPECT_EQ(GetMenuState(m, 20006, MF_BYCOMMAND) & MF_CHECKED, UINT(MF_CHECKED));   // 7 %
+    EXPECT_EQ(GetMenuState(m, 20005, MF_BYCOMMAND) & MF_CHECKED, 0u);
+    EXPECT_EQ(GetMenuState(m, 20045, MF_BYCOMMAND) & MF_CHECKED, UINT(MF_CHECKED));   // 60 %
+    EXPECT_EQ(GetMenuState(m, 20032, MF_BYCOMMAND) == UINT(-1), en_marche) << en_marche;
+    DestroyMenu(m);
+  }
+}
+
 // The colour fades of the menu: "de la gauche vers la droite" starts from
 // the colour on the left, "de la droite vers la gauche" from the right.
 TEST_F(FenetreDePeinture, ColourFadesStartFromTheColourOnTheSideTheirEntryNames) {
