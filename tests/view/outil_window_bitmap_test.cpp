@@ -713,6 +713,81 @@ TEST_F(FenetreDePeinture, BrushModeRules) {
   }
 }
 
+// The point brush through the press the drawing window hands over: a size
+// of 1 paints the pressed pixel at once; the first dab of "B. Carré" keeps
+// its centre column and mixes the next one; "Alpha" keeps the centre and
+// mixes half of the colour into its rim.
+TEST_F(FenetreDePeinture, TheBrushPressPaintsItsFirstDabByTheMode) {
+  struct Cas {
+    const char* nom;
+    bool TOutilWindowBitmap::*mode;  // nullptr: no mode
+    std::int32_t taille;
+    int x, y;
+    COLORREF attendu;
+  } cas[] = {
+      {"size 1, pressed pixel", nullptr, 1, 5, 5, RGB(200, 0, 0)},
+      {"size 1, its neighbour", nullptr, 1, 4, 5, RGB(100, 100, 100)},
+      {"B. Carre, centre column", &TOutilWindowBitmap::k_brosse_strong, 2, 5, 3, RGB(100, 100, 100)},
+      {"B. Carre, next column", &TOutilWindowBitmap::k_brosse_strong, 2, 6, 5, RGB(175, 25, 25)},
+      {"Alpha, centre", &TOutilWindowBitmap::k_peindre_alpha, 2, 5, 5, RGB(100, 100, 100)},
+      {"Alpha, rim", &TOutilWindowBitmap::k_peindre_alpha, 2, 7, 5, RGB(150, 50, 50)},
+      {"Alpha, outside", &TOutilWindowBitmap::k_peindre_alpha, 2, 8, 5, RGB(100, 100, 100)},
+  };
+  bool TOutilWindowBitmap::*modes[] = {
+      &TOutilWindowBitmap::k_gradian_polyline,     &TOutilWindowBitmap::k_aerographe_polyline,
+      &TOutilWindowBitmap::k_multiply_polyline,    &TOutilWindowBitmap::k_divise_polyline,
+      &TOutilWindowBitmap::k_additionner_polyline, &TOutilWindowBitmap::k_soustraire_polyline,
+      &TOutilWindowBitmap::k_diminutive_polyline,  &TOutilWindowBitmap::k_monochrome_brush,
+      &TOutilWindowBitmap::k_negatif_brush,        &TOutilWindowBitmap::k_peindre_jaune,
+      &TOutilWindowBitmap::k_peindre_alpha,        &TOutilWindowBitmap::k_brosse_strong,
+      &TOutilWindowBitmap::k_brosse_etoile,        &TOutilWindowBitmap::k_aerographe_multi_couleur};
+  for (const Cas& c : cas) {
+    image_->BitMap = uni(10, 10, RGB(100, 100, 100));
+    bande_->Outil_Dessin = TOD_Point;
+    for (auto m : modes) bande_->*m = false;
+    if (c.mode != nullptr) bande_->*(c.mode) = true;
+    bande_->round_border_size = c.taille;
+    brosse_courante.lbColor = RGB(200, 0, 0);
+    couleur_pinceau_courante = RGB(0, 0, 200);
+    TMessage bas = souris(520, 520);  // pixel (5, 5)
+    bande_->Mouse_Down(bas);
+    EXPECT_EQ(pixel(image_->BitMap.get(), c.x, c.y), c.attendu) << c.nom;
+    TMessage haut = souris(520, 520);
+    bande_->Mouse_Up(haut);
+  }
+}
+
+// A filled circle with the "Axial X" gradient runs from the current colour
+// at its left edge to the second brush colour at its right edge.
+TEST_F(FenetreDePeinture, AFilledAxialCircleRunsFromTheColourToTheSecondBrushColour) {
+  const bool avant[5] = {Degrade_aucun, Degrade_radial, Degrade_axial_x, Degrade_axial_y, Degrade_en_rvb};
+  const LOGBRUSH seconde_brosse_avant = brosse_seconde_courante;
+  Degrade_aucun = Degrade_radial = Degrade_axial_y = false;
+  Degrade_axial_x = Degrade_en_rvb = true;
+  bande_->Outil_Dessin = TOD_cercle;
+  bande_->k_Rect_Filled_Figure = true;
+  brosse_courante.lbColor = RGB(200, 0, 0);
+  brosse_seconde_courante.lbColor = RGB(0, 0, 200);
+  couleur_pinceau_courante = RGB(0, 255, 0);
+  TMessage bas = souris(500, 500);  // centre (5, 5)
+  bande_->Mouse_Down(bas);
+  TMessage bouge = souris(800, 500, MK_LBUTTON);  // radius 3
+  bande_->Mouse_Bouge(bouge);
+  TMessage haut = souris(800, 500);
+  bande_->Mouse_Up(haut);
+  EXPECT_EQ(pixel(image_->BitMap.get(), 2, 5), RGB(200, 0, 0));
+  EXPECT_EQ(pixel(image_->BitMap.get(), 5, 5), RGB(100, 0, 100));
+  EXPECT_EQ(pixel(image_->BitMap.get(), 8, 5), RGB(0, 0, 200));
+  EXPECT_EQ(pixel(image_->BitMap.get(), 5, 9), kBlanc);  // outside the circle
+  EXPECT_NE(dernier_pas().find("Dessiner un cercle"), std::string::npos) << dernier_pas();
+  Degrade_aucun = avant[0];
+  Degrade_radial = avant[1];
+  Degrade_axial_x = avant[2];
+  Degrade_axial_y = avant[3];
+  Degrade_en_rvb = avant[4];
+  brosse_seconde_courante = seconde_brosse_avant;
+}
+
 TEST_F(FenetreDePeinture, ReleaseOutsideTheElementDrawsNoFigureButRecordsItsStep) {
   bande_->Outil_Dessin = TOD_ligne;
   couleur_pinceau_courante = RGB(0, 0, 0);
