@@ -180,6 +180,45 @@ TEST_F(FenetreDePeinture, FilledFigureSwitchIsLetteredLargerThanTheStrip) {
       << "Arial 16 would give " << en_16 << ", Arial 20 " << en_20;
 }
 
+// Clicks on the strip as the window gets them: "Vertical" keeps
+// "Parallèle" on and its three sub-buttons shown, and the next fill is
+// vertical; with the circle tool a press on the "Plus conséquent" triangle
+// sets the size as a drag at that height does.
+TEST_F(FenetreDePeinture, StripClicksKeepTheParallelKindAndSetTheSizeFromTheTriangle) {
+  ASSERT_NE(bande_->hwindow, nullptr);
+  auto cliquer = [this](const TRect& r) {
+    ASSERT_GT(r.right, r.left);
+    const LPARAM l = LPARAM((((r.top + r.bottom) / 2) << 16) | ((r.left + r.right) / 2));
+    SendMessageA(bande_->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, l);
+    SendMessageA(bande_->hwindow, WM_LBUTTONUP, 0, l);
+  };
+  bande_->Outil_Dessin = TOD_remplissage;
+  bande_->Placer_les_controles(500);
+  cliquer(bande_->places.genres[5]);  // "Parallèle"
+  bande_->Placer_les_controles(500);
+  cliquer(bande_->places.vertical);
+  bande_->Placer_les_controles(500);
+  EXPECT_TRUE(bande_->parallele_selected);
+  EXPECT_TRUE(bande_->parallele_vertical_selected);
+  for (const TRect* r : {&bande_->places.vertical, &bande_->places.horizon, &bande_->places.incline})
+    EXPECT_TRUE(montre(*r));
+  brosse_courante.lbColor = RGB(200, 0, 0);
+  couleur_pinceau_courante = RGB(0, 0, 200);
+  TMessage bas = souris(250, 250);
+  bande_->Mouse_Down(bas);
+  ASSERT_TRUE(bande_->my_FloodFill != nullptr);
+  EXPECT_EQ(bande_->my_FloodFill->type_de_remplissage, TDR_vertical);
+
+  bande_->Outil_Dessin = TOD_cercle;
+  bande_->Placer_les_controles(500);
+  for (const TCh_triangle_step pas : {TCh_more_precise, TCh_more_large}) {
+    bande_->Triangle_step = pas;
+    bande_->round_border_size = 3;
+    cliquer(bande_->places.triangle_consequent);  // row 265
+    EXPECT_EQ(bande_->round_border_size, pas == TCh_more_precise ? 30 : 40) << pas;
+  }
+}
+
 // Every shown control of the strip with its name (the size area's
 // triangles lie inside it by design and are left out).
 std::vector<std::pair<std::string, TRect>> controles_montres(const TPlaces_de_la_bande& p) {
