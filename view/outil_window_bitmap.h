@@ -230,6 +230,8 @@ class TOutilWindowBitmap : public Twindow {
   // The general menu ("plus"), for the caller to open and destroy.
   HMENU Construire_le_menu_general();
   void Menu_du_timer();
+  // The tolerance animation's menu ("Timer"), for the caller to open and destroy.
+  HMENU Construire_le_menu_du_timer();
   void Menu_des_tolerances();
   void Menu_des_tailles(std::int32_t premier, std::int32_t dernier, std::int32_t premier_id, std::int32_t colonne,
                         const char* suffixe_un, const char* suffixe);

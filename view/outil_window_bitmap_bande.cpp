@@ -27,6 +27,7 @@
 #include "foundation/wutil_menu.h"      // Image_de_menu_du_programme
 #include "foundation/wutil_system.h"    // is_la_souris_est_situer_sur_ce_bouton
 #include "framework/brosses_courantes.h"  // brosse_courante
+#include "framework/color_chooser.h"  // Enregistrer_les_pictogrammes_du_choix_des_couleurs: the red cross
 #include "framework/help_pages.h"       // Aide_context
 #include "framework/occupation.h"       // Redessiner_le_bouton_d_occupation
 #include "framework/status_line.h"      // Unit_status
@@ -412,7 +413,14 @@ void TOutilWindowBitmap::Paint(HDC dc, PAINTSTRUCT&) {
     TextOutA(dc, Seuil_peindre_en_jaune > 127 ? r.left : r.right - 22, r.top + 2, v.c_str(), int(v.size()));
   }
   // Figure tools.
-  if (p.remplit.right > p.remplit.left) bouton(dc, p.remplit, "Remplit", k_Rect_Filled_Figure ? kMarron : kBleu, hwindow);
+  if (p.remplit.right > p.remplit.left) {
+    // "Remplit" stands out in a larger face than the strip's.
+    HFONT grande = CreateFontA(20, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
+    HGDIOBJ avant = grande != nullptr ? SelectObject(dc, grande) : nullptr;
+    bouton(dc, p.remplit, "Remplit", k_Rect_Filled_Figure ? kMarron : kBleu, hwindow);
+    if (avant != nullptr) SelectObject(dc, avant);
+    if (grande != nullptr) DeleteObject(grande);
+  }
   const char* degrades[4] = {"Aucun", "Radial", "Axial X", "Axial Y"};
   const bool etats[4] = {Degrade_aucun, Degrade_radial, Degrade_axial_x, Degrade_axial_y};
   for (std::int32_t i = 0; i < 4; ++i) bouton(dc, p.degrades[i], degrades[i], etats[i] ? kMarron : kBleu, hwindow);
@@ -757,7 +765,9 @@ void TOutilWindowBitmap::Menu_des_tolerances() {
   Ouvrir_le_menu(m);
 }
 
-void TOutilWindowBitmap::Menu_du_timer() {
+void TOutilWindowBitmap::Menu_du_timer() { Ouvrir_le_menu(Construire_le_menu_du_timer()); }
+
+HMENU TOutilWindowBitmap::Construire_le_menu_du_timer() {
   HMENU m = CreatePopupMenu();
   for (std::int32_t k = 1; k <= 31; ++k)
     wutil::Appendmenu(m, MF_STRING | (value_incrementiel_remplissage == k ? MF_CHECKED : 0), UINT_PTR(19999 + k),
@@ -768,6 +778,9 @@ void TOutilWindowBitmap::Menu_du_timer() {
                 (std::to_string(k * 10) + "%").c_str());
   wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
   wutil::Appendmenu(m, MF_STRING, 20031, "Timer Stop");
+  // The program's red cross, the close picture of the colour chooser.
+  Enregistrer_les_pictogrammes_du_choix_des_couleurs();
+  if (HBITMAP b = Image_de_menu_du_programme(9512)) wutil::SetMenuItemBitmaps(m, 20031, MF_BYCOMMAND, b, b);
   if (!timer_remplissage) wutil::Appendmenu(m, MF_STRING | MF_GRAYED, 20032, "Timer Start");
   wutil::Appendmenu(m, MF_STRING | (timer_sens_inverse ? MF_CHECKED : 0), 20033, "Timer Inverse");
   for (std::int32_t d : {50, 100, 200})
@@ -775,7 +788,7 @@ void TOutilWindowBitmap::Menu_du_timer() {
                 ("Durée d'exposition " + std::to_string(d) + " millisecondes").c_str());
   wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
   wutil::Appendmenu(m, MF_STRING | (bool_filled_instantaner ? MF_CHECKED : 0), 20060, "Remplissage immédiat");
-  Ouvrir_le_menu(m);
+  return m;
 }
 
 void TOutilWindowBitmap::Menu_general() { Ouvrir_le_menu(Construire_le_menu_general()); }

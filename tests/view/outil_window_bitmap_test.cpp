@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <memory>
@@ -141,6 +142,80 @@ TEST_F(FenetreDePeinture, TheSizeTrianglesAreAntiAliased) {
     for (int y = r->top; y <= r->bottom; ++y)
       for (int x = r->left; x <= r->right; ++x) teintes.insert(platform::window_pixel(bande_->hwindow, x, y));
     EXPECT_GT(teintes.size(), 4u) << r->left;
+  }
+}
+
+// "Remplit" is lettered in Arial 20, larger than the rest of the strip:
+// its white letters run wider than the word set in the strip's Arial 16.
+TEST_F(FenetreDePeinture, FilledFigureSwitchIsLetteredLargerThanTheStrip) {
+  bande_->Outil_Dessin = TOD_rectangle;
+  ShowWindow(bande_->hwindow, SW_SHOW);
+  InvalidateRect(bande_->hwindow, nullptr, FALSE);
+  UpdateWindow(bande_->hwindow);
+  const TRect r = bande_->places.remplit;
+  ASSERT_TRUE(montre(r));
+  int gauche = r.right, droite = r.left - 1;
+  for (int y = r.top + 2; y < r.bottom - 2; ++y)
+    for (int x = r.left + 1; x < r.right - 1; ++x)
+      if (platform::window_pixel(bande_->hwindow, x, y) == kBlanc) {
+        gauche = std::min(gauche, x);
+        droite = std::max(droite, x);
+      }
+  ASSERT_GE(droite, gauche) << "no letters";
+  auto largeur = [](int hauteur) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HFONT f = CreateFontA(hauteur, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
+    HGDIOBJ a = SelectObject(dc, f);
+    SIZE s{0, 0};
+    GetTextExtentPoint32A(dc, "Remplit", 7, &s);
+    SelectObject(dc, a);
+    DeleteObject(f);
+    DeleteDC(dc);
+    return int(s.cx);
+  };
+  const int en_16 = largeur(16), en_20 = largeur(20);
+  ASSERT_GT(en_20, en_16 + 4);
+  // The letters fill the button's width when the word is wider than it.
+  EXPECT_GE(droite - gauche + 1, std::min(en_20, int(r.right - r.left) - 2) - 3)
+      << "Arial 16 would give " << en_16 << ", Arial 20 " << en_20;
+}
+
+// Clicks on the strip as the window gets them: "Vertical" keeps
+// "Parallèle" on and its three sub-buttons shown, and the next fill is
+// vertical; with the circle tool a press on the "Plus conséquent" triangle
+// sets the size as a drag at that height does.
+TEST_F(FenetreDePeinture, StripClicksKeepTheParallelKindAndSetTheSizeFromTheTriangle) {
+  ASSERT_NE(bande_->hwindow, nullptr);
+  auto cliquer = [this](const TRect& r) {
+    ASSERT_GT(r.right, r.left);
+    const LPARAM l = LPARAM((((r.top + r.bottom) / 2) << 16) | ((r.left + r.right) / 2));
+    SendMessageA(bande_->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, l);
+    SendMessageA(bande_->hwindow, WM_LBUTTONUP, 0, l);
+  };
+  bande_->Outil_Dessin = TOD_remplissage;
+  bande_->Placer_les_controles(500);
+  cliquer(bande_->places.genres[5]);  // "Parallèle"
+  bande_->Placer_les_controles(500);
+  cliquer(bande_->places.vertical);
+  bande_->Placer_les_controles(500);
+  EXPECT_TRUE(bande_->parallele_selected);
+  EXPECT_TRUE(bande_->parallele_vertical_selected);
+  for (const TRect* r : {&bande_->places.vertical, &bande_->places.horizon, &bande_->places.incline})
+    EXPECT_TRUE(montre(*r));
+  brosse_courante.lbColor = RGB(200, 0, 0);
+  couleur_pinceau_courante = RGB(0, 0, 200);
+  TMessage bas = souris(250, 250);
+  bande_->Mouse_Down(bas);
+  ASSERT_TRUE(bande_->my_FloodFill != nullptr);
+  EXPECT_EQ(bande_->my_FloodFill->type_de_remplissage, TDR_vertical);
+
+  bande_->Outil_Dessin = TOD_cercle;
+  bande_->Placer_les_controles(500);
+  for (const TCh_triangle_step pas : {TCh_more_precise, TCh_more_large}) {
+    bande_->Triangle_step = pas;
+    bande_->round_border_size = 3;
+    cliquer(bande_->places.triangle_consequent);  // row 265
+    EXPECT_EQ(bande_->round_border_size, pas == TCh_more_precise ? 30 : 40) << pas;
   }
 }
 
@@ -436,6 +511,26 @@ TEST_F(FenetreDePeinture, TheGeneralMenuCarriesItsPictures) {
   DestroyMenu(m);
 }
 
+// The "Timer" menu: "Timer Stop" carries the program's red cross, the
+// current step and ceiling are checked, and "Timer Start" shows only while
+// the animation is off.
+TEST_F(FenetreDePeinture, TheTimerMenuShowsTheStopPictureAndTheAnimationsState) {
+  bande_->value_incrementiel_remplissage = 7;
+  bande_->value_seuil = 60;
+  for (const bool en_marche : {true, false}) {
+    bande_->timer_remplissage = en_marche;
+    HMENU m = bande_->Construire_le_menu_du_timer();
+    HBITMAP sans = nullptr, avec = nullptr;
+    ASSERT_TRUE(GetMenuItemBitmaps(m, 20031, MF_BYCOMMAND, &sans, &avec));
+    EXPECT_NE(sans, nullptr);
+    EXPECT_EQ(GetMenuState(m, 20006, MF_BYCOMMAND) & MF_CHECKED, UINT(MF_CHECKED));   // 7 %
+    EXPECT_EQ(GetMenuState(m, 20005, MF_BYCOMMAND) & MF_CHECKED, 0u);
+    EXPECT_EQ(GetMenuState(m, 20045, MF_BYCOMMAND) & MF_CHECKED, UINT(MF_CHECKED));   // 60 %
+    EXPECT_EQ(GetMenuState(m, 20032, MF_BYCOMMAND) == UINT(-1), en_marche) << en_marche;
+    DestroyMenu(m);
+  }
+}
+
 // The colour fades of the menu: "de la gauche vers la droite" starts from
 // the colour on the left, "de la droite vers la gauche" from the right.
 TEST_F(FenetreDePeinture, ColourFadesStartFromTheColourOnTheSideTheirEntryNames) {
@@ -655,6 +750,81 @@ TEST_F(FenetreDePeinture, BrushModeRules) {
     EXPECT_EQ(pixel(image_->BitMap.get(), 5, 5), c.apres);
     EXPECT_EQ(pixel(image_->BitMap.get(), 0, 0), c.avant);  // outside the disc
   }
+}
+
+// The point brush through the press the drawing window hands over: a size
+// of 1 paints the pressed pixel at once; the first dab of "B. Carré" keeps
+// its centre column and mixes the next one; "Alpha" keeps the centre and
+// mixes half of the colour into its rim.
+TEST_F(FenetreDePeinture, TheBrushPressPaintsItsFirstDabByTheMode) {
+  struct Cas {
+    const char* nom;
+    bool TOutilWindowBitmap::*mode;  // nullptr: no mode
+    std::int32_t taille;
+    int x, y;
+    COLORREF attendu;
+  } cas[] = {
+      {"size 1, pressed pixel", nullptr, 1, 5, 5, RGB(200, 0, 0)},
+      {"size 1, its neighbour", nullptr, 1, 4, 5, RGB(100, 100, 100)},
+      {"B. Carre, centre column", &TOutilWindowBitmap::k_brosse_strong, 2, 5, 3, RGB(100, 100, 100)},
+      {"B. Carre, next column", &TOutilWindowBitmap::k_brosse_strong, 2, 6, 5, RGB(175, 25, 25)},
+      {"Alpha, centre", &TOutilWindowBitmap::k_peindre_alpha, 2, 5, 5, RGB(100, 100, 100)},
+      {"Alpha, rim", &TOutilWindowBitmap::k_peindre_alpha, 2, 7, 5, RGB(150, 50, 50)},
+      {"Alpha, outside", &TOutilWindowBitmap::k_peindre_alpha, 2, 8, 5, RGB(100, 100, 100)},
+  };
+  bool TOutilWindowBitmap::*modes[] = {
+      &TOutilWindowBitmap::k_gradian_polyline,     &TOutilWindowBitmap::k_aerographe_polyline,
+      &TOutilWindowBitmap::k_multiply_polyline,    &TOutilWindowBitmap::k_divise_polyline,
+      &TOutilWindowBitmap::k_additionner_polyline, &TOutilWindowBitmap::k_soustraire_polyline,
+      &TOutilWindowBitmap::k_diminutive_polyline,  &TOutilWindowBitmap::k_monochrome_brush,
+      &TOutilWindowBitmap::k_negatif_brush,        &TOutilWindowBitmap::k_peindre_jaune,
+      &TOutilWindowBitmap::k_peindre_alpha,        &TOutilWindowBitmap::k_brosse_strong,
+      &TOutilWindowBitmap::k_brosse_etoile,        &TOutilWindowBitmap::k_aerographe_multi_couleur};
+  for (const Cas& c : cas) {
+    image_->BitMap = uni(10, 10, RGB(100, 100, 100));
+    bande_->Outil_Dessin = TOD_Point;
+    for (auto m : modes) bande_->*m = false;
+    if (c.mode != nullptr) bande_->*(c.mode) = true;
+    bande_->round_border_size = c.taille;
+    brosse_courante.lbColor = RGB(200, 0, 0);
+    couleur_pinceau_courante = RGB(0, 0, 200);
+    TMessage bas = souris(520, 520);  // pixel (5, 5)
+    bande_->Mouse_Down(bas);
+    EXPECT_EQ(pixel(image_->BitMap.get(), c.x, c.y), c.attendu) << c.nom;
+    TMessage haut = souris(520, 520);
+    bande_->Mouse_Up(haut);
+  }
+}
+
+// A filled circle with the "Axial X" gradient runs from the current colour
+// at its left edge to the second brush colour at its right edge.
+TEST_F(FenetreDePeinture, AFilledAxialCircleRunsFromTheColourToTheSecondBrushColour) {
+  const bool avant[5] = {Degrade_aucun, Degrade_radial, Degrade_axial_x, Degrade_axial_y, Degrade_en_rvb};
+  const LOGBRUSH seconde_brosse_avant = brosse_seconde_courante;
+  Degrade_aucun = Degrade_radial = Degrade_axial_y = false;
+  Degrade_axial_x = Degrade_en_rvb = true;
+  bande_->Outil_Dessin = TOD_cercle;
+  bande_->k_Rect_Filled_Figure = true;
+  brosse_courante.lbColor = RGB(200, 0, 0);
+  brosse_seconde_courante.lbColor = RGB(0, 0, 200);
+  couleur_pinceau_courante = RGB(0, 255, 0);
+  TMessage bas = souris(500, 500);  // centre (5, 5)
+  bande_->Mouse_Down(bas);
+  TMessage bouge = souris(800, 500, MK_LBUTTON);  // radius 3
+  bande_->Mouse_Bouge(bouge);
+  TMessage haut = souris(800, 500);
+  bande_->Mouse_Up(haut);
+  EXPECT_EQ(pixel(image_->BitMap.get(), 2, 5), RGB(200, 0, 0));
+  EXPECT_EQ(pixel(image_->BitMap.get(), 5, 5), RGB(100, 0, 100));
+  EXPECT_EQ(pixel(image_->BitMap.get(), 8, 5), RGB(0, 0, 200));
+  EXPECT_EQ(pixel(image_->BitMap.get(), 5, 9), kBlanc);  // outside the circle
+  EXPECT_NE(dernier_pas().find("Dessiner un cercle"), std::string::npos) << dernier_pas();
+  Degrade_aucun = avant[0];
+  Degrade_radial = avant[1];
+  Degrade_axial_x = avant[2];
+  Degrade_axial_y = avant[3];
+  Degrade_en_rvb = avant[4];
+  brosse_seconde_courante = seconde_brosse_avant;
 }
 
 TEST_F(FenetreDePeinture, ReleaseOutsideTheElementDrawsNoFigureButRecordsItsStep) {
