@@ -405,6 +405,7 @@ TEST_F(GenerateursDeFigures, TheCalendarReplacesOnlyItsOwnGrid) {
   pomper();
   EXPECT_EQ(Dial_Calendrier, nullptr);
   EXPECT_EQ(actif().count(), avant + grille) << "the grid stays";
+  EXPECT_NE(derniere_etape().find("Le scheduler"), std::string::npos) << "one undo step at closing";
 }
 
 TEST_F(GenerateursDeFigures, TheCalendarsFaceListDrawsEachFaceInItself) {
@@ -504,6 +505,7 @@ TEST_F(GenerateursDeFigures, ARulerRemovesOnlyItsOwnDrawingWhenTheLayerChanges) 
   ASSERT_NE(Dial_Reglette, nullptr);
   ecrire(Dial_Reglette->hwindow, 1003, "100");
   EXPECT_EQ(actif().count(), 3 + 13);
+  EXPECT_NE(derniere_etape().find("La réglette"), std::string::npos) << derniere_etape();
   // Another layer becomes active: the next drawing goes there, and the
   // first layer keeps only the user's three squares.
   auto* autre = new TCalque("Autre");
