@@ -534,7 +534,7 @@ void TAjouter_un_tableau::Fermer(bool garder) {
     Rafraichir_la_fenetre_de_dessin();
     // The panels counted the preview's elements: they hear that they went.
     if (Disque_window_services() != nullptr && Disque_window_services()->Poignee() != nullptr)
-      PostMessageA(Disque_window_services()->Poignee(), WM_USER + 58, 0, 0);
+      PostMessageA(Disque_window_services()->Poignee(), WMP_SELECTION_CHANGER, 0, 0);
   }
   if (Dial_ajouter_un_tableau == this) Dial_ajouter_un_tableau = nullptr;
   if (hwindow != nullptr) DestroyWindow(hwindow);
