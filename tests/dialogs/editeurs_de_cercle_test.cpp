@@ -386,6 +386,28 @@ TEST_F(EditeursDeCercle, MoonSquareDragRoundsHalvesToEven) {
       IDOK);
 }
 
+// The date's labels stay readable: no edit nor the spin buttons the edits
+// place at their right lies over "Jour:", "Mois:", "Année:" or "Heures :".
+TEST_F(EditeursDeCercle, MoonDateLabelsAreNotCovered) {
+  ajouter(new tformedk_evolution_lune(5000, 5000, 1000, 0, 0, 10));
+  editer(
+      833,
+      [&](HWND d) {
+        pomper();
+        for (int etiquette : {610, 611, 612, 613}) {
+          RECT e{};
+          GetWindowRect(GetDlgItem(d, etiquette), &e);
+          for (HWND c = GetWindow(d, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) {
+            RECT r{}, x{};
+            GetWindowRect(c, &r);
+            if (c != GetDlgItem(d, etiquette) && IsWindowVisible(c) && IntersectRect(&x, &e, &r))
+              ADD_FAILURE() << "label " << etiquette << " under control " << GetDlgCtrlID(c);
+          }
+        }
+      },
+      IDCANCEL);
+}
+
 TEST_F(EditeursDeCercle, RayCircleStylesExcludeEachOther) {
   auto* f = ajouter(new tformedk_raycircle(5000, 5000, 1000));
   f->val_nb_branche = 12;
