@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 #include <string>
 #include <numbers>  // std::numbers::pi
 
@@ -10,6 +9,7 @@
 #include "foundation/relation.h"      // _10mm_to_log_pouce, log_pouce_to_10mm
 #include "foundation/u_date.h"
 #include "foundation/unity.h"         // Convertir_ce_numerique_en_string_separer_par_des_virgules
+#include "foundation/wmain_state.h"   // generateur_aleatoire
 #include "foundation/wutil_system.h"  // bip
 #include "foundation/u_file_select.h" // Affiche_le_dialogue_des_couleur_window
 #include "framework/messages_prives.h"
@@ -45,11 +45,9 @@ constexpr std::int32_t kTimerLune = 111;
 constexpr std::int32_t kUndoCadreMarin = 4235;  // "Cadre marin"
 constexpr std::int32_t kUndoArbre = 577;        // "Arbre"
 
-std::mt19937& hasard() {
-  static std::mt19937 g{std::random_device{}()};
-  return g;
-}
-std::int32_t au_hasard(std::int32_t n) { return std::uniform_int_distribution<std::int32_t>(0, n - 1)(hasard()); }
+// The program's one random sequence, which the shapes draw from too: seeded
+// once at start, and a given seed replays the same walk and dots.
+std::int32_t au_hasard(std::int32_t n) { return generateur_aleatoire.Random(n); }
 
 void etiquette(HWND dlg, std::int32_t id, std::int32_t valeur, const char* unite) {
   if (dlg != nullptr) SetWindowTextA(GetDlgItem(dlg, id), (std::to_string(valeur) + unite).c_str());

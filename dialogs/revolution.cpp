@@ -12,7 +12,6 @@
 #include "foundation/pascal_math.h"    // rnd
 #include "foundation/uregedit.h"
 #include "foundation/utile.h"          // angle_radian, idistance
-#include "framework/cadre_button.h"    // Tombre_direction_button
 #include "framework/help_pages.h"      // Show_horloge_curseur
 #include "framework/message_box.h"
 #include "framework/num_edit.h"
@@ -220,7 +219,7 @@ T_revolution_Dialog::T_revolution_Dialog(TWinbase* owner) : TaideDialog(owner, "
   check_Surface_bufferise = new Tcheckbox(this, 108, 6938);
   num_lumiere_max = new TNumEdit_plus_moins(this, 112, 5, 0, 100, 6942);
   num_lumiere_min = new TNumEdit_plus_moins(this, 113, 5, 0, 100, 6942);
-  ctrl_angle_incidence = new Tombre_direction_button(this, 101, 6936);
+  ctrl_angle_incidence = new Trevolution_direction_button(this, 101, 6936);
   color_revolution = new Tcolor_revolution_button(this, 107, 6937);
   TransferBuffer = &rec_revolution;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "framework/cadre_button.h"  // Tombre_direction_button
 #include "framework/color_button.h"  // Tcolor_degra_button
 #include "framework/help_dialogs.h"  // TaideDialog
 #include "platform/base/types.h"     // LongBool
@@ -13,7 +14,6 @@
 class TCalque;
 class TDisque_window;
 class Tforme_dessin;
-class Tombre_direction_button;
 class TNumEdit_plus_moins;
 class Tcheckbox;
 class Tradiobutton;
@@ -49,6 +49,13 @@ bool Afficher_le_dialogue_revolution(TDisque_window& fenetre);
 // array; the dialog; then the surface. True after OK.
 bool do_revolution_tour(TDisque_window& fenetre, TCalque& calque);
 
+// The light's direction: the shadow's direction button, whose angle in
+// degrees is the record's 32-bit incidence.
+class Trevolution_direction_button : public Tombre_direction_button {
+ public:
+  using Tombre_direction_button::Tombre_direction_button;
+};
+
 class Tcolor_revolution_button : public Tcolor_degra_button {
  public:
   using Tcolor_degra_button::Tcolor_degra_button;
@@ -67,7 +74,7 @@ class T_revolution_Dialog : public TaideDialog {
                *radio_lumiere_surfacique = nullptr, *radio_lumiere_volumique = nullptr,
                *radio_couleur_par_facette = nullptr;
   Tcheckbox *check_projection_hemispherique = nullptr, *check_Surface_bufferise = nullptr;
-  Tombre_direction_button* ctrl_angle_incidence = nullptr;
+  Trevolution_direction_button* ctrl_angle_incidence = nullptr;
   Tcolor_revolution_button* color_revolution = nullptr;
   TNumEdit_plus_moins *num_lumiere_max = nullptr, *num_lumiere_min = nullptr;
 

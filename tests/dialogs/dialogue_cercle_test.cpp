@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "dialogs/dialogue_cercle.h"
@@ -17,6 +18,7 @@
 #include "framework/num_edit.h"
 #include "framework/wcontrol.h"
 #include "model/tool_defaults.h"
+#include "platform/base/surface.h"
 #include "platform/system/registry.h"
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
@@ -109,6 +111,31 @@ TEST_F(DialogueCercle, EveryBubbleOfTheCircleDialogsHasItsText) {
     EXPECT_EQ(bulles, c.bulles);
   }
   EXPECT_NE(platform::string_table_text(UINT(cercle.radio_flood_fill->son_help)).find("Floodfill"), std::string::npos);
+}
+
+// The golden sign (the symbol face's "j" at (128, 18)) is seen on the
+// dialog as shown, children composed over its face: blue, then red once
+// "&D'or" is ticked.
+TEST_F(DialogueCercle, TheGoldenSignShowsAndTurnsRed) {
+  auto pixels = [](HWND dlg, COLORREF couleur) {
+    platform::Surface s;
+    if (!platform::read_window_pixels(dlg, s)) return -1;
+    int n = 0;
+    for (int y = 18; y < std::min(s.height, 50); ++y)
+      for (int x = 128; x < std::min(s.width, 150); ++x) n += s.get(x, y) == platform::pixel_from_colorref(couleur);
+    return n;
+  };
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    EXPECT_GT(pixels(dlg, RGB(0, 0, 255)), 5) << "blue";
+    EXPECT_EQ(pixels(dlg, RGB(255, 0, 0)), 0);
+    SendMessageA(GetDlgItem(dlg, 136), BM_CLICK, 0, 0);
+    platform::run_until_idle();
+    EXPECT_GT(pixels(dlg, RGB(255, 0, 0)), 5) << "red with the golden ellipse";
+    EXPECT_EQ(pixels(dlg, RGB(0, 0, 255)), 0);
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  Affiche_Dialogue_cercle(nullptr);
 }
 
 TEST_F(DialogueCercle, CancelLeavesTheRecord) {

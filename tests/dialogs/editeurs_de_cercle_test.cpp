@@ -5,13 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "dialogs/d_cercle.h"
 #include "framework/occupation.h"  // services_d_occupation
 #include "framework/wcontrol.h"    // Tcheckbox, Chercher_parmi
+#include "foundation/pascal_math.h"  // rnd
 #include "foundation/u_date.h"
+#include "foundation/wmain_state.h"  // generateur_aleatoire
 #include "model/calque.h"
 #include "model/tformedk.h"
 #include "placement_fixture.h"
@@ -219,6 +223,61 @@ TEST_F(EditeursDeCercle, HemisphereRandomWalkIsBusyAndApplyingLetsAMessageThroug
   services_d_occupation = avant;
 }
 
+// "Mouvement Aléatoire" takes 100 steps drawn from the program's random
+// sequence: a coin picks the horizontal (1) or the vertical angle, a draw d
+// in 0..19 moves it by (1 - d/10) x 7 degrees, rounded halves to even, held
+// within 0..180. Replaying the seed gives the angles the walk must end on;
+// from near the edges the walk meets its bounds, and its half steps (±3.5)
+// tell the even rounding from the rounding away from zero.
+TEST_F(EditeursDeCercle, HemisphereRandomWalkReplaysItsSeed) {
+  struct Fin {
+    std::int32_t h, v;
+  };
+  auto rejouer = [](std::uint32_t graine, bool pair) {
+    TGenerateur_aleatoire g;
+    g.Randomize(graine);
+    Fin f{176, 4};
+    for (int k = 0; k < 100; ++k) {
+      std::int32_t& angle = g.Random(2) == 1 ? f.h : f.v;
+      const double x = angle + (1.0 - g.Random(20) / 10.0) * 7;
+      const std::int32_t r = pair ? rnd(x) : std::int32_t(std::lround(x));
+      angle = std::clamp(r, 0, 180);
+    }
+    return f;
+  };
+  // A seed whose walk ends on both bounds, and elsewhere when rounded away
+  // from zero.
+  std::uint32_t graine = 1;
+  for (; graine < 100000; ++graine) {
+    const Fin pair = rejouer(graine, true), loin = rejouer(graine, false);
+    if (pair.h == 180 && pair.v == 0 && (pair.h != loin.h || pair.v != loin.v)) break;
+  }
+  ASSERT_LT(graine, 100000u);
+  const Fin attendu = rejouer(graine, true);
+
+  tformedk_demisphere* c = sphere(4000);
+  tformedk_demisphere* a = sphere(1000);
+  for (tformedk_demisphere* s : {c, a}) {
+    s->angle_lumiere_horizontal = 176;
+    s->angle_lumiere_vertical = 4;
+  }
+  editer(
+      832,
+      [&](HWND d) {
+        pomper();
+        generateur_aleatoire.Randomize(graine);
+        cliquer(d, 1002);
+        EXPECT_EQ(c->angle_lumiere_horizontal, attendu.h) << "seed " << graine;
+        EXPECT_EQ(c->angle_lumiere_vertical, attendu.v) << "seed " << graine;
+        EXPECT_EQ(SendMessageA(GetDlgItem(d, 100), SBM_GETPOS, 0, 0), attendu.h);
+        EXPECT_EQ(SendMessageA(GetDlgItem(d, 101), SBM_GETPOS, 0, 0), attendu.v);
+        EXPECT_EQ(texte(d, 200), std::to_string(attendu.h) + "°");
+      },
+      IDOK);
+  EXPECT_EQ(a->angle_lumiere_horizontal, attendu.h) << "the other selected sphere walks along";
+  EXPECT_EQ(a->angle_lumiere_vertical, attendu.v);
+}
+
 TEST_F(EditeursDeCercle, HemisphereCancelGivesEverySphereBackWhole) {
   tformedk_demisphere* a = sphere(1000);
   tformedk_demisphere* c = sphere(4000);
@@ -325,6 +384,28 @@ TEST_F(EditeursDeCercle, MoonSquareDragRoundsHalvesToEven) {
         }
       },
       IDOK);
+}
+
+// The date's labels stay readable: no edit nor the spin buttons the edits
+// place at their right lies over "Jour:", "Mois:", "Année:" or "Heures :".
+TEST_F(EditeursDeCercle, MoonDateLabelsAreNotCovered) {
+  ajouter(new tformedk_evolution_lune(5000, 5000, 1000, 0, 0, 10));
+  editer(
+      833,
+      [&](HWND d) {
+        pomper();
+        for (int etiquette : {610, 611, 612, 613}) {
+          RECT e{};
+          GetWindowRect(GetDlgItem(d, etiquette), &e);
+          for (HWND c = GetWindow(d, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) {
+            RECT r{}, x{};
+            GetWindowRect(c, &r);
+            if (c != GetDlgItem(d, etiquette) && IsWindowVisible(c) && IntersectRect(&x, &e, &r))
+              ADD_FAILURE() << "label " << etiquette << " under control " << GetDlgCtrlID(c);
+          }
+        }
+      },
+      IDCANCEL);
 }
 
 TEST_F(EditeursDeCercle, RayCircleStylesExcludeEachOther) {

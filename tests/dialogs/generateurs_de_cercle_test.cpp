@@ -531,6 +531,8 @@ TEST_F(DistributionDEtoiles, NamesAndKindsOfFigures) {
 }  // namespace attributs
 
 #include "dialogs/revolution.h"
+#include "foundation/uregedit.h"  // RegGetPrivateProfileInt
+#include "framework/wcontrol.h"    // Tcheckbox, Chercher_parmi
 
 namespace attributs {
 namespace {
@@ -637,6 +639,53 @@ TEST_F(SurfaceDeRevolution, CoincidingAxisPointsBuildNothing) {
   std::unique_ptr<Tforme_dessin> p(profil({{0, 0}, {1000, 0}, {0, 0}, {500, 800}}));
   EXPECT_EQ(Construire_la_revolution(c(), *p, rec_revolution, RGB(0, 0, 255)), -1);
   EXPECT_EQ(c().count(), 0);
+}
+
+// The dialog opens on the light rule and the colour used last, shows the
+// direction only for the incident and surface lights and the colour only
+// where it is used, greys the lights for wire segments, and OK remembers
+// the rule by its index.
+TEST_F(SurfaceDeRevolution, TheDialogOpensOnTheLastLightAndShowsWhatItUses) {
+  actif().vide_selection();
+  actif().metalist::insert(profil({{1000, 1000}, {1000, 3000}, {2000, 4000}}));
+  actif().Ajoute_un_index(actif().count() - 1);
+  const COLORREF couleur_avant = couleur_de_revolution;
+  RegWritePrivateProfileInt("Config Tool", "Révolution index", 2);
+  RegWritePrivateProfileInt("Config Tool", "Révolution couleur", std::int32_t(RGB(0, 200, 0)));
+  auto coche = [](HWND d, int id) {
+    auto* b = dynamic_cast<Tcheckbox*>(Chercher_parmi(GetDlgItem(d, id)));
+    return b != nullptr && b->GetCheck();
+  };
+  auto clic = [](HWND d, int id) {
+    SendMessageA(GetDlgItem(d, id), BM_CLICK, 0, 0);
+    pomper();
+  };
+  avec_le_dialogue(727, [&](HWND d) {
+    pomper();
+    EXPECT_TRUE(coche(d, 110)) << "index 2: the volume light";
+    EXPECT_FALSE(coche(d, 105));
+    EXPECT_EQ(couleur_de_revolution, RGB(0, 200, 0));
+    EXPECT_FALSE(visible(d, 101)) << "no direction for the volume light";
+    EXPECT_TRUE(visible(d, 107));
+    EXPECT_TRUE(actif(d, 200));
+    clic(d, 103);
+    for (int id : {105, 109, 110, 111, 108}) EXPECT_FALSE(actif(d, id)) << "wire segments: " << id;
+    clic(d, 104);
+    for (int id : {105, 109, 110, 111, 108}) EXPECT_TRUE(actif(d, id)) << "full surfaces: " << id;
+    clic(d, 111);
+    EXPECT_FALSE(visible(d, 101));
+    EXPECT_FALSE(visible(d, 107)) << "a colour per facet uses no surface colour";
+    EXPECT_FALSE(actif(d, 200));
+    clic(d, 109);
+    EXPECT_TRUE(visible(d, 101)) << "the surface light has a direction";
+    EXPECT_TRUE(actif(d, 200));
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  });
+  EXPECT_EQ(RegGetPrivateProfileInt("Config Tool", "Révolution index", -1), 1);
+  EXPECT_EQ(RegGetPrivateProfileInt("Config Tool", "Révolution couleur", -1), std::int32_t(RGB(0, 200, 0)));
+  RegWritePrivateProfileInt("Config Tool", "Révolution index", 0);
+  RegWritePrivateProfileInt("Config Tool", "Révolution couleur", std::int32_t(couleur_avant));
+  couleur_de_revolution = couleur_avant;
 }
 
 TEST_F(SurfaceDeRevolution, TheCommandBuildsOneUndoStep) {
