@@ -48,9 +48,9 @@ extern Tcalendrier rec_calendrier;  // start and end months of the current year 
 // The unit box of face `typo` at `taille` points: the extent of "AA" in
 // twips (cx, h).
 void Mesurer_la_boite_du_calendrier(const Tcalendrier& r, std::int32_t& cx, std::int32_t& h);
-// The grid into `calque` (emptied first) with the unit box (cx, h); false,
-// nothing drawn and the layer left empty, when the years are more than 10
-// apart.
+// The grid appended to `calque` with the unit box (cx, h): the layer's
+// other elements stay, the caller takes its previous grid away. False, and
+// nothing drawn, when the years are more than 10 apart.
 bool Construire_le_calendrier(TCalque* calque, const Tcalendrier& r, std::int32_t cx, std::int32_t h);
 
 // The calendar's face list draws each face name in its own face: the

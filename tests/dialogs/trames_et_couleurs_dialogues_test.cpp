@@ -3,6 +3,7 @@
 // drawing or the picture back, the values the dialogs show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -219,6 +220,38 @@ TEST_F(TramesEtCouleurs, TheConversionControlsShowOnlyWhileLinesAreApplied) {
   pomper();
   EXPECT_EQ(avant, (std::vector<bool>{false, false, false})) << "button 821, edit 823, its spin button";
   EXPECT_EQ(apres, (std::vector<bool>{true, true, true}));
+}
+
+// Every push button of the dialog shows its whole caption, "Nouveau
+// calque..." beside the layer list included.
+TEST_F(TramesEtCouleurs, ThePushButtonsShowTheirWholeCaptions) {
+  rectangle(1000, 1000, 2000, 2000);
+  RegWritePrivateProfileString("Préférence", "Save state of prefinite hatch pattern", "1");
+  std::vector<std::string> coupes;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    pomper();
+    for (int id : {820, 821, 1000, 1002, 1006}) {
+      HWND b = GetDlgItem(d, id);
+      char legende[128] = {};
+      GetWindowTextA(b, legende, sizeof legende);
+      std::string t = legende;
+      t.erase(std::remove(t.begin(), t.end(), '&'), t.end());
+      HDC dc = GetDC(b);
+      HGDIOBJ ancienne = SelectObject(dc, HGDIOBJ(SendMessageA(b, WM_GETFONT, 0, 0)));
+      SIZE s{};
+      GetTextExtentPoint32A(dc, t.c_str(), int(t.size()), &s);
+      SelectObject(dc, ancienne);
+      ReleaseDC(b, dc);
+      RECT c{};
+      GetClientRect(b, &c);
+      // The caption inside the button's 3D edges.
+      if (s.cx > c.right - 6) coupes.push_back(t + " " + std::to_string(s.cx) + "/" + std::to_string(c.right));
+    }
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  commande(766);
+  pomper();
+  EXPECT_TRUE(coupes.empty()) << ::testing::PrintToString(coupes);
 }
 
 // "Choisir un motif pixelisée" lists the program's pixel motifs, 64 pixels
