@@ -27,8 +27,10 @@
 #include "io/ouvrir_un_dessin.h"  // Lire_un_dessin
 #include "io/u_lecture_postscript.h"     // the PostScript readers
 #include "model/calque.h"
+#include "model/gdi_cache.h"  // tmapmode_object
 #include "model/document_export_services.h"  // Nom_du_document
 #include "model/guides.h"
+#include "model/view_mapping.h"  // map_mode
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/system/paths.h"
@@ -239,9 +241,14 @@ bool TWPreview_base::Cache_Paint(HDC dc) {
       FillRect(dc, &c, fond);
       DeleteObject(fond);
       damier(dc, c.right, c.bottom, 0xFFFFFF);
-      TRect e{};
-      plan.cherche_surface_tous_les_objets(e);
-      dessiner(plan, dc, e, 15.0 / 0.1666);  // the view at zoom 0.1666
+      // The layer through the plain GDI painters, in the view at zoom
+      // 0.1666, then the plain mapping again for the name.
+      map_mode(dc, type_mode::client, TPoint{0, 0}, 0.1666);
+      POINT coin[2] = {{-1, -1}, {c.right + 1, c.bottom + 1}};
+      DPtoLP(dc, coin, 2);
+      TRect zone{coin[0].x, coin[0].y, coin[1].x, coin[1].y};
+      plan.paint(dc, &zone, nullptr);
+      tmapmode_object::setmapmode_mmtext_00(dc);
     }
   } else if (load_ok && une_previsualisation != nullptr) {
     // 3. A native drawing: its picture, made once at this size.

@@ -1,11 +1,15 @@
 // The drawing window's document preview on the headless back end: a file
 // read once and kept, the scale of wide drawings, the window of an empty
 // drawing, the chequerboard switch kept in the settings and the
-// backgrounds of PostScript files by their origin.
+// backgrounds of PostScript files by their origin, and a Cairo file painted
+// by the plain painters.
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
+#include "foundation/u_fast_bitmap.h"
+#include "platform/vcl/graphics.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,6 +116,35 @@ TEST_F(Previsualisation, AnEmptyDrawingGivesASquareishWindow) {
   RECT r{};
   GetWindowRect(p->hwindow, &r);
   EXPECT_EQ(r.bottom - r.top, 380);
+}
+
+// A Cairo file is painted by the plain GDI painters in the view at zoom
+// 0.1666 (90 twips a pixel at 96 pixels an inch), page corner at the
+// window's: a 300 x 200 mm flag covers 189 x 126 pixels in whole pixels of
+// its own colours over the white squares, no blended edge.
+TEST_F(Previsualisation, ACairoFileIsPaintedInWholePixelsAtOneSixth) {
+  Preview_String_file(std::string(ZIZIRE_TEST_DATA) + "/corpus/ps/cairo_laos.ps");
+  ASSERT_NE(WPreview_window, nullptr);
+  HWND h = WPreview_window->hwindow;
+  InvalidateRect(h, nullptr, FALSE);
+  UpdateWindow(h);
+  ASSERT_NE(WPreview_window->mon_bitmap_cachette_copier, nullptr);
+  TFastBitmap2 b;
+  b.Copy(WPreview_window->mon_bitmap_cachette_copier.get());
+  ASSERT_GT(b.W, 200);
+  ASSERT_GT(b.H, 150);
+  const COLORREF rouge = b.GetPixel(10, 5), bleu = b.GetPixel(20, 50);
+  EXPECT_EQ(GetRValue(rouge) > 200 && GetGValue(rouge) < 60, true) << std::hex << rouge;
+  EXPECT_EQ(GetBValue(bleu) > 200 && GetRValue(bleu) < 60, true) << std::hex << bleu;
+  EXPECT_EQ(b.GetPixel(88, 58), RGB(255, 255, 255));  // the disc
+  EXPECT_EQ(b.GetPixel(186, 5), rouge);
+  EXPECT_NE(b.GetPixel(193, 5), rouge);
+  EXPECT_EQ(b.GetPixel(10, 122), rouge);
+  EXPECT_NE(b.GetPixel(10, 130), rouge);
+  std::set<COLORREF> couleurs;
+  for (int y = 0; y < b.H; ++y)
+    for (int x = 0; x < b.W; ++x) couleurs.insert(b.GetPixel(x, y));
+  EXPECT_EQ(couleurs, (std::set<COLORREF>{rouge, bleu, RGB(255, 255, 255), COLORREF(13029372)}));
 }
 
 }  // namespace
