@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include "foundation/u_fast_bitmap.h"
@@ -145,6 +146,22 @@ TEST_F(Previsualisation, ACairoFileIsPaintedInWholePixelsAtOneSixth) {
   for (int y = 0; y < b.H; ++y)
     for (int x = 0; x < b.W; ++x) couleurs.insert(b.GetPixel(x, y));
   EXPECT_EQ(couleurs, (std::set<COLORREF>{rouge, bleu, RGB(255, 255, 255), COLORREF(13029372)}));
+}
+
+// A drawing whose path holds "ps" (a folder "maps") is a drawing all the
+// same: its picture is made and kept, not taken for a PostScript file.
+TEST_F(Previsualisation, ADrawingInAFolderNamedWithPsIsADrawing) {
+  test_support::TempFolder dossier("wpreview-maps");
+  std::filesystem::create_directories(std::filesystem::path(dossier.path()) / "maps");
+  const std::string ato = (std::filesystem::path(dossier.path()) / "maps" / "elements.ato").string();
+  std::filesystem::copy_file(std::string(ZIZIRE_TEST_DATA) + "/fuzz/imporato/elements.ato", ato);
+  Preview_String_file(ato);
+  ASSERT_NE(WPreview_window, nullptr);
+  EXPECT_TRUE(WPreview_window->load_ok);
+  InvalidateRect(WPreview_window->hwindow, nullptr, FALSE);
+  UpdateWindow(WPreview_window->hwindow);
+  ASSERT_NE(WPreview_window->Entree(ato), nullptr);
+  EXPECT_NE(WPreview_window->Entree(ato)->image, nullptr);
 }
 
 }  // namespace
