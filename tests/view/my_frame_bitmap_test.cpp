@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bitmap/forme_bitmap.h"
 #include "foundation/hls_rvb.h"
@@ -270,6 +271,45 @@ TEST_F(FrameBitmap, TheUseDialogAndTheClipboardDestinations) {
   EXPECT_TRUE(image_du_presse_papier());
   EXPECT_EQ(RegGetPrivateProfileInt(kSectionPixelise, "Exporter comme une image", 1), 0);
   EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+}
+
+// The target size and tile edits stay in view: greyed while their way of
+// sizing is off, usable once it is checked (and then the rate edit greys).
+TEST_F(FrameBitmap, TheSizeEditsAreGreyedNotHidden) {
+  calque()->metalist::insert(rectangle(0, 0, 1500, 750, kFond));
+  tout_selectionner();
+  rec_vector_in_frame.unites_en_pixels = rec_vector_in_frame.carreaux = false;
+  struct Etat {
+    bool visible, actif;
+  };
+  auto etat = [](HWND d, int id) {
+    return Etat{IsWindowVisible(GetDlgItem(d, id)) != 0, IsWindowEnabled(GetDlgItem(d, id)) != 0};
+  };
+  std::vector<Etat> avant, apres;
+  bool taux_avant = false, taux_apres = true;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    SendMessageA(d, WM_COMMAND, 0, 0);  // the enabling rules, as after any command
+    for (int id : {1004, 1005, 1006, 1007}) avant.push_back(etat(d, id));
+    taux_avant = IsWindowEnabled(GetDlgItem(d, 99)) != 0;
+    SendMessageA(GetDlgItem(d, 1003), WM_LBUTTONDOWN, MK_LBUTTON, 0);  // "Utiliser les unités en pixels"
+    for (int id : {1004, 1005}) apres.push_back(etat(d, id));
+    taux_apres = IsWindowEnabled(GetDlgItem(d, 99)) != 0;
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  std::int32_t temps = 0;
+  EXPECT_FALSE(Frame_Bitmap(false, *fenetre, fenetre->wmsg.col_dessin, fenetre->hwindow, 1.0, temps));
+  ASSERT_EQ(avant.size(), 4u);
+  for (const Etat& e : avant) {
+    EXPECT_TRUE(e.visible);
+    EXPECT_FALSE(e.actif);
+  }
+  EXPECT_TRUE(taux_avant);
+  ASSERT_EQ(apres.size(), 2u);
+  for (const Etat& e : apres) {
+    EXPECT_TRUE(e.visible);
+    EXPECT_TRUE(e.actif);
+  }
+  EXPECT_FALSE(taux_apres);
 }
 
 TEST(FrameBitmapFormats, TheFirstExtensionFoundChoosesTheWriter) {
