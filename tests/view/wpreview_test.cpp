@@ -16,10 +16,15 @@
 #include <vector>
 
 #include "foundation/uregedit.h"
+#include "foundation/wutil_exec.h"  // kGimp_2_10_exe
 #include "framework/occupation.h"  // services_d_occupation
 #include "framework/window_list.h"  // TListe_des_fenetres
 #include "platform/gdi/gdi.h"  // GetDC, GetPixel
+#include "platform/system/paths.h"  // to_linux_path
 #include "platform/system/registry.h"
+#include "platform/win/menus.h"
+#include "platform/win/modal_loop.h"
+#include "platform/win/open_menu.h"  // menu_popup_menu
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "support/golden.h"  // ScopedSettingsDirs
@@ -162,6 +167,45 @@ TEST_F(Previsualisation, ADrawingInAFolderNamedWithPsIsADrawing) {
   UpdateWindow(WPreview_window->hwindow);
   ASSERT_NE(WPreview_window->Entree(ato), nullptr);
   EXPECT_NE(WPreview_window->Entree(ato)->image, nullptr);
+}
+
+// With GIMP 2.10's own program only (no registered GIMP), the menu offers
+// it under 111 with that program's icon.
+TEST_F(Previsualisation, TheGimpProgramItemShowsItsIcon) {
+  const std::string gimp = platform::to_linux_path(kGimp_2_10_exe);
+  std::filesystem::create_directories(std::filesystem::path(gimp).parent_path());
+  std::ofstream(gimp) << "MZ";
+  ASSERT_TRUE(Gimp_exe_is_available());
+  ASSERT_FALSE(Gimp_is_available());
+  Preview_String_file(std::string(ZIZIRE_TEST_DATA) + "/fuzz/imporato/elements.ato");
+  ASSERT_NE(WPreview_window, nullptr);
+  bool present = false;
+  HBITMAP image = nullptr, cochee = nullptr;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND) {
+    HMENU m = platform::menu_popup_menu(0);
+    ASSERT_NE(m, nullptr);
+    present = GetMenuState(m, 111, MF_BYCOMMAND) != UINT(-1);
+    GetMenuItemBitmaps(m, 111, MF_BYCOMMAND, &image, &cochee);
+  }));
+  platform::script_answer(platform::ScriptedAnswer::menu(0));
+  SendMessageA(WPreview_window->hwindow, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 10));
+  platform::run_until_idle();
+  std::filesystem::remove(gimp);
+  EXPECT_TRUE(present);
+  ASSERT_NE(image, nullptr);
+  BITMAP info{};
+  ASSERT_NE(GetObjectA(image, sizeof info, &info), 0);
+  EXPECT_EQ(info.bmWidth, 16);
+  EXPECT_EQ(info.bmHeight, 16);
+  // A drawn icon, not a plain square.
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ avant = SelectObject(dc, image);
+  std::set<COLORREF> couleurs;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) couleurs.insert(GetPixel(dc, x, y));
+  SelectObject(dc, avant);
+  DeleteDC(dc);
+  EXPECT_GT(couleurs.size(), 1u);
 }
 
 }  // namespace
