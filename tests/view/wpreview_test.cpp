@@ -1,8 +1,9 @@
 // The drawing window's document preview on the headless back end: a file
 // read once and kept, the scale of wide drawings, the window of an empty
 // drawing, the chequerboard switch kept in the settings and the
-// backgrounds of PostScript files by their origin, and a Cairo file painted
-// by the plain painters.
+// backgrounds of PostScript files by their origin, a Cairo file painted by
+// the plain painters, the hover's status text, the wheel's zoom and the
+// GIMP program item's icon.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/unity.h"  // Convertir_ce_numerique_en_string_separer_par_des_points
 #include "foundation/uregedit.h"
 #include "foundation/wutil_exec.h"  // kGimp_2_10_exe
 #include "framework/occupation.h"  // services_d_occupation
@@ -30,6 +32,7 @@
 #include "support/golden.h"  // ScopedSettingsDirs
 #include "support/temp_folder.h"
 #include "view/wpreview.h"
+#include "../dialogs/ligne_d_etat_temoin.h"  // LigneDEtatTemoin
 #include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 namespace {
@@ -206,6 +209,50 @@ TEST_F(Previsualisation, TheGimpProgramItemShowsItsIcon) {
   SelectObject(dc, avant);
   DeleteDC(dc);
   EXPECT_GT(couleurs.size(), 1u);
+}
+
+// The pointer over the preview says the file, its size and the picture's
+// size on the status line; the wheel forward divides the zoom factor by
+// 1.25, backward multiplies it, and the picture is made again at it.
+TEST_F(Previsualisation, HoverSaysTheFileAndTheWheelZooms) {
+  const std::string ato = std::string(ZIZIRE_TEST_DATA) + "/fuzz/imporato/elements.ato";
+  Preview_String_file(ato);
+  ASSERT_NE(WPreview_window, nullptr);
+  TWPreview& p = *WPreview_window;
+  HWND h = p.hwindow;
+  InvalidateRect(h, nullptr, FALSE);
+  UpdateWindow(h);
+  ASSERT_NE(p.Entree(ato)->image, nullptr);
+  auto image = [&p] {
+    std::vector<COLORREF> v;
+    TFastBitmap2 b;
+    b.Copy(p.mon_bitmap_cachette_copier.get());
+    for (int y = 0; y < b.H; ++y)
+      for (int x = 0; x < b.W; ++x) v.push_back(b.GetPixel(x, y));
+    return v;
+  };
+  const std::vector<COLORREF> a_un = image();
+  LigneDEtatTemoin temoin;
+  RECT r{};
+  GetWindowRect(h, &r);
+  platform::mouse_move(r.left + 60, r.top + 80);
+  platform::run_until_idle();
+  RECT c{};
+  GetClientRect(h, &c);
+  const std::string dit = " \"" + ato + "\" " +
+                          Convertir_ce_numerique_en_string_separer_par_des_points(
+                              std::int32_t(std::filesystem::file_size(ato)), false) +
+                          "OctetsRésolution " + std::to_string(c.right) + " " + std::to_string(c.bottom);
+  EXPECT_EQ(temoin.ligne.affiche, dit);
+  platform::mouse_wheel(120);
+  platform::run_until_idle();
+  EXPECT_DOUBLE_EQ(p.coefficient_du_zoom, 1 / 1.25);
+  UpdateWindow(h);
+  EXPECT_NE(image(), a_un);
+  platform::mouse_wheel(-120);
+  platform::mouse_wheel(-120);
+  platform::run_until_idle();
+  EXPECT_DOUBLE_EQ(p.coefficient_du_zoom, 1.25);
 }
 
 }  // namespace
