@@ -173,7 +173,7 @@ bool Gimp_is_available() {
          open_command_key("GIMP2.alpha\\shell\\open\\command");
 }
 
-bool Gimp_exe_is_available() { return file_existe("C:\\Program Files (x86)\\GIMP 2\\bin\\gimp-2.10.exe"); }
+bool Gimp_exe_is_available() { return file_existe(kGimp_2_10_exe); }
 
 bool RawTherapee_is_available() { return open_command_key("Directory\\shell\\Browse with RawTherapee\\command"); }
 

@@ -41,7 +41,9 @@ std::string Dernier_message_webp();
 // command key has a default value).
 bool Krita_is_available();
 bool Gimp_is_available();
-bool Gimp_exe_is_available();  // "C:\Program Files (x86)\GIMP 2\bin\gimp-2.10.exe" exists
+// GIMP 2.10's own program, where its installer puts it.
+inline constexpr const char* kGimp_2_10_exe = "C:\\Program Files (x86)\\GIMP 2\\bin\\gimp-2.10.exe";
+bool Gimp_exe_is_available();  // kGimp_2_10_exe exists
 bool RawTherapee_is_available();
 bool Paint_shop_pro_5_is_available();
 bool Paint_shop_Xe4_is_available();

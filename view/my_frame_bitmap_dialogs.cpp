@@ -217,12 +217,16 @@ void TVector_in_frame_Dialog::Mettre_a_jour() {
   const bool pixels = check_utiliser_les_uniter_en_pixel->GetCheck();
   const bool carreaux = check_utiliser_les_carreaux_a_la_place->GetCheck();
   Enable_win_item(103, b(check_Proximiter_parametrer->GetCheck()));
+  // The edits stay in view, greyed; only their plus/minus buttons go.
+  auto boutons = [](TNumEdit_plus_moins* e, bool oui) {
+    if (e->un_plus_moins != nullptr) e->un_plus_moins->show(oui ? SW_SHOW : SW_HIDE);
+  };
   for (int id : {4100, 4101, 1006, 1007}) Enable_win_item(id, b(carreaux));
-  num_Nombre_de_carreaux->show(carreaux ? SW_SHOW : SW_HIDE);
-  num_Nombre_de_Pixel_des_carreaux->show(carreaux ? SW_SHOW : SW_HIDE);
+  boutons(num_Nombre_de_carreaux, carreaux);
+  boutons(num_Nombre_de_Pixel_des_carreaux, carreaux);
   for (int id : {4000, 4001, 4002, 1004, 1005}) Enable_win_item(id, b(pixels));
-  num_resolution_en_pixel_horizontal->show(pixels ? SW_SHOW : SW_HIDE);
-  num_resolution_en_pixel_vertical->show(pixels ? SW_SHOW : SW_HIDE);
+  boutons(num_resolution_en_pixel_horizontal, pixels);
+  boutons(num_resolution_en_pixel_vertical, pixels);
   for (int id : {99, 98, 97}) Enable_win_item(id, b(!pixels && !carreaux));
   Enable_win_item(1012, b(radio_on_the_document->GetCheck()));
 }

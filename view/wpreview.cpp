@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 
 #include "bitmap/forme_bitmap.h"         // Tforme_TBitMap
 #include "foundation/echec_signale.h"  // Signaler_l_echec
@@ -13,6 +14,7 @@
 #include "foundation/uregedit.h"
 #include "foundation/contient.h"  // contient
 #include "foundation/utile_text.h"
+#include "foundation/utilisation_icons.h"  // get_icon
 #include "foundation/wmain_state.h"      // video_inverse
 #include "foundation/wutil_draw.h"       // text_out_find_next, text_out_color_number
 #include "foundation/wutil_exec.h"       // the editors' availability
@@ -27,8 +29,10 @@
 #include "io/ouvrir_un_dessin.h"  // Lire_un_dessin
 #include "io/u_lecture_postscript.h"     // the PostScript readers
 #include "model/calque.h"
+#include "model/gdi_cache.h"  // tmapmode_object
 #include "model/document_export_services.h"  // Nom_du_document
 #include "model/guides.h"
+#include "model/view_mapping.h"  // map_mode
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/system/paths.h"
@@ -37,6 +41,7 @@
 #include "platform/system/registry.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win/menus.h"
+#include "platform/win/resources.h"  // DrawIconEx, DestroyIcon
 #include "platform/win/win.h"
 #include "view/disque_window.h"
 #include "view/disque_window_ouvrir.h"   // Lecture_du_fichier
@@ -76,6 +81,23 @@ void dessiner(tcol_plan& plan, HDC dc, const TRect& e, double s) {
   g.TranslateTransform(Gdiplus::REAL(-e.left / s), Gdiplus::REAL(-e.top / s));
   TRect tout{-2147483647, -2147483647, 2147483647, 2147483647};
   plan.rozo(nullptr, dc, &g, &tout, float(s), nullptr);
+}
+
+// The icon of a program as a 16 x 16 menu picture on the menu's colour;
+// made once a program and kept, like the program's own menu pictures.
+HBITMAP image_du_programme(const std::string& programme) {
+  static std::map<std::string, HBITMAP> images;
+  if (auto it = images.find(programme); it != images.end()) return it->second;
+  HICON icone = get_icon(programme);
+  if (icone == nullptr) return nullptr;
+  TBitmap image;
+  image.SetPixelFormat(pf24bit);
+  image.SetSize(16, 16);
+  RECT r{0, 0, 16, 16};
+  FillRect(image.Canvas()->Handle(), &r, GetSysColorBrush(COLOR_MENU));
+  DrawIconEx(image.Canvas()->Handle(), 0, 0, icone, 16, 16, 0, nullptr, DI_NORMAL);
+  DestroyIcon(icone);
+  return images[programme] = image.ReleaseHandle();
 }
 
 }  // namespace
@@ -239,9 +261,14 @@ bool TWPreview_base::Cache_Paint(HDC dc) {
       FillRect(dc, &c, fond);
       DeleteObject(fond);
       damier(dc, c.right, c.bottom, 0xFFFFFF);
-      TRect e{};
-      plan.cherche_surface_tous_les_objets(e);
-      dessiner(plan, dc, e, 15.0 / 0.1666);  // the view at zoom 0.1666
+      // The layer through the plain GDI painters, in the view at zoom
+      // 0.1666, then the plain mapping again for the name.
+      map_mode(dc, type_mode::client, TPoint{0, 0}, 0.1666);
+      POINT coin[2] = {{-1, -1}, {c.right + 1, c.bottom + 1}};
+      DPtoLP(dc, coin, 2);
+      TRect zone{coin[0].x, coin[0].y, coin[1].x, coin[1].y};
+      plan.paint(dc, &zone, nullptr);
+      tmapmode_object::setmapmode_mmtext_00(dc);
     }
   } else if (load_ok && une_previsualisation != nullptr) {
     // 3. A native drawing: its picture, made once at this size.
@@ -362,6 +389,7 @@ void TWPreview_base::Menu() {
     wutil::Appendmenu(m, MF_STRING, 106, "Montrer cette image avec Gimp à 100 % ...");
   } else if (Gimp_exe_is_available()) {
     wutil::Appendmenu(m, MF_STRING, 111, "Montrer cette image avec Gimp en Haute Résolution...");
+    if (HBITMAP b = image_du_programme(kGimp_2_10_exe)) wutil::SetMenuItemBitmaps(m, 111, MF_BYCOMMAND, b, b);
   }
   if (Krita_is_available()) wutil::Appendmenu(m, MF_STRING, 107, "Montrer cette image avec Krita à 200%...");
   if (RawTherapee_is_available()) wutil::Appendmenu(m, MF_STRING, 108, "Montrer cette image avec Raw The Rappee...");
@@ -525,7 +553,7 @@ void Montrer_in_Gimp_in_hires(HWND fenetre, const std::string& fichier, double z
                         "PaintShopProX4.Psp\\shell\\Open\\command", "GIMP2.alpha\\shell\\open\\command"};
   std::string commande;
   if (editeur == TM_GIMP_exe_2_10 && Gimp_exe_is_available()) {
-    commande = "\"C:\\Program Files (x86)\\GIMP 2\\bin\\gimp-2.10.exe\"";
+    commande = std::string("\"") + kGimp_2_10_exe + "\"";
   } else {
     // GIMP 2.10's own program missing, the registered GIMP stands for it.
     HKEY k = nullptr;

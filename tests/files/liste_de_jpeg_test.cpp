@@ -26,6 +26,7 @@
 #include "platform/system/registry.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win/clipboard.h"
+#include "platform/win/gestures.h"  // two-finger pans
 #include "platform/win/menus.h"
 #include "platform/win/modal_loop.h"
 #include "platform/win/open_menu.h"  // menu_popup_menu
@@ -185,7 +186,7 @@ TEST_F(ListeDeJpeg, HoveringARowShowsItsPictureUnderTheBusySign) {
   EXPECT_GT(pixels_de_la_ligne(l, 0, 630011), 0) << "decoded";
 }
 
-// The wheel (Ctrl 10 rows, Shift 24) and the keys move the offset; Escape
+// The wheel (Ctrl 10 rows, Shift 24), the keys and a pan move the offset; Escape
 // stops the animation and hides the window, which stays.
 TEST_F(ListeDeJpeg, WheelAndKeysScrollAndEscapeHides) {
   std::vector<std::string> f;
@@ -208,6 +209,18 @@ TEST_F(ListeDeJpeg, WheelAndKeysScrollAndEscapeHides) {
     platform::run_until_idle();
     EXPECT_EQ(l.decalage_vertical, c.attendu);
   }
+  // A two-finger pan over the list: the offset is the fingers' horizontal
+  // travel div 8, from where the pan began.
+  platform::enable_gestures_for_tests(true);
+  platform::feed_two_finger_motion(POINT{100, 150}, 80);
+  platform::feed_two_finger_motion(POINT{180, 150}, 80);
+  platform::run_until_idle();
+  EXPECT_EQ(l.decalage_vertical, 10);
+  platform::feed_two_finger_motion(POINT{60, 150}, 80);
+  platform::gesture_ended();
+  platform::run_until_idle();
+  platform::enable_gestures_for_tests(false);
+  EXPECT_EQ(l.decalage_vertical, -5);
   SendMessageA(l.hwindow, WM_COMMAND, 106, 0);
   ASSERT_TRUE(l.timer);
   platform::key_press(VK_ESCAPE);

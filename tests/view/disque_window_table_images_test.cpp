@@ -24,6 +24,8 @@
 #include "model/tforme_color.h"        // brosse_courante
 #include "foundation/uregedit.h"   // the border settings
 #include "framework/wcontrol.h"    // TListBox
+#include "foundation/wmain_state.h"  // fenetres_enfants_creees
+#include "platform/win/controls.h"  // LB_GETTEXT
 #include "platform/win/clipboard.h"
 #include "platform/win/modal_loop.h"  // the scripted answers
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
@@ -748,6 +750,58 @@ TEST_F(CommandesImages, EqualBorderDialogBordersTheLastPictureInOneStep) {
   commande(9976);
   ASSERT_EQ(boites.size(), 1u);
   EXPECT_EQ(boites[0], Texte_de_la_chaine(8373));
+}
+
+// "Information Exif..." opens the window on the last selected picture; a
+// change of selection, or the command run again, shows the picture then
+// selected in the same window; once closed, the command opens a new one.
+TEST_F(CommandesImages, ExifCommandOpensAWindowThatFollowsTheSelection) {
+  Tforme_TBitMap* exacte = poser_les_images(false).first;
+  exacte->Enregistrer_le_traitement("Effet reflet");
+  calque().metalist::insert(image_grise(3000));  // a picture without Exif lines
+  // The window's lines: the picture's file name (none here), its Exif
+  // lines, then the name lines.
+  auto lignes = [](HWND h) {
+    std::vector<std::string> l;
+    const auto n = SendDlgItemMessageA(h, TbitmapExifDialog::kIdListe, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < n; ++i) {
+      char t[256] = {};
+      SendDlgItemMessageA(h, TbitmapExifDialog::kIdListe, LB_GETTEXT, WPARAM(i), LPARAM(t));
+      l.emplace_back(t);
+    }
+    return l;
+  };
+  auto avec_ses_exifs = [&](HWND h) {
+    const auto l = lignes(h);
+    return std::find(l.begin(), l.end(), "Effet reflet") != l.end();
+  };
+  auto sans_exif = [&](HWND h) {
+    const auto l = lignes(h);
+    return !l.empty() && l[0] == "Aucune information de type exif!";
+  };
+  commande(kCmdInformationExif);
+  HWND h = FindWindowA(nullptr, "Affichage des informations Exif");
+  ASSERT_NE(h, nullptr);
+  EXPECT_TRUE(avec_ses_exifs(h));
+  calque().vide_selection();
+  calque().addindex(2);
+  fenetres_enfants_creees = true;  // past the welcome page: the change is followed
+  fenetre->Selection_changer(true, T_afficher, T_Set_dirty);
+  fenetres_enfants_creees = false;
+  EXPECT_TRUE(sans_exif(h));
+  calque().vide_selection();
+  calque().addindex(0);
+  commande(kCmdInformationExif);
+  EXPECT_EQ(FindWindowA(nullptr, "Affichage des informations Exif"), h);
+  EXPECT_TRUE(avec_ses_exifs(h));
+  SendMessageA(h, WM_SYSCOMMAND, SC_CLOSE, 0);
+  platform::run_until_idle();
+  EXPECT_FALSE(IsWindow(h));
+  commande(kCmdInformationExif);
+  HWND autre = FindWindowA(nullptr, "Affichage des informations Exif");
+  ASSERT_NE(autre, nullptr);
+  EXPECT_TRUE(IsWindow(autre));
+  DestroyWindow(autre);
 }
 
 // The undo command after 1001 gives the picture its lines back.

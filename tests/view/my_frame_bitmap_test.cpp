@@ -1,7 +1,8 @@
 // "Transformer en pixel": the exact picture covers the selection frame at
 // the screen's resolution, the halos follow their distances, the file name
 // chooses the writer, every writer's file is read by its checker, and a
-// file that cannot be written leaves nothing and names its path.
+// file that cannot be written leaves nothing and names its path; the use
+// dialog keeps its choices and the clipboard is never a remembered destination.
 
 #include <gtest/gtest.h>
 
@@ -9,17 +10,20 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bitmap/forme_bitmap.h"
 #include "foundation/hls_rvb.h"
 #include "foundation/uregedit.h"
 #include "framework/associations.h"  // ouvrir_avec_plusieurs_programmes
 #include "framework/window_list.h"  // TListe_des_fenetres
+#include "model/col_plan.h"  // annuler_liste
 #include "model/font_police.h"  // font_catalogue
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"
 #include "platform/system/paths.h"
 #include "platform/vcl/graphics.h"
+#include "platform/win/clipboard.h"
 #include "platform/win/modal_loop.h"
 #include "support/checkers.h"  // lancer
 #include "support/checks.h"    // REQUIRE_TOOL
@@ -186,6 +190,126 @@ TEST_F(FrameBitmap, HalosGrowLighterTowardTheVertices) {
   EXPECT_EQ(pixel(&ajuste, 0, 0), RGB(255, 255, 255));
   EXPECT_EQ(pixel(&ajuste, 10, 10), RGB(0, 0, 255));  // 2121 twips from every vertex
   delete r;
+}
+
+// "Sortie ?" checked: the use dialog opens on the remembered use and
+// format, with the picture's size; "add" keeps the selection under the new
+// picture, says so in red for 5 s and records one step; its choices are
+// kept. Its "copy" choice and the rate dialog's "Dans le presse-papier"
+// put the picture on the clipboard and leave the drawing as it was; the
+// clipboard is not remembered as a destination.
+TEST_F(FrameBitmap, TheUseDialogAndTheClipboardDestinations) {
+  calque()->metalist::insert(rectangle(0, 0, 1500, 750, kFond));
+  tout_selectionner();
+  tcol_plan& plan = *fenetre->wmsg.col_dessin;
+  rec_vector_in_frame.point_par_point = true;
+  rec_vector_in_frame.sortie = true;
+  RegWritePrivateProfileInt(kSectionPixelise, "Exporter comme une image", 0);
+  RegWritePrivateProfileInt(kSectionPixelise, "Sortie d'une image pixélisée", 1);  // read at the first opening
+  RegWritePrivateProfileInt(kSectionPixelise, "Transformer", 1);
+  RegWritePrivateProfileInt(kSectionPixelise, "Transforme type", 3);
+  // A click on a box of the dialog: its owner toggles it.
+  auto cliquer = [](HWND d, int id) { SendMessageA(GetDlgItem(d, id), WM_LBUTTONDOWN, MK_LBUTTON, 0); };
+  auto presse_papier_vide = [] {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    CloseClipboard();
+  };
+  auto image_du_presse_papier = [] {
+    EXPECT_TRUE(OpenClipboard(nullptr));
+    const bool la = GetClipboardData(CF_BITMAP) != nullptr;
+    CloseClipboard();
+    return la;
+  };
+  LigneDEtatTemoin temoin;
+  const std::int32_t pas = plan.annuler_liste->count();
+  std::string taille;
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) { taille = test_support::textes_des_enfants(d); }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  std::int32_t temps = 0;
+  ASSERT_TRUE(Frame_Bitmap(false, *fenetre, &plan, fenetre->hwindow, 1.0, temps));
+  ASSERT_EQ(calque()->count(), 2);
+  Tforme_TBitMap* b = image_inseree();
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(calque()->count_sel(), 1);
+  const std::string W = std::to_string(b->BitMap->Width()), H = std::to_string(b->BitMap->Height());
+  EXPECT_NE(taille.find(W + " x " + H + " Pixels"), std::string::npos) << taille;
+  bool dit = false;
+  for (const auto& m : temoin.ligne.messages)
+    dit = dit || (m.texte == "Une image pixelisée vient d'être insérée ! Résolution " + W + " x " + H + " Pixels" &&
+                  m.duree == 5000 && m.couleur == kStatusRouge);
+  EXPECT_TRUE(dit);
+  ASSERT_EQ(plan.annuler_liste->count(), pas + 1);
+  EXPECT_NE(plan.annuler_liste->at(pas)->ce_nom_de_l_element_annuler.find("Transformer en pixel"), std::string::npos);
+  EXPECT_EQ(RegGetPrivateProfileInt(kSectionPixelise, "Transformer", 0), 1);
+  EXPECT_EQ(RegGetPrivateProfileInt(kSectionPixelise, "Transforme type", 0), 3);
+
+  // The use dialog's copy: the clipboard, the drawing unchanged, the use kept.
+  presse_papier_vide();
+  calque()->vide_selection();
+  calque()->addindex(0);
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    cliquer(d, 1001);
+    cliquer(d, 1009);
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  ASSERT_TRUE(Frame_Bitmap(false, *fenetre, &plan, fenetre->hwindow, 1.0, temps));
+  EXPECT_EQ(calque()->count(), 2);
+  EXPECT_TRUE(image_du_presse_papier());
+  EXPECT_EQ(RegGetPrivateProfileInt(kSectionPixelise, "Transformer", 0), 4);
+
+  // The rate dialog's clipboard, chosen where the file was remembered: no
+  // use dialog, the drawing unchanged, the file forgotten.
+  presse_papier_vide();
+  RegWritePrivateProfileInt(kSectionPixelise, "Exporter comme une image", 1);
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) { cliquer(d, 1000); }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  ASSERT_TRUE(Frame_Bitmap(false, *fenetre, &plan, fenetre->hwindow, 1.0, temps));
+  EXPECT_EQ(calque()->count(), 2);
+  EXPECT_TRUE(image_du_presse_papier());
+  EXPECT_EQ(RegGetPrivateProfileInt(kSectionPixelise, "Exporter comme une image", 1), 0);
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+}
+
+// The target size and tile edits stay in view: greyed while their way of
+// sizing is off, usable once it is checked (and then the rate edit greys).
+TEST_F(FrameBitmap, TheSizeEditsAreGreyedNotHidden) {
+  calque()->metalist::insert(rectangle(0, 0, 1500, 750, kFond));
+  tout_selectionner();
+  rec_vector_in_frame.unites_en_pixels = rec_vector_in_frame.carreaux = false;
+  struct Etat {
+    bool visible, actif;
+  };
+  auto etat = [](HWND d, int id) {
+    return Etat{IsWindowVisible(GetDlgItem(d, id)) != 0, IsWindowEnabled(GetDlgItem(d, id)) != 0};
+  };
+  std::vector<Etat> avant, apres;
+  bool taux_avant = false, taux_apres = true;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    SendMessageA(d, WM_COMMAND, 0, 0);  // the enabling rules, as after any command
+    for (int id : {1004, 1005, 1006, 1007}) avant.push_back(etat(d, id));
+    taux_avant = IsWindowEnabled(GetDlgItem(d, 99)) != 0;
+    SendMessageA(GetDlgItem(d, 1003), WM_LBUTTONDOWN, MK_LBUTTON, 0);  // "Utiliser les unités en pixels"
+    for (int id : {1004, 1005}) apres.push_back(etat(d, id));
+    taux_apres = IsWindowEnabled(GetDlgItem(d, 99)) != 0;
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  std::int32_t temps = 0;
+  EXPECT_FALSE(Frame_Bitmap(false, *fenetre, fenetre->wmsg.col_dessin, fenetre->hwindow, 1.0, temps));
+  ASSERT_EQ(avant.size(), 4u);
+  for (const Etat& e : avant) {
+    EXPECT_TRUE(e.visible);
+    EXPECT_FALSE(e.actif);
+  }
+  EXPECT_TRUE(taux_avant);
+  ASSERT_EQ(apres.size(), 2u);
+  for (const Etat& e : apres) {
+    EXPECT_TRUE(e.visible);
+    EXPECT_TRUE(e.actif);
+  }
+  EXPECT_FALSE(taux_apres);
 }
 
 TEST(FrameBitmapFormats, TheFirstExtensionFoundChoosesTheWriter) {

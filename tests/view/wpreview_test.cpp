@@ -1,25 +1,38 @@
 // The drawing window's document preview on the headless back end: a file
 // read once and kept, the scale of wide drawings, the window of an empty
 // drawing, the chequerboard switch kept in the settings and the
-// backgrounds of PostScript files by their origin.
+// backgrounds of PostScript files by their origin, a Cairo file painted by
+// the plain painters, the hover's status text, the wheel's zoom and the
+// GIMP program item's icon.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <set>
+#include "foundation/u_fast_bitmap.h"
+#include "platform/vcl/graphics.h"
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "foundation/unity.h"  // Convertir_ce_numerique_en_string_separer_par_des_points
 #include "foundation/uregedit.h"
+#include "foundation/wutil_exec.h"  // kGimp_2_10_exe
 #include "framework/occupation.h"  // services_d_occupation
 #include "framework/window_list.h"  // TListe_des_fenetres
 #include "platform/gdi/gdi.h"  // GetDC, GetPixel
+#include "platform/system/paths.h"  // to_linux_path
 #include "platform/system/registry.h"
+#include "platform/win/menus.h"
+#include "platform/win/modal_loop.h"
+#include "platform/win/open_menu.h"  // menu_popup_menu
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "support/golden.h"  // ScopedSettingsDirs
 #include "support/temp_folder.h"
 #include "view/wpreview.h"
+#include "../dialogs/ligne_d_etat_temoin.h"  // LigneDEtatTemoin
 #include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
 namespace {
@@ -112,6 +125,134 @@ TEST_F(Previsualisation, AnEmptyDrawingGivesASquareishWindow) {
   RECT r{};
   GetWindowRect(p->hwindow, &r);
   EXPECT_EQ(r.bottom - r.top, 380);
+}
+
+// A Cairo file is painted by the plain GDI painters in the view at zoom
+// 0.1666 (90 twips a pixel at 96 pixels an inch), page corner at the
+// window's: a 300 x 200 mm flag covers 189 x 126 pixels in whole pixels of
+// its own colours over the white squares, no blended edge.
+TEST_F(Previsualisation, ACairoFileIsPaintedInWholePixelsAtOneSixth) {
+  Preview_String_file(std::string(ZIZIRE_TEST_DATA) + "/corpus/ps/cairo_laos.ps");
+  ASSERT_NE(WPreview_window, nullptr);
+  HWND h = WPreview_window->hwindow;
+  InvalidateRect(h, nullptr, FALSE);
+  UpdateWindow(h);
+  ASSERT_NE(WPreview_window->mon_bitmap_cachette_copier, nullptr);
+  TFastBitmap2 b;
+  b.Copy(WPreview_window->mon_bitmap_cachette_copier.get());
+  ASSERT_GT(b.W, 200);
+  ASSERT_GT(b.H, 150);
+  const COLORREF rouge = b.GetPixel(10, 5), bleu = b.GetPixel(20, 50);
+  EXPECT_EQ(GetRValue(rouge) > 200 && GetGValue(rouge) < 60, true) << std::hex << rouge;
+  EXPECT_EQ(GetBValue(bleu) > 200 && GetRValue(bleu) < 60, true) << std::hex << bleu;
+  EXPECT_EQ(b.GetPixel(88, 58), RGB(255, 255, 255));  // the disc
+  EXPECT_EQ(b.GetPixel(186, 5), rouge);
+  EXPECT_NE(b.GetPixel(193, 5), rouge);
+  EXPECT_EQ(b.GetPixel(10, 122), rouge);
+  EXPECT_NE(b.GetPixel(10, 130), rouge);
+  std::set<COLORREF> couleurs;
+  for (int y = 0; y < b.H; ++y)
+    for (int x = 0; x < b.W; ++x) couleurs.insert(b.GetPixel(x, y));
+  EXPECT_EQ(couleurs, (std::set<COLORREF>{rouge, bleu, RGB(255, 255, 255), COLORREF(13029372)}));
+}
+
+// A drawing whose path holds "ps" (a folder "maps") is a drawing all the
+// same: its picture is made and kept, not taken for a PostScript file.
+TEST_F(Previsualisation, ADrawingInAFolderNamedWithPsIsADrawing) {
+  test_support::TempFolder dossier("wpreview-maps");
+  std::filesystem::create_directories(std::filesystem::path(dossier.path()) / "maps");
+  const std::string ato = (std::filesystem::path(dossier.path()) / "maps" / "elements.ato").string();
+  std::filesystem::copy_file(std::string(ZIZIRE_TEST_DATA) + "/fuzz/imporato/elements.ato", ato);
+  Preview_String_file(ato);
+  ASSERT_NE(WPreview_window, nullptr);
+  EXPECT_TRUE(WPreview_window->load_ok);
+  InvalidateRect(WPreview_window->hwindow, nullptr, FALSE);
+  UpdateWindow(WPreview_window->hwindow);
+  ASSERT_NE(WPreview_window->Entree(ato), nullptr);
+  EXPECT_NE(WPreview_window->Entree(ato)->image, nullptr);
+}
+
+// With GIMP 2.10's own program only (no registered GIMP), the menu offers
+// it under 111 with that program's icon.
+TEST_F(Previsualisation, TheGimpProgramItemShowsItsIcon) {
+  const std::string gimp = platform::to_linux_path(kGimp_2_10_exe);
+  std::filesystem::create_directories(std::filesystem::path(gimp).parent_path());
+  std::ofstream(gimp) << "MZ";
+  ASSERT_TRUE(Gimp_exe_is_available());
+  ASSERT_FALSE(Gimp_is_available());
+  Preview_String_file(std::string(ZIZIRE_TEST_DATA) + "/fuzz/imporato/elements.ato");
+  ASSERT_NE(WPreview_window, nullptr);
+  bool present = false;
+  HBITMAP image = nullptr, cochee = nullptr;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND) {
+    HMENU m = platform::menu_popup_menu(0);
+    ASSERT_NE(m, nullptr);
+    present = GetMenuState(m, 111, MF_BYCOMMAND) != UINT(-1);
+    GetMenuItemBitmaps(m, 111, MF_BYCOMMAND, &image, &cochee);
+  }));
+  platform::script_answer(platform::ScriptedAnswer::menu(0));
+  SendMessageA(WPreview_window->hwindow, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 10));
+  platform::run_until_idle();
+  std::filesystem::remove(gimp);
+  EXPECT_TRUE(present);
+  ASSERT_NE(image, nullptr);
+  BITMAP info{};
+  ASSERT_NE(GetObjectA(image, sizeof info, &info), 0);
+  EXPECT_EQ(info.bmWidth, 16);
+  EXPECT_EQ(info.bmHeight, 16);
+  // A drawn icon, not a plain square.
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ avant = SelectObject(dc, image);
+  std::set<COLORREF> couleurs;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) couleurs.insert(GetPixel(dc, x, y));
+  SelectObject(dc, avant);
+  DeleteDC(dc);
+  EXPECT_GT(couleurs.size(), 1u);
+}
+
+// The pointer over the preview says the file, its size and the picture's
+// size on the status line; the wheel forward divides the zoom factor by
+// 1.25, backward multiplies it, and the picture is made again at it.
+TEST_F(Previsualisation, HoverSaysTheFileAndTheWheelZooms) {
+  const std::string ato = std::string(ZIZIRE_TEST_DATA) + "/fuzz/imporato/elements.ato";
+  Preview_String_file(ato);
+  ASSERT_NE(WPreview_window, nullptr);
+  TWPreview& p = *WPreview_window;
+  HWND h = p.hwindow;
+  InvalidateRect(h, nullptr, FALSE);
+  UpdateWindow(h);
+  ASSERT_NE(p.Entree(ato)->image, nullptr);
+  auto image = [&p] {
+    std::vector<COLORREF> v;
+    TFastBitmap2 b;
+    b.Copy(p.mon_bitmap_cachette_copier.get());
+    for (int y = 0; y < b.H; ++y)
+      for (int x = 0; x < b.W; ++x) v.push_back(b.GetPixel(x, y));
+    return v;
+  };
+  const std::vector<COLORREF> a_un = image();
+  LigneDEtatTemoin temoin;
+  RECT r{};
+  GetWindowRect(h, &r);
+  platform::mouse_move(r.left + 60, r.top + 80);
+  platform::run_until_idle();
+  RECT c{};
+  GetClientRect(h, &c);
+  const std::string dit = " \"" + ato + "\" " +
+                          Convertir_ce_numerique_en_string_separer_par_des_points(
+                              std::int32_t(std::filesystem::file_size(ato)), false) +
+                          "OctetsRésolution " + std::to_string(c.right) + " " + std::to_string(c.bottom);
+  EXPECT_EQ(temoin.ligne.affiche, dit);
+  platform::mouse_wheel(120);
+  platform::run_until_idle();
+  EXPECT_DOUBLE_EQ(p.coefficient_du_zoom, 1 / 1.25);
+  UpdateWindow(h);
+  EXPECT_NE(image(), a_un);
+  platform::mouse_wheel(-120);
+  platform::mouse_wheel(-120);
+  platform::run_until_idle();
+  EXPECT_DOUBLE_EQ(p.coefficient_du_zoom, 1.25);
 }
 
 }  // namespace
