@@ -538,7 +538,7 @@ void plaques_cmjn(TDisque_window& w, std::int32_t id) {
         Plaques_CMJN(b->BitMap.get(), negatif, Plusieurs_coeurs(), bandes);
     for (int k = 0; k < 4; ++k) {
       Tforme_TBitMap* n = nouvelle_image(*c, r, std::move(plaques[std::size_t(k)]));
-      n->deplace(0, std::int32_t(std::lround(1.2 * (r.bottom - r.top) * (k + 1))));
+      n->deplace(0, rnd(1.2 * (r.bottom - r.top) * (k + 1)));
       if (!negatif) {
         std::snprintf(n->name, sizeof n->name, "%s", kNoms[k]);
         n->Enregister_un_fichier_temporaire();
@@ -569,14 +569,15 @@ void plaques_rvb(TDisque_window& w, std::int32_t) {
   if (aide_utilisation(w)) return;
   TCalque* c = w.calque_actif();
   if (c == nullptr) return;
+  // Ctrl as the command found it: the user lets go of it to answer.
+  const bool ctrl = tenue(VK_CONTROL);
+  const bool gris = MessageBox(w.hwindow, 8938, MB_YESNO | MB_ICONQUESTION) == IDYES;
+  const std::int64_t debut = std::int64_t(wutil::GetTickCount());
   const std::vector<Tforme_TBitMap*> images = images_selectionnees(w);
   if (images.empty()) {
     MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
     return;
   }
-  const bool gris = MessageBox(w.hwindow, 8938, MB_YESNO | MB_ICONQUESTION) == IDYES;
-  const bool ctrl = tenue(VK_CONTROL);
-  const std::int64_t debut = std::int64_t(wutil::GetTickCount());
   static const char* const kNoms[3] = {"Rouge", "Vert", "Bleu"};
   for (Tforme_TBitMap* b : images) {
     std::vector<std::unique_ptr<TBitmap>> plaques = Plaques_RVB(b->BitMap.get(), gris, ctrl);

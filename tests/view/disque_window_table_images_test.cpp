@@ -641,6 +641,42 @@ TEST_F(CommandesImages, CmykPlatesThatCannotBeSavedStayAndAreSaid) {
   EXPECT_EQ(pixel(*exacte), RGB(128, 128, 128));
 }
 
+// The RGB split reads Ctrl as the menu command found it, before its
+// question: answered "no" with Ctrl let go to answer, a white picture still
+// gives three black plates, on the source, named after their channel.
+TEST_F(CommandesImages, RgbSplitTakesCtrlFromBeforeItsQuestion) {
+  Tforme_TBitMap* exacte = poser_les_images(false).first;
+  {
+    TFastBitmap2 f;
+    f.Copy(exacte->BitMap.get());
+    f.RectangleFilling(0xFFFFFF);
+  }
+  platform::set_message_box_sink(nullptr);
+  // Ctrl held at the command, let go while the question is up.
+  auto tenir_ctrl = [](bool tenu) {
+    BYTE touches[256];
+    GetKeyboardState(touches);
+    touches[VK_CONTROL] = touches[VK_LCONTROL] = tenu ? 0x80 : 0;
+    SetKeyboardState(touches);
+  };
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND) { tenir_ctrl(false); }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDNO));
+  tenir_ctrl(true);
+  commande(9678);
+  tenir_ctrl(false);
+  ASSERT_EQ(calque().count(), 2 + 3);
+  static const char* const kNoms[3] = {"Rouge", "Vert", "Bleu"};
+  for (int k = 0; k < 3; ++k) {
+    auto* plaque = dynamic_cast<Tforme_TBitMap*>(calque().forme(2 + k));
+    ASSERT_NE(plaque, nullptr);
+    EXPECT_EQ(pixel(*plaque), 0u) << k;
+    EXPECT_EQ(plaque->rect.top, exacte->rect.top) << k;
+    EXPECT_EQ(plaque->rect.right, exacte->rect.right) << k;
+    EXPECT_STREQ(plaque->name, kNoms[k]);
+  }
+  EXPECT_EQ(pixel(*exacte), 0xFFFFFFu);
+}
+
 TEST_F(CommandesImages, ColourFilterKeepsTheDarkerChannels) {
   auto [exacte, derivee] = poser_les_images(false);
   TMessage m{};
