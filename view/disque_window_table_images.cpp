@@ -432,8 +432,12 @@ void teinte(TDisque_window& w, std::int32_t id) {
     if (plan != nullptr) plan->Annul_Action_avec_une_chaine_et_un_temps(t->texte, ms, TK_Afficher_le_temps);
     Unit_status::Show_time_during_of_operation(std::int32_t(debut), 0);
   }
+  // The grey picture shows in the second screen and the satellite too.
+  if (id == 9179) w.Invalide_une_fenetre_supplementaire(0);
   if (t->temps != nullptr) w.Afficher_le_temps(ms, t->temps);
-  if (id != 9179 && id != 9201) w.Selection_changer(true, T_afficher, T_Set_dirty);
+  // The grey levels, the negative and the saturation leave the selection's
+  // panels as they are.
+  if (id != 9179 && id != 9201 && id != 9920) w.Selection_changer(true, T_afficher, T_Set_dirty);
 }
 
 // ---- new pictures beside the selection ----------------------------------------------------
@@ -889,6 +893,8 @@ void spheriser(TDisque_window& w, std::int32_t id) {
   }
   if (images.empty()) {
     MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
+    // The selection's panels and the time, also when no picture qualified.
+    w.Selection_changer(true, T_afficher, T_Set_dirty);
     Unit_status::Show_time_during_of_operation(std::int32_t(debut), 0);
     return;
   }
@@ -1095,8 +1101,12 @@ void filtre_multicouleur(TDisque_window& w, std::int32_t) {
 }
 
 void filtre_anime(TDisque_window& w, std::int32_t) {
+  if (w.calque_actif() == nullptr) return;
   const std::vector<Tforme_TBitMap*> images = images_selectionnees(w);
-  if (images.empty()) return;
+  if (images.empty()) {
+    MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
+    return;
+  }
   bool enregistrer_les_images = MessageBox(w.hwindow, 8937, MB_YESNO | MB_ICONQUESTION) == IDYES;
   const std::string dossier = Dossier_de_l_animation_du_filtre();
   if (enregistrer_les_images) Verif_et_creer_repertoire(dossier.c_str());

@@ -43,6 +43,7 @@
 #include "view/disque_window_fixture.h"
 #include "view/maintien_du_dessin.h"  // changements_du_dessin
 #include "view/images_commandes.h"
+#include "view/second_ecran.h"  // Twindow_supplement_dual_screen
 #include "view/numeros_des_commandes.h"  // kCmdAnnuler
 #include "../dialogs/ligne_d_etat_temoin.h"  // LigneDEtatTemoin
 #include "model/tforme_dessin.h"
@@ -226,7 +227,7 @@ TEST_F(CommandesImages, SomeRowsRefreshTheSelectionEvenWithoutAPicture) {
   const struct {
     std::int32_t id;
     bool rafraichi;
-  } cas[] = {{9180, true}, {9200, true}, {46, true}, {9920, false}};
+  } cas[] = {{9180, true}, {9200, true}, {46, true}, {9208, true}, {9920, false}};
   for (const auto& c : cas) {
     SCOPED_TRACE(c.id);
     const auto avant = changements_du_dessin;
@@ -675,6 +676,33 @@ TEST_F(CommandesImages, RgbSplitTakesCtrlFromBeforeItsQuestion) {
     EXPECT_STREQ(plaque->name, kNoms[k]);
   }
   EXPECT_EQ(pixel(*exacte), 0xFFFFFFu);
+}
+
+// The grey levels repaint the second screen too, which shows the same
+// pictures.
+TEST_F(CommandesImages, GreyLevelsRepaintTheSecondScreen) {
+  poser_les_images(false);
+  auto* ecran = new Twindow_supplement_dual_screen(fenetre.get(), 0, 0, 200, 100);  // freed with its window
+  fenetre->une_fenetre_supplementaire = ecran;
+  platform::run_until_idle();
+  RECT r{};
+  ASSERT_FALSE(GetUpdateRect(ecran->hwindow, &r, FALSE));
+  commande(9179);
+  EXPECT_TRUE(GetUpdateRect(ecran->hwindow, &r, FALSE));
+  DestroyWindow(ecran->hwindow);
+  fenetre->une_fenetre_supplementaire = nullptr;
+}
+
+// Without a selected picture the filter animation says so, before asking
+// whether to save its frames.
+TEST_F(CommandesImages, FilterAnimationWithoutAPictureSaysSo) {
+  poser_les_images(true);
+  calque().vide_selection();
+  calque().ajoute_l_index_i_ssi_il_ny_est_pas(2);  // the square only
+  boites.clear();
+  commande(9666);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0], Texte_de_la_chaine(8373));
 }
 
 TEST_F(CommandesImages, ColourFilterKeepsTheDarkerChannels) {
