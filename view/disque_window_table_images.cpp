@@ -569,8 +569,8 @@ void plaques_cmjn(TDisque_window& w, std::int32_t id) {
 }
 
 // "Séparer cette image en rouge vert bleu" (9678): three plates on the source.
+// No help page of its own: it runs in help mode too.
 void plaques_rvb(TDisque_window& w, std::int32_t) {
-  if (aide_utilisation(w)) return;
   TCalque* c = w.calque_actif();
   if (c == nullptr) return;
   // Ctrl as the command found it: the user lets go of it to answer.

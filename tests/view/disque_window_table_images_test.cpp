@@ -257,6 +257,21 @@ TEST_F(CommandesImages, HelpModeOpensThePageClearsItAndChangesNothing) {
 
 // The rows with a page of their own open it (string 12000 + the row's
 // number), the others "i_utilisation".
+// The rows without a help page run in help mode as at any time and leave
+// it set for the next command.
+TEST_F(CommandesImages, RowsWithoutAPageRunInHelpMode) {
+  for (std::int32_t id : {9678, 9668, 9672, 9942}) {
+    SCOPED_TRACE(id);
+    poser_les_images(false);
+    const std::int32_t avant = pas();
+    fenetre->Set_aide(true);
+    commande(id);
+    EXPECT_TRUE(fenetre->Aide());
+    EXPECT_EQ(pas(), avant + 1);
+    fenetre->Set_aide(false);
+  }
+}
+
 TEST_F(CommandesImages, HelpModeOpensTheRowsOwnPage) {
   calque().metalist::insert(image_grise(0));
   selectionner_tout();
