@@ -126,16 +126,21 @@ std::int32_t En_morceaux(std::int32_t etendue, bool en_bandes,
 
 // ---- 2. reflection ---------------------------------------------------------------------
 
-void To_image_reflet::Open_et_Initmirror(TBitmap* source) {
-  Frames = 12;
+void To_image_reflet::Open(TBitmap* source) {
   const TFastBitmap2 s = lier(source);
-  const std::int32_t H = s.Scan0 ? s.H : 0;
   W = s.Scan0 ? s.W : 0;
+  H = s.Scan0 ? s.H : 0;
+  bmp1.assign(std::size_t(W) * std::size_t(H), 0);
+  for (std::int32_t y = 0; y < H; ++y)
+    for (std::int32_t x = 0; x < W; ++x) bmp1[std::size_t(y) * W + x] = s.Lire(x, y);
+}
+
+void To_image_reflet::Initmirror() {
+  Frames = 12;
   R = H * 4 / 5;
   bmp3.assign(std::size_t(W) * std::size_t(R), 0);
-  // Row y holds the source's row H - 1 - y.
   for (std::int32_t y = 0; y < R; ++y)
-    for (std::int32_t x = 0; x < W; ++x) bmp3[std::size_t(y) * W + x] = s.Lire(x, H - 1 - y);
+    for (std::int32_t x = 0; x < W; ++x) bmp3[std::size_t(y) * W + x] = bmp1[std::size_t(H - 1 - y) * W + x];
 }
 
 std::vector<COLORREF> To_image_reflet::Mirror(std::int32_t une_phase, bool interlaced) const {
@@ -155,7 +160,8 @@ std::vector<COLORREF> To_image_reflet::Mirror(std::int32_t une_phase, bool inter
 
 std::unique_ptr<TBitmap> Obtenir_une_image_reflet(TBitmap* source) {
   To_image_reflet o;
-  o.Open_et_Initmirror(source);
+  o.Open(source);
+  o.Initmirror();
   const std::vector<COLORREF> p = o.Mirror(0, false);
   auto b = nouveau_bitmap(o.W, o.R);
   TFastBitmap2 d = lier(b.get());

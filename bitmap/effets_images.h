@@ -65,9 +65,15 @@ bool Plusieurs_coeurs();
 struct To_image_reflet {
   std::int32_t phase = 0;
   std::int32_t Frames = 12;
+  std::vector<COLORREF> bmp1;  // the source's pixels, row-major
   std::vector<COLORREF> bmp3;  // the flipped, cut picture, row-major
-  std::int32_t W = 0, R = 0;   // its width and rows
-  void Open_et_Initmirror(TBitmap* source);
+  std::int32_t W = 0, H = 0;   // the source's size
+  std::int32_t R = 0;          // the rows of the reflection, H * 4 div 5
+  // The source's pixels (its width and height).
+  void Open(TBitmap* source);
+  // Frames := 12; the lower four fifths of the source upside down: row y
+  // holds the source's row H - 1 - y.
+  void Initmirror();
   // The result's pixels at this phase (interlaced: only pixels with i + x
   // even take the displaced row).
   std::vector<COLORREF> Mirror(std::int32_t une_phase, bool interlaced) const;

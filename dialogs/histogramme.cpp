@@ -542,7 +542,7 @@ void Effet_bitmap_histogramme_zorid(TDisque_window& fenetre) {
   } else if (une_window_histogramme != nullptr) {
     SendMessageA(une_window_histogramme->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
   } else {
-    MessageBox(fenetre.hwindow, 8373, MB_OK | MB_ICONINFORMATION);
+    MessageBox(fenetre.hwindow, 8373, MB_ICONERROR);
   }
 }
 

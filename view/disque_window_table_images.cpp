@@ -432,8 +432,12 @@ void teinte(TDisque_window& w, std::int32_t id) {
     if (plan != nullptr) plan->Annul_Action_avec_une_chaine_et_un_temps(t->texte, ms, TK_Afficher_le_temps);
     Unit_status::Show_time_during_of_operation(std::int32_t(debut), 0);
   }
+  // The grey picture shows in the second screen and the satellite too.
+  if (id == 9179) w.Invalide_une_fenetre_supplementaire(0);
   if (t->temps != nullptr) w.Afficher_le_temps(ms, t->temps);
-  if (id != 9179 && id != 9201) w.Selection_changer(true, T_afficher, T_Set_dirty);
+  // The grey levels, the negative and the saturation leave the selection's
+  // panels as they are.
+  if (id != 9179 && id != 9201 && id != 9920) w.Selection_changer(true, T_afficher, T_Set_dirty);
 }
 
 // ---- new pictures beside the selection ----------------------------------------------------
@@ -538,7 +542,7 @@ void plaques_cmjn(TDisque_window& w, std::int32_t id) {
         Plaques_CMJN(b->BitMap.get(), negatif, Plusieurs_coeurs(), bandes);
     for (int k = 0; k < 4; ++k) {
       Tforme_TBitMap* n = nouvelle_image(*c, r, std::move(plaques[std::size_t(k)]));
-      n->deplace(0, std::int32_t(std::lround(1.2 * (r.bottom - r.top) * (k + 1))));
+      n->deplace(0, rnd(1.2 * (r.bottom - r.top) * (k + 1)));
       if (!negatif) {
         std::snprintf(n->name, sizeof n->name, "%s", kNoms[k]);
         n->Enregister_un_fichier_temporaire();
@@ -565,18 +569,19 @@ void plaques_cmjn(TDisque_window& w, std::int32_t id) {
 }
 
 // "Séparer cette image en rouge vert bleu" (9678): three plates on the source.
+// No help page of its own: it runs in help mode too.
 void plaques_rvb(TDisque_window& w, std::int32_t) {
-  if (aide_utilisation(w)) return;
   TCalque* c = w.calque_actif();
   if (c == nullptr) return;
+  // Ctrl as the command found it: the user lets go of it to answer.
+  const bool ctrl = tenue(VK_CONTROL);
+  const bool gris = MessageBox(w.hwindow, 8938, MB_YESNO | MB_ICONQUESTION) == IDYES;
+  const std::int64_t debut = std::int64_t(wutil::GetTickCount());
   const std::vector<Tforme_TBitMap*> images = images_selectionnees(w);
   if (images.empty()) {
     MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
     return;
   }
-  const bool gris = MessageBox(w.hwindow, 8938, MB_YESNO | MB_ICONQUESTION) == IDYES;
-  const bool ctrl = tenue(VK_CONTROL);
-  const std::int64_t debut = std::int64_t(wutil::GetTickCount());
   static const char* const kNoms[3] = {"Rouge", "Vert", "Bleu"};
   for (Tforme_TBitMap* b : images) {
     std::vector<std::unique_ptr<TBitmap>> plaques = Plaques_RVB(b->BitMap.get(), gris, ctrl);
@@ -888,6 +893,8 @@ void spheriser(TDisque_window& w, std::int32_t id) {
   }
   if (images.empty()) {
     MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
+    // The selection's panels and the time, also when no picture qualified.
+    w.Selection_changer(true, T_afficher, T_Set_dirty);
     Unit_status::Show_time_during_of_operation(std::int32_t(debut), 0);
     return;
   }
@@ -1094,8 +1101,12 @@ void filtre_multicouleur(TDisque_window& w, std::int32_t) {
 }
 
 void filtre_anime(TDisque_window& w, std::int32_t) {
+  if (w.calque_actif() == nullptr) return;
   const std::vector<Tforme_TBitMap*> images = images_selectionnees(w);
-  if (images.empty()) return;
+  if (images.empty()) {
+    MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
+    return;
+  }
   bool enregistrer_les_images = MessageBox(w.hwindow, 8937, MB_YESNO | MB_ICONQUESTION) == IDYES;
   const std::string dossier = Dossier_de_l_animation_du_filtre();
   if (enregistrer_les_images) Verif_et_creer_repertoire(dossier.c_str());

@@ -75,9 +75,38 @@ TEST_F(EffetsImages, ReflectionIsFourFifthsTallAndKeepsAUniformPicture) {
   auto m = motif(20, 20);
   auto rm = Obtenir_une_image_reflet(m.get());
   To_image_reflet o;
-  o.Open_et_Initmirror(m.get());
+  o.Open(m.get());
+  o.Initmirror();
+  EXPECT_EQ(o.Frames, 12);
   EXPECT_EQ(o.bmp3[0], px(m.get(), 0, 19));
   EXPECT_EQ(rm->Height(), 16);
+}
+
+// The ripple on a 100 x 100 source whose rows are told apart by their red:
+// result row i shows the source row 99 - k, k the displaced row, or 99 - i
+// when k falls outside (k <= 0 or k >= 80). Interlaced, only the pixels
+// with i + x even move.
+TEST_F(EffetsImages, ReflectionRowsAreDisplacedByTheGrowingSine) {
+  auto s = uni(100, 100, 0);
+  for (std::int32_t y = 0; y < 100; ++y)
+    for (std::int32_t x = 0; x < 100; ++x) poser(s.get(), x, y, rvb(y, 0, 0));
+  auto r = Obtenir_une_image_reflet(s.get());
+  ASSERT_EQ(r->Height(), 80);
+  struct Ligne {
+    std::int32_t i, source;
+  };
+  // k: row 0 -1 (outside), 2 -> 3, 10 -> 12, 60 -> 56, 70 -> 74, 78 -> 80 (outside).
+  for (const Ligne& l : {Ligne{0, 99}, Ligne{2, 96}, Ligne{10, 87}, Ligne{60, 43}, Ligne{70, 25}, Ligne{78, 21}}) {
+    EXPECT_EQ(px(r.get(), 0, l.i), rvb(l.source, 0, 0)) << l.i;
+    EXPECT_EQ(px(r.get(), 99, l.i), rvb(l.source, 0, 0)) << l.i;
+  }
+  To_image_reflet o;
+  o.Open(s.get());
+  o.Initmirror();
+  const std::vector<COLORREF> t = o.Mirror(0, true);
+  EXPECT_EQ(t[70 * 100 + 0], rvb(25, 0, 0));  // 70 + 0 even: displaced
+  EXPECT_EQ(t[70 * 100 + 1], rvb(29, 0, 0));  // odd: its own row
+  EXPECT_EQ(o.Mirror(0, false), pixels(r.get()));
 }
 
 TEST_F(EffetsImages, GreyHalfSeparatesIntoTheFourPositivePlates) {

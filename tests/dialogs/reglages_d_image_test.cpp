@@ -394,6 +394,18 @@ TEST_F(ReglagesDialogues, TheResizeDialogKeepsTheProportion) {
     EXPECT_EQ(d.deux_bouton_abscise->value, 200);
     EXPECT_EQ(d.deux_bouton_ordonne->value, 100);
     EXPECT_EQ(texte(dlg, 400), "50%");
+    // The width mode shows its controls and the size its edit gives (the
+    // starting width), not the percentage's; back to the percentage, 50 %.
+    cliquer(dlg, 601);
+    EXPECT_TRUE(visible(dlg, 700));
+    EXPECT_TRUE(visible(dlg, 800));
+    EXPECT_FALSE(visible(dlg, 300));
+    EXPECT_EQ(d.deux_bouton_abscise->value, 400);
+    EXPECT_EQ(d.deux_bouton_ordonne->value, 200);
+    cliquer(dlg, 600);
+    EXPECT_FALSE(visible(dlg, 700));
+    EXPECT_EQ(d.deux_bouton_abscise->value, 200);
+    EXPECT_EQ(d.deux_bouton_ordonne->value, 100);
     // A free width: the timer's watch gives the height and the free mode.
     SetWindowTextA(d.num_elise_sent_sert_horizontal->hwindow, "300");
     d.Surveiller_les_valeurs_libres();

@@ -8,6 +8,7 @@
 #include "bitmap/forme_bitmap.h"
 #include "bitmap/taille_nouvelle_image.h"
 #include "foundation/uregedit.h"
+#include "framework/messages_prives.h"  // WMP_SET_PAINTURE_CONTROL
 #include "framework/window_list.h"  // Window_list
 #include "model/calque.h"
 #include "platform/vcl/graphics.h"
@@ -64,6 +65,66 @@ TEST_F(InterrupteurPeinture, PresetSizeMakesASelectedPictureAndTheSwitchGoesOffA
   // Switched off again: no dialog (a picture is selected).
   commande(797);
   EXPECT_FALSE(fenetre->Button_bitmap_function);
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+}
+
+// The size dialog's controls follow its checks after every command: the
+// unit (labels, resolution, preset button), the border (its thickness and
+// colour), the drop's fading and inversion; a colour reported by another
+// control than the two colour buttons changes neither colour.
+TEST_F(InterrupteurPeinture, SizeDialogControlsFollowTheirChecks) {
+  auto cliquer = [](HWND d, int id) {
+    SendMessageA(GetDlgItem(d, id), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+    SendMessageA(GetDlgItem(d, id), WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+  };
+  auto visible = [](HWND d, int id) { return IsWindowVisible(GetDlgItem(d, id)) != FALSE; };
+  auto actif = [](HWND d, int id) { return IsWindowEnabled(GetDlgItem(d, id)) != FALSE; };
+  auto texte = [](HWND d, int id) {
+    char t[32] = {};
+    GetWindowTextA(GetDlgItem(d, id), t, sizeof t);
+    return std::string(t);
+  };
+  platform::script_answer(ScriptedAnswer::run([&](HWND d) {
+    cliquer(d, 201);  // "En Millimètre"
+    EXPECT_EQ(texte(d, 111), "Millimètre");
+    EXPECT_EQ(texte(d, 112), "Millimètre");
+    EXPECT_TRUE(actif(d, 300));
+    EXPECT_TRUE(actif(d, 301));
+    EXPECT_FALSE(visible(d, 1002)) << "no preset sizes in millimetres";
+    cliquer(d, 200);  // "En Pixel"
+    EXPECT_EQ(texte(d, 111), "Pixel");
+    EXPECT_FALSE(actif(d, 301));
+    EXPECT_TRUE(visible(d, 1002));
+
+    cliquer(d, 113);  // "Avec une bordure"
+    EXPECT_TRUE(visible(d, 114));
+    EXPECT_TRUE(visible(d, 121));
+    EXPECT_TRUE(actif(d, 117));
+    EXPECT_TRUE(actif(d, 160));
+    EXPECT_FALSE(actif(d, 1000));
+    cliquer(d, 118);  // "Goute inverser"
+    EXPECT_TRUE(actif(d, 1000));
+    EXPECT_FALSE(actif(d, 1001));
+    cliquer(d, 1000);  // "Qui s'éstompte"
+    EXPECT_TRUE(actif(d, 1001));
+    cliquer(d, 113);  // the border off: its controls go, the drop's stay
+    EXPECT_FALSE(visible(d, 114));
+    EXPECT_FALSE(visible(d, 121));
+    EXPECT_FALSE(actif(d, 118));
+    EXPECT_FALSE(actif(d, 161));
+    EXPECT_TRUE(actif(d, 1000));
+    EXPECT_TRUE(actif(d, 1001));
+
+    SendMessageA(d, WMP_SET_PAINTURE_CONTROL, WPARAM(GetDlgItem(d, 101)), LPARAM(0x123456));
+    EXPECT_EQ(Tranfert_taille_de_l_image.color_fond_bitmap, 0xFFFFFF);
+    EXPECT_EQ(Tranfert_taille_de_l_image.color_bordure_bitmap, 0);
+    SendMessageA(d, WMP_SET_PAINTURE_CONTROL, WPARAM(GetDlgItem(d, 121)), LPARAM(0x123456));
+    EXPECT_EQ(Tranfert_taille_de_l_image.color_bordure_bitmap, 0x123456);
+    EXPECT_EQ(Tranfert_taille_de_l_image.color_fond_bitmap, 0xFFFFFF);
+  }));
+  platform::script_answer(ScriptedAnswer::button(IDCANCEL));
+  commande(797);
+  for (const std::string& echec : platform::modal_failures()) ADD_FAILURE() << echec;
   EXPECT_EQ(platform::scripted_answers_pending(), 0u);
 }
 

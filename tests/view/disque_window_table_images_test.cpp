@@ -45,6 +45,7 @@
 #include "view/disque_window_fixture.h"
 #include "view/maintien_du_dessin.h"  // changements_du_dessin
 #include "view/images_commandes.h"
+#include "view/second_ecran.h"  // Twindow_supplement_dual_screen
 #include "view/numeros_des_commandes.h"  // kCmdAnnuler
 #include "../dialogs/ligne_d_etat_temoin.h"  // LigneDEtatTemoin
 #include "model/tforme_dessin.h"
@@ -228,7 +229,7 @@ TEST_F(CommandesImages, SomeRowsRefreshTheSelectionEvenWithoutAPicture) {
   const struct {
     std::int32_t id;
     bool rafraichi;
-  } cas[] = {{9180, true}, {9200, true}, {46, true}, {9920, false}};
+  } cas[] = {{9180, true}, {9200, true}, {46, true}, {9208, true}, {9920, false}};
   for (const auto& c : cas) {
     SCOPED_TRACE(c.id);
     const auto avant = changements_du_dessin;
@@ -258,6 +259,21 @@ TEST_F(CommandesImages, HelpModeOpensThePageClearsItAndChangesNothing) {
 
 // The rows with a page of their own open it (string 12000 + the row's
 // number), the others "i_utilisation".
+// The rows without a help page run in help mode as at any time and leave
+// it set for the next command.
+TEST_F(CommandesImages, RowsWithoutAPageRunInHelpMode) {
+  for (std::int32_t id : {9678, 9668, 9672, 9942}) {
+    SCOPED_TRACE(id);
+    poser_les_images(false);
+    const std::int32_t avant = pas();
+    fenetre->Set_aide(true);
+    commande(id);
+    EXPECT_TRUE(fenetre->Aide());
+    EXPECT_EQ(pas(), avant + 1);
+    fenetre->Set_aide(false);
+  }
+}
+
 TEST_F(CommandesImages, HelpModeOpensTheRowsOwnPage) {
   calque().metalist::insert(image_grise(0));
   selectionner_tout();
@@ -641,6 +657,69 @@ TEST_F(CommandesImages, CmykPlatesThatCannotBeSavedStayAndAreSaid) {
   EXPECT_NE(echecs_dits[0].find("lac_jaune_Positif.bmp"), std::string::npos) << echecs_dits[0];
   EXPECT_EQ(pas(), avant + 1);
   EXPECT_EQ(pixel(*exacte), RGB(128, 128, 128));
+}
+
+// The RGB split reads Ctrl as the menu command found it, before its
+// question: answered "no" with Ctrl let go to answer, a white picture still
+// gives three black plates, on the source, named after their channel.
+TEST_F(CommandesImages, RgbSplitTakesCtrlFromBeforeItsQuestion) {
+  Tforme_TBitMap* exacte = poser_les_images(false).first;
+  {
+    TFastBitmap2 f;
+    f.Copy(exacte->BitMap.get());
+    f.RectangleFilling(0xFFFFFF);
+  }
+  platform::set_message_box_sink(nullptr);
+  // Ctrl held at the command, let go while the question is up.
+  auto tenir_ctrl = [](bool tenu) {
+    BYTE touches[256];
+    GetKeyboardState(touches);
+    touches[VK_CONTROL] = touches[VK_LCONTROL] = tenu ? 0x80 : 0;
+    SetKeyboardState(touches);
+  };
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND) { tenir_ctrl(false); }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDNO));
+  tenir_ctrl(true);
+  commande(9678);
+  tenir_ctrl(false);
+  ASSERT_EQ(calque().count(), 2 + 3);
+  static const char* const kNoms[3] = {"Rouge", "Vert", "Bleu"};
+  for (int k = 0; k < 3; ++k) {
+    auto* plaque = dynamic_cast<Tforme_TBitMap*>(calque().forme(2 + k));
+    ASSERT_NE(plaque, nullptr);
+    EXPECT_EQ(pixel(*plaque), 0u) << k;
+    EXPECT_EQ(plaque->rect.top, exacte->rect.top) << k;
+    EXPECT_EQ(plaque->rect.right, exacte->rect.right) << k;
+    EXPECT_STREQ(plaque->name, kNoms[k]);
+  }
+  EXPECT_EQ(pixel(*exacte), 0xFFFFFFu);
+}
+
+// The grey levels repaint the second screen too, which shows the same
+// pictures.
+TEST_F(CommandesImages, GreyLevelsRepaintTheSecondScreen) {
+  poser_les_images(false);
+  auto* ecran = new Twindow_supplement_dual_screen(fenetre.get(), 0, 0, 200, 100);  // freed with its window
+  fenetre->une_fenetre_supplementaire = ecran;
+  platform::run_until_idle();
+  RECT r{};
+  ASSERT_FALSE(GetUpdateRect(ecran->hwindow, &r, FALSE));
+  commande(9179);
+  EXPECT_TRUE(GetUpdateRect(ecran->hwindow, &r, FALSE));
+  DestroyWindow(ecran->hwindow);
+  fenetre->une_fenetre_supplementaire = nullptr;
+}
+
+// Without a selected picture the filter animation says so, before asking
+// whether to save its frames.
+TEST_F(CommandesImages, FilterAnimationWithoutAPictureSaysSo) {
+  poser_les_images(true);
+  calque().vide_selection();
+  calque().ajoute_l_index_i_ssi_il_ny_est_pas(2);  // the square only
+  boites.clear();
+  commande(9666);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0], Texte_de_la_chaine(8373));
 }
 
 TEST_F(CommandesImages, ColourFilterKeepsTheDarkerChannels) {
