@@ -1391,6 +1391,40 @@ TEST_F(GenerateursDeFigures, TheStaircaseDialogShowsEachStepsAngleAndFollowsItsC
   EXPECT_FALSE(arrondis);
 }
 
+// Each control of the staircase dialog its command opens gives its own help
+// bubble when the user asks help over it; the template's radios and check
+// boxes keep their own state meanwhile.
+TEST_F(GenerateursDeFigures, TheStaircaseDialogsControlsGiveTheirHelp) {
+  const T_rec_escalier avant = ppr.Rec_escalier;
+  ppr.Rec_escalier.bool_de_simple_segment = 0;  // both colour buttons shown
+  ppr.Rec_escalier.bool_egal_contour_remplissage = 0;
+  ppr.Rec_escalier.bool_cercle_construction = -1;
+  const std::pair<int, int> aides[] = {{101, 6301}, {102, 6302}, {103, 6303}, {104, 6304}, {105, 6305},
+                                       {150, 6306}, {110, 6307}, {120, 6308}, {122, 6309}, {121, 6310},
+                                       {107, 6311}, {106, 6312}};
+  std::map<int, int> vues;
+  bool construction = false;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    pomper();
+    for (auto [id, aide] : aides) {
+      const Bulle b = bulle_demandee(d, id);
+      vues[id] = b.ouverte ? b.index : -1;
+    }
+    construction = IsDlgButtonChecked(d, 150) == BST_CHECKED;
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  ajouter_chemin({{1000, 3000}, {3000, 3000}}, false);
+  const std::int32_t premiere = actif().count() - 1;
+  ajouter_chemin({{1000, 3000}, {1000, 1000}}, false);
+  actif().Ajoute_un_index(premiere);
+  commande(616);
+  pomper();
+  ppr.Rec_escalier = avant;
+  ASSERT_EQ(platform::scripted_answers_pending(), 0u) << "command 616 opened no dialog";
+  for (auto [id, aide] : aides) EXPECT_EQ(vues[id], aide) << "control " << id;
+  EXPECT_TRUE(construction) << "the box keeps the state the dialog gave it";
+}
+
 // The spiral dialog of its command: "Couleur bordure inverse" and "Couleur
 // du profil" exclude each other; Annuler builds nothing.
 TEST_F(GenerateursDeFigures, TheSpiralsTwoColourChoicesExcludeEachOther) {
