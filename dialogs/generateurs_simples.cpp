@@ -433,6 +433,12 @@ TCylindreDialog::TCylindreDialog(TWinbase* owner, TCalque* c) : ThelpDialog(owne
   module = new TNumEdit_plus_moins(this, 102, 3, 1, 500, 6283);
   lumiere = new Tdemi_direction_button(this, 101, 6290);
   new TColor_cylindre_button(this, 103, 6291);
+  // The ends' radios stay the template's own (Cocher, Est_coche); these
+  // plain controls give each its help.
+  for (std::int32_t i = 0; i < 3; ++i) {
+    new Tcontrol(this, 200 + i, 6284 + i);
+    new Tcontrol(this, 300 + i, 6287 + i);
+  }
   count_before = calque != nullptr ? calque->count() : 0;
 }
 

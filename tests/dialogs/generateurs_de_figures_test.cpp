@@ -812,6 +812,29 @@ TEST_F(GenerateursDeFigures, ACylinderOnAPathThatIsNoLineKeepsThePath) {
   EXPECT_EQ(c.forme(n - 1), p);
 }
 
+// Each control of the cylinder dialog its command opens gives its own help
+// bubble when the user asks help over it.
+TEST_F(GenerateursDeFigures, TheCylinderDialogsControlsGiveTheirHelp) {
+  const Trec_cylindre avant = rec_cylindre;
+  ajouter_chemin({{1000, 5000}, {5000, 5000}}, false);
+  const std::pair<int, int> aides[] = {{102, 6283}, {200, 6284}, {201, 6285}, {202, 6286}, {300, 6287},
+                                       {301, 6288}, {302, 6289}, {101, 6290}, {103, 6291}};
+  std::map<int, int> vues;
+  bool ouvert = false;
+  avec_le_dialogue(853, [&](HWND d) {
+    ouvert = true;
+    pomper();
+    for (auto [id, aide] : aides) {
+      const Bulle b = bulle_demandee(d, id);
+      vues[id] = b.ouverte ? b.index : -1;
+    }
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  });
+  rec_cylindre = avant;
+  ASSERT_TRUE(ouvert) << "command 853 opened no dialog";
+  for (auto [id, aide] : aides) EXPECT_EQ(vues[id], aide) << "control " << id;
+}
+
 TEST_F(GenerateursDeFigures, AParallelogramStandsOnItsSegmentAndCancelGivesItBack) {
   Tforme_dessin* d = ajouter_chemin({{1000, 6000}, {3000, 6000}}, false);
   Trec_parallelogramme r;
