@@ -29,7 +29,7 @@
 #include "framework/help_pages.h"        // setcursor_wait
 #include "framework/messages_prives.h"
 #include "framework/num_edit.h"
-#include "framework/wcontrol.h"          // TscrollBar
+#include "framework/wcontrol.h"          // TscrollBar, Tcontrol
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/font_ob2.h"              // elementlist
@@ -74,8 +74,21 @@ HCURSOR TColor_escalier_button::Get_Cursor() {
 TEscalierDialog::TEscalierDialog(TWinbase* owner, double angle)
     : ThelpDialog(owner, 1629, 1115), angle_a_parcourir(angle) {
   Scroll_nb_marche = new TscrollBar(this, 101, 6301);
-  new TColor_escalier_button(this, 110, 6307);
-  new TColor_escalier_button(this, 120, 6308);
+  // Plain controls: the template's statics, radios and check boxes stay the
+  // platform's own (Cocher and Est_coche read and set them); the objects
+  // only carry their help.
+  Static_nb_marche = new Tcontrol(this, 100, 0);
+  Static_angle_marche = new Tcontrol(this, 102, 6302);
+  Radio_de_simple_segment = new Tcontrol(this, 103, 6303);
+  Radio_un_secteur_marche = new Tcontrol(this, 104, 6304);
+  Radio_des_secteur_arrondis = new Tcontrol(this, 105, 6305);
+  check_construction = new Tcontrol(this, 150, 6306);
+  check_egal = new Tcontrol(this, 122, 6309);
+  check_variation_remplissage = new Tcontrol(this, 121, 6310);
+  escalier_a_bord_droit = new Tcontrol(this, 107, 6311);
+  supprimer_ligne_construction = new Tcontrol(this, 106, 6312);
+  Color_contour = new TColor_escalier_button(this, 110, 6307);
+  Color_remplissage = new TColor_escalier_button(this, 120, 6308);
   couleur_escalier_contour = 0x00FF00;
   couleur_escalier_remplissage = 0xFF0000;
 }
@@ -420,6 +433,12 @@ TCylindreDialog::TCylindreDialog(TWinbase* owner, TCalque* c) : ThelpDialog(owne
   module = new TNumEdit_plus_moins(this, 102, 3, 1, 500, 6283);
   lumiere = new Tdemi_direction_button(this, 101, 6290);
   new TColor_cylindre_button(this, 103, 6291);
+  // The ends' radios stay the template's own (Cocher, Est_coche); these
+  // plain controls give each its help.
+  for (std::int32_t i = 0; i < 3; ++i) {
+    new Tcontrol(this, 200 + i, 6284 + i);
+    new Tcontrol(this, 300 + i, 6287 + i);
+  }
   count_before = calque != nullptr ? calque->count() : 0;
 }
 

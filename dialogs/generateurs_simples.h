@@ -30,6 +30,7 @@
 class TCalque;
 class TNumEdit_plus_moins;
 class TscrollBar;
+class Tcontrol;
 class Tforme_dessin;
 class tcol_plan;
 
@@ -49,6 +50,20 @@ class TEscalierDialog : public ThelpDialog {
  public:
   TEscalierDialog(TWinbase* owner, double angle_a_parcourir);
   TscrollBar* Scroll_nb_marche = nullptr;  // 101
+  // The template's own statics, radios and check boxes: they keep their
+  // state and look, these objects give each its help bubble (F1, "?").
+  Tcontrol* Static_nb_marche = nullptr;                // 100
+  Tcontrol* Static_angle_marche = nullptr;             // 102
+  Tcontrol* Radio_de_simple_segment = nullptr;         // 103
+  Tcontrol* Radio_un_secteur_marche = nullptr;         // 104
+  Tcontrol* Radio_des_secteur_arrondis = nullptr;      // 105
+  Tcontrol* check_construction = nullptr;              // 150
+  Tcontrol* check_egal = nullptr;                      // 122
+  Tcontrol* check_variation_remplissage = nullptr;     // 121
+  Tcontrol* escalier_a_bord_droit = nullptr;           // 107
+  Tcontrol* supprimer_ligne_construction = nullptr;    // 106
+  TColor_escalier_button* Color_contour = nullptr;     // 110
+  TColor_escalier_button* Color_remplissage = nullptr; // 120
   double angle_a_parcourir = 0;            // degrees between the two lines
   void Setupwindow() override;
   void WMCOMMAND(TMessage& msg) override;

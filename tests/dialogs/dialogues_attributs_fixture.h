@@ -91,6 +91,18 @@ class DialoguesAttributs : public document::DocumentTest {
   // The floating dialogs have no "?" in their caption: the help request
   // F1 sends there, to the control, goes up to the dialog (`par_f1`).
   static std::string bulle(HWND dlg, int id, bool par_f1 = false) {
+    const Bulle b = bulle_demandee(dlg, id, par_f1);
+    if (!b.ouverte) return "no bubble";
+    return b.titre + (b.texte.empty() ? "" : "|text");
+  }
+  // The bubble a help request over a control opened, as `bulle` asks it:
+  // its string-table id and its first two lines.
+  struct Bulle {
+    bool ouverte = false;
+    int index = 0;
+    std::string titre, texte;
+  };
+  static Bulle bulle_demandee(HWND dlg, int id, bool par_f1 = false) {
     const int avant = Window_list->Count();
     if (par_f1) {
       HWND c = GetDlgItem(dlg, id);
@@ -107,13 +119,14 @@ class DialoguesAttributs : public document::DocumentTest {
       platform::mouse_click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     }
     platform::run_until_idle();
-    if (Window_list->Count() != avant + 1) return "no bubble";
+    Bulle resultat;
+    if (Window_list->Count() != avant + 1) return resultat;
     auto* b = dynamic_cast<TW_Help_box*>(Window_list->Last());
-    if (b == nullptr) return "no bubble";
-    const std::string titre = b->Tab_pc[0], texte = b->Tab_pc[1];
+    if (b == nullptr) return resultat;
+    resultat = Bulle{true, b->index_help, b->Tab_pc[0], b->Tab_pc[1]};
     DestroyWindow(b->hwindow);
     platform::run_until_idle();
-    return titre + (texte.empty() ? "" : "|text");
+    return resultat;
   }
 
   TWinbase cadre_{nullptr};

@@ -812,6 +812,31 @@ TEST_F(GenerateursDeFigures, ACylinderOnAPathThatIsNoLineKeepsThePath) {
   EXPECT_EQ(c.forme(n - 1), p);
 }
 
+// Each control of the cylinder dialog its command opens gives its own help
+// bubble, a text under the dialog's title, when the user asks help over it.
+TEST_F(GenerateursDeFigures, TheCylinderDialogsControlsGiveTheirHelp) {
+  const Trec_cylindre avant = rec_cylindre;
+  ajouter_chemin({{1000, 5000}, {5000, 5000}}, false);
+  const std::pair<int, int> aides[] = {{102, 6283}, {200, 6284}, {201, 6285}, {202, 6286}, {300, 6287},
+                                       {301, 6288}, {302, 6289}, {101, 6290}, {103, 6291}};
+  std::map<int, Bulle> vues;
+  bool ouvert = false;
+  avec_le_dialogue(853, [&](HWND d) {
+    ouvert = true;
+    pomper();
+    for (auto [id, aide] : aides) vues[id] = bulle_demandee(d, id);
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  });
+  rec_cylindre = avant;
+  ASSERT_TRUE(ouvert) << "command 853 opened no dialog";
+  for (auto [id, aide] : aides) {
+    EXPECT_TRUE(vues[id].ouverte) << "control " << id;
+    EXPECT_EQ(vues[id].index, aide) << "control " << id;
+    EXPECT_EQ(vues[id].titre, "Cylindre") << "control " << id;
+    EXPECT_FALSE(vues[id].texte.empty()) << "control " << id;
+  }
+}
+
 TEST_F(GenerateursDeFigures, AParallelogramStandsOnItsSegmentAndCancelGivesItBack) {
   Tforme_dessin* d = ajouter_chemin({{1000, 6000}, {3000, 6000}}, false);
   Trec_parallelogramme r;
@@ -1389,6 +1414,42 @@ TEST_F(GenerateursDeFigures, TheStaircaseDialogShowsEachStepsAngleAndFollowsItsC
   EXPECT_FALSE(fond_visible) << "and hide the fill colour";
   EXPECT_TRUE(secteur) << "the straight edge trades the rounded sectors";
   EXPECT_FALSE(arrondis);
+}
+
+// Each control of the staircase dialog its command opens gives its own help
+// bubble, a text under the dialog's title, when the user asks help over it;
+// the template's radios and check boxes keep their own state meanwhile.
+TEST_F(GenerateursDeFigures, TheStaircaseDialogsControlsGiveTheirHelp) {
+  const T_rec_escalier avant = ppr.Rec_escalier;
+  ppr.Rec_escalier.bool_de_simple_segment = 0;  // both colour buttons shown
+  ppr.Rec_escalier.bool_egal_contour_remplissage = 0;
+  ppr.Rec_escalier.bool_cercle_construction = -1;
+  const std::pair<int, int> aides[] = {{101, 6301}, {102, 6302}, {103, 6303}, {104, 6304}, {105, 6305},
+                                       {150, 6306}, {110, 6307}, {120, 6308}, {122, 6309}, {121, 6310},
+                                       {107, 6311}, {106, 6312}};
+  std::map<int, Bulle> vues;
+  bool construction = false;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    pomper();
+    for (auto [id, aide] : aides) vues[id] = bulle_demandee(d, id);
+    construction = IsDlgButtonChecked(d, 150) == BST_CHECKED;
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  ajouter_chemin({{1000, 3000}, {3000, 3000}}, false);
+  const std::int32_t premiere = actif().count() - 1;
+  ajouter_chemin({{1000, 3000}, {1000, 1000}}, false);
+  actif().Ajoute_un_index(premiere);
+  commande(616);
+  pomper();
+  ppr.Rec_escalier = avant;
+  ASSERT_EQ(platform::scripted_answers_pending(), 0u) << "command 616 opened no dialog";
+  for (auto [id, aide] : aides) {
+    EXPECT_TRUE(vues[id].ouverte) << "control " << id;
+    EXPECT_EQ(vues[id].index, aide) << "control " << id;
+    EXPECT_EQ(vues[id].titre, "Escalier colimaçon") << "control " << id;
+    EXPECT_FALSE(vues[id].texte.empty()) << "control " << id;
+  }
+  EXPECT_TRUE(construction) << "the box keeps the state the dialog gave it";
 }
 
 // The spiral dialog of its command: "Couleur bordure inverse" and "Couleur
