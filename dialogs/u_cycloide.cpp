@@ -110,8 +110,11 @@ Tun_dialog_ajouter_un_cycloide::Tun_dialog_ajouter_un_cycloide(TWinbase* owner, 
   num_petit_rayon = new TNumEdit_plus_moins(this, 1000, 3, 1, 1000, 0);
   num_grand_rayon = new TNumEdit_plus_moins(this, 1001, 3, 1, 1000, 0);
   numerique_nombre_de_petales = new TNumEdit_plus_moins(this, 1002, 3, 3, 120, 0);
-  check_petale = new Tradiobutton(this, 50, 0);
-  check_inversion = new Tradiobutton(this, 51, 0);
+  // Two boxes, not radio buttons: side by side in the child list radio
+  // buttons would make one group, and the inverse colours, offered only
+  // with the petals, would take the petals away.
+  check_petale = new Tcheckbox(this, 50, 0);
+  check_inversion = new Tcheckbox(this, 51, 0);
   num_position_x = new TNumEdit_plus_moins(this, 1003, 3, 1, 1000, 0);
   num_position_y = new TNumEdit_plus_moins(this, 1004, 3, 1, 1000, 0);
   TransferBuffer = &rec_cycloide;

@@ -59,7 +59,7 @@ class Tun_dialog_ajouter_un_cycloide : public TaideDialog {
 
   TNumEdit_plus_moins *num_petit_rayon = nullptr, *num_grand_rayon = nullptr, *numerique_nombre_de_petales = nullptr,
                       *num_position_x = nullptr, *num_position_y = nullptr;
-  Tradiobutton *check_petale = nullptr, *check_inversion = nullptr;
+  Tcheckbox *check_petale = nullptr, *check_inversion = nullptr;
   TCalque* un_Calque_actif;
   TAjouts_du_generateur ajouts;
 
