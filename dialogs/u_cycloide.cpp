@@ -231,7 +231,7 @@ Tun_dialog_ajouter_la_courbe_du_chien::Tun_dialog_ajouter_la_courbe_du_chien(TWi
   int_nombre_d_etape = new TNumEdit_plus_moins(this, 1002, 3, 1, 12, 0);
   int_nombre_d_intermediaire = new TNumEdit_plus_moins(this, 1003, 3, 1, 999, 0);
   int_edit_rayon = new TNumEdit_plus_moins(this, 1006, 3, 1, 999, 0);
-  new TPositionnment(this, 1004, 0);
+  position_centre = new TPositionnment(this, 1004, 0);
   check_allow_muticolor = new Tcheckbox(this, 1005, 0);
   check_rotation = new Tcheckbox(this, 1007, 0);
   coordonnex = new TNumEdit_plus_moins(this, 100, 5, -32000, 32000, 0);
