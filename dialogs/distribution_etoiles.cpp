@@ -184,7 +184,7 @@ TDistribution_d_etoile::TDistribution_d_etoile(TWinbase* owner, tcol_plan* dessi
       ajouts(dessin != nullptr ? dessin->Get_calque_actif() : nullptr) {
   coordonnex = new TNumEdit_plus_moins(this, 100, 5, -32000, 32000, 0);
   coordonney = new TNumEdit_plus_moins(this, 101, 5, -32000, 32000, 0);
-  new TPositionnment(this, 1202, 0);
+  un_positionnement_Depart = new TPositionnment(this, 1202, 0);
   angle_d_orientation = new TNumEdit_plus_moins(this, 1000, 3, 0, 360, 0);
   Nombre_d_etoile = new TNumEdit_plus_moins(this, 1001, 3, 1, 100, 0);
   Nombre_de_branches_des_etoiles = new TNumEdit_plus_moins(this, 1002, 3, 0, 64, 0);

@@ -88,6 +88,7 @@ class TDistribution_d_etoile : public TaideDialog, public TProprietaire_du_posit
   TNumEdit_plus_moins *coordonnex = nullptr, *coordonney = nullptr, *angle_d_orientation = nullptr,
                       *Nombre_d_etoile = nullptr, *Nombre_de_branches_des_etoiles = nullptr,
                       *rayon_des_etoile = nullptr, *petit_rayon = nullptr, *pourcentage_du_ratio = nullptr;
+  TPositionnment* un_positionnement_Depart = nullptr;  // 1202, picks the centre
   Tcheckbox *check_etoile_incurver = nullptr, *check_segment_independant = nullptr,
             *check_positionner_des_cercles = nullptr, *check_positionner_des_axes = nullptr,
             *check_conserver_les_etapes_intermediaire = nullptr, *check_fermer_les_polygone = nullptr;

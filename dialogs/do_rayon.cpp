@@ -85,7 +85,7 @@ TDial_do_rayon::TDial_do_rayon(TWinbase* owner, TCalque* calque)
   int_epaisseur_des_filets = new TNumEdit_plus_moins(this, 1001, 3, 0, 999, 0);
   int_le_nombre_de_segment = new TNumEdit_plus_moins(this, 1004, 4, 1, 1000, 0);
   int_increment_de_distance = new TNumEdit_plus_moins(this, 1005, 3, -100, 100, 0);
-  new T_define_gradian(this, 1002, 0);
+  Define_gradian = new T_define_gradian(this, 1002, 0);
   Preview = new T_previsu_linear_gradiant(this, 1003, 0);
   check_variation_sinusoidale = new Tcheckbox(this, 1006, 0);
   check_Supprimer_la_ligne_de_construction = new Tcheckbox(this, 1007, 0);

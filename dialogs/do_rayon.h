@@ -13,6 +13,7 @@ class Tcheckbox;
 class TNumEdit_plus_moins;
 class TDisque_window;
 class Tforme_dessin;
+class T_define_gradian;
 class T_previsu_linear_gradiant;
 
 struct TEventail {
@@ -33,6 +34,7 @@ class TDial_do_rayon : public TaideDialog {
 
   TNumEdit_plus_moins *int_angle_de_variation = nullptr, *int_epaisseur_des_filets = nullptr,
                       *int_le_nombre_de_segment = nullptr, *int_increment_de_distance = nullptr;
+  T_define_gradian* Define_gradian = nullptr;  // 1002, the shared colour-stop list
   T_previsu_linear_gradiant* Preview = nullptr;
   TCalque* ma_col_plan;
   std::int32_t count_before = 0;

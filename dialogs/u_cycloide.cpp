@@ -110,8 +110,11 @@ Tun_dialog_ajouter_un_cycloide::Tun_dialog_ajouter_un_cycloide(TWinbase* owner, 
   num_petit_rayon = new TNumEdit_plus_moins(this, 1000, 3, 1, 1000, 0);
   num_grand_rayon = new TNumEdit_plus_moins(this, 1001, 3, 1, 1000, 0);
   numerique_nombre_de_petales = new TNumEdit_plus_moins(this, 1002, 3, 3, 120, 0);
-  check_petale = new Tradiobutton(this, 50, 0);
-  check_inversion = new Tradiobutton(this, 51, 0);
+  // Two boxes, not radio buttons: side by side in the child list radio
+  // buttons would make one group, and the inverse colours, offered only
+  // with the petals, would take the petals away.
+  check_petale = new Tcheckbox(this, 50, 0);
+  check_inversion = new Tcheckbox(this, 51, 0);
   num_position_x = new TNumEdit_plus_moins(this, 1003, 3, 1, 1000, 0);
   num_position_y = new TNumEdit_plus_moins(this, 1004, 3, 1, 1000, 0);
   TransferBuffer = &rec_cycloide;
@@ -228,7 +231,7 @@ Tun_dialog_ajouter_la_courbe_du_chien::Tun_dialog_ajouter_la_courbe_du_chien(TWi
   int_nombre_d_etape = new TNumEdit_plus_moins(this, 1002, 3, 1, 12, 0);
   int_nombre_d_intermediaire = new TNumEdit_plus_moins(this, 1003, 3, 1, 999, 0);
   int_edit_rayon = new TNumEdit_plus_moins(this, 1006, 3, 1, 999, 0);
-  new TPositionnment(this, 1004, 0);
+  position_centre = new TPositionnment(this, 1004, 0);
   check_allow_muticolor = new Tcheckbox(this, 1005, 0);
   check_rotation = new Tcheckbox(this, 1007, 0);
   coordonnex = new TNumEdit_plus_moins(this, 100, 5, -32000, 32000, 0);

@@ -59,7 +59,7 @@ class Tun_dialog_ajouter_un_cycloide : public TaideDialog {
 
   TNumEdit_plus_moins *num_petit_rayon = nullptr, *num_grand_rayon = nullptr, *numerique_nombre_de_petales = nullptr,
                       *num_position_x = nullptr, *num_position_y = nullptr;
-  Tradiobutton *check_petale = nullptr, *check_inversion = nullptr;
+  Tcheckbox *check_petale = nullptr, *check_inversion = nullptr;
   TCalque* un_Calque_actif;
   TAjouts_du_generateur ajouts;
 
@@ -79,6 +79,7 @@ class Tun_dialog_ajouter_la_courbe_du_chien : public TaideDialog, public TPropri
   TCalque* un_Calque_actif;
   Tradiobutton *bool_radio_courbe_un = nullptr, *bool_radio_courbe_deux = nullptr;
   TNumEdit_plus_moins *int_nombre_d_etape = nullptr, *int_nombre_d_intermediaire = nullptr, *int_edit_rayon = nullptr;
+  TPositionnment* position_centre = nullptr;  // 1004, picks the centre
   Tcheckbox *check_allow_muticolor = nullptr, *check_rotation = nullptr;
   TNumEdit_plus_moins *coordonnex = nullptr, *coordonney = nullptr;
   TAjouts_du_generateur ajouts;

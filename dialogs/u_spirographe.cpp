@@ -190,14 +190,14 @@ std::int32_t Epaissir_les_bords(TCalque& c, const TRec_epaissir& r) {
 
 Tun_dialog_Croissance::Tun_dialog_Croissance(TWinbase* owner, TCalque* calque)
     : TaideDialog(owner, "DO_EPAISSEUR", 0), le_calque(calque), ajouts(calque) {
-  new Tradiobutton(this, 1000, 0);
-  new Tradiobutton(this, 1001, 0);
-  new Tradiobutton(this, 1002, 0);
-  new Tradiobutton(this, 1003, 0);
+  radio_simple_filet = new Tradiobutton(this, 1000, 0);
+  radio_double_filet = new Tradiobutton(this, 1001, 0);
+  radio_filet_remplit = new Tradiobutton(this, 1002, 0);
+  radio_filet_continue = new Tradiobutton(this, 1003, 0);
   int_epaisseur = new TNumEdit_plus_moins(this, 1004, 3, 0, 999, 0);
   int_transparence = new TNumEdit_plus_moins(this, 1005, 3, 0, 100, 0);
-  new Tcolor_filet_button(this, 1006, &couleur_du_filet);
-  new Tcolor_remplissage_button(this, 1007, &couleur_de_remplissage_du_filet);
+  couleur_filet = new Tcolor_filet_button(this, 1006, &couleur_du_filet);
+  couleur_remplissage = new Tcolor_remplissage_button(this, 1007, &couleur_de_remplissage_du_filet);
   TransferBuffer = &rec_epaissir;
 }
 

@@ -13,6 +13,7 @@
 
 class TCalque;
 class TNumEdit_plus_moins;
+class Tradiobutton;
 
 // The spirograph's values, kept for the program's run.
 struct TRec_spirographe {
@@ -87,7 +88,11 @@ class Tun_dialog_Croissance : public TaideDialog {
 
   TCalque* le_calque;
   TAjouts_du_generateur ajouts;
+  Tradiobutton *radio_simple_filet = nullptr, *radio_double_filet = nullptr, *radio_filet_remplit = nullptr,
+               *radio_filet_continue = nullptr;
   TNumEdit_plus_moins *int_epaisseur = nullptr, *int_transparence = nullptr;
+  Tcolor_filet_button* couleur_filet = nullptr;
+  Tcolor_remplissage_button* couleur_remplissage = nullptr;
 
   void Setupwindow() override;
   void WMCOMMAND(TMessage& msg) override;

@@ -179,6 +179,18 @@ TEST_F(GenerateursDeCercle, CycloidDialogKeepsItsBuildEvenOnCancel) {
     EXPECT_TRUE(visible(d, 1002));
     ecrire(d, 1002, "3");
     EXPECT_EQ(actif().count(), avant + 33);
+    // "Inverser les couleurs" keeps the petals and outlines them in the
+    // inverse of their fill; "Insérer des pétales" clicked again gives the
+    // star back.
+    cliquer(d, 51);
+    ASSERT_EQ(actif().count(), avant + 33) << "the petals stay with their inverse colours";
+    EXPECT_EQ(chemin(actif(), avant + 11)->couleur_pinceau, Get_HLS_RGB(120, 0.5, 1) ^ RGB(255, 255, 255));
+    EXPECT_EQ(chemin(actif(), avant + 11)->brush1.lbColor, Get_HLS_RGB(120, 0.5, 1));
+    cliquer(d, 50);
+    EXPECT_EQ(actif().count(), avant + 1) << "the star again";
+    EXPECT_FALSE(visible(d, 51));
+    cliquer(d, 50);
+    ASSERT_EQ(actif().count(), avant + 33);
     SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
   });
   EXPECT_EQ(actif().count(), avant + 33);
