@@ -240,7 +240,8 @@ void TDetecterDialog::WMCOMMAND(TMessage& msg) {
   if (id == 1000) Executer();
   if (id == 1006 || id == 2) Revenir();
   const bool sans = radios[0]->GetCheck();
-  montrer(this, 200, !sans);
+  // The edit's +/- buttons come and go with it.
+  if (edit_tolerance->hwindow != nullptr) edit_tolerance->show(sans ? SW_HIDE : SW_SHOW);
   activer(this, 500, !sans);
 }
 

@@ -16,6 +16,8 @@
 #include "foundation/u_fast_bitmap.h"
 #include "foundation/unit_initialisation.h"  // rec_decouper_en_tranche, rec_adoucir_les_bords
 #include "foundation/u_two_trans.h"  // nombre_de_coeur_impose
+#include "framework/num_edit.h"     // the tolerance edit's +/- buttons
+#include "framework/wbase.h"        // FindWindow
 #include "platform/system/process.h"  // launch_log
 #include "platform/vcl/graphics.h"
 #include "platform/win/modal_loop.h"  // the scripted answers
@@ -258,6 +260,12 @@ TEST_F(DialoguesDImages, EdgeDetectionRunsAndRevenirGivesThePictureBack) {
   const std::vector<COLORREF> avant = pixels(b);
   platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, 200)));  // no tolerance without it
+    // Its +/- buttons go with it.
+    auto* dialogue = dynamic_cast<TDetecterDialog*>(::FindWindow(d));
+    ASSERT_NE(dialogue, nullptr);
+    ASSERT_NE(dialogue->edit_tolerance->un_plus_moins, nullptr);
+    const HWND plus_moins = dialogue->edit_tolerance->un_plus_moins->hwindow;
+    EXPECT_FALSE(IsWindowVisible(plus_moins));
     cliquer(d, 1000);
     cliquer(d, 1000);
     EXPECT_EQ(pixel(b, 1, 3), RGB(255, 255, 255));
@@ -266,7 +274,9 @@ TEST_F(DialoguesDImages, EdgeDetectionRunsAndRevenirGivesThePictureBack) {
     EXPECT_EQ(pixels(b), avant);
     cliquer(d, 101);
     EXPECT_TRUE(IsWindowVisible(GetDlgItem(d, 200)));
+    EXPECT_TRUE(IsWindowVisible(plus_moins));
     cliquer(d, 100);
+    EXPECT_FALSE(IsWindowVisible(plus_moins));
     cliquer(d, 1000);
     cliquer(d, IDOK);
   }));
