@@ -472,12 +472,22 @@ void Adoucir_les_bords(const TFastBitmap2& S, TFastBitmap2& O, const TAdoucir& a
 // ---- 7. slices -------------------------------------------------------------------------
 
 std::unique_ptr<TBitmap> Morceau_d_image(TBitmap* source, std::int32_t x0, std::int32_t y0, std::int32_t w,
-                                         std::int32_t h) {
+                                         std::int32_t h, const std::function<void(std::int32_t)>& avance,
+                                         bool par_lignes) {
   const TFastBitmap2 s = lier(source);
   auto b = nouveau_bitmap(std::max(0, w), std::max(0, h));
   TFastBitmap2 d = lier(b.get());
-  for (std::int32_t i = 0; i < w; ++i)
+  if (par_lignes) {
+    for (std::int32_t j = 0; j < h; ++j) {
+      if (avance) avance(j);
+      for (std::int32_t i = 0; i < w; ++i) d.SetPixel(i, j, s.GetPixel(x0 + i, y0 + j));
+    }
+    return b;
+  }
+  for (std::int32_t i = 0; i < w; ++i) {
+    if (avance) avance(i);
     for (std::int32_t j = 0; j < h; ++j) d.SetPixel(i, j, s.GetPixel(x0 + i, y0 + j));
+  }
   return b;
 }
 

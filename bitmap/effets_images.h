@@ -151,9 +151,12 @@ void Adoucir_les_bords(const TFastBitmap2& S, TFastBitmap2& O, const TAdoucir& a
 
 // ---- 7. slices -------------------------------------------------------------------------
 
-// The w x h piece of `source` whose top-left pixel is (x0, y0).
+// The w x h piece of `source` whose top-left pixel is (x0, y0), copied
+// column by column, or row by row with `par_lignes`; `avance`, when given,
+// is told each column (row) of the piece before it is copied.
 std::unique_ptr<TBitmap> Morceau_d_image(TBitmap* source, std::int32_t x0, std::int32_t y0, std::int32_t w,
-                                         std::int32_t h);
+                                         std::int32_t h, const std::function<void(std::int32_t)>& avance = nullptr,
+                                         bool par_lignes = false);
 
 // ---- 8. edge detection -----------------------------------------------------------------
 

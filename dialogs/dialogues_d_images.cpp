@@ -1,7 +1,7 @@
 #include "dialogs/dialogues_d_images.h"
 
 #include <algorithm>
-#include <cmath>  // lround
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>  // strtol
 #include <string>
@@ -11,6 +11,7 @@
 #include "bitmap/pixels_rvb.h"
 #include "dialogs/images_de_la_selection.h"    // Image_selectionnee, Repeindre_l_image
 #include "dialogs/placement_commun.h"          // Fenetre_de_placement
+#include "foundation/pascal_math.h"  // pas_round
 #include "foundation/progress_line.h"  // Affiche_une_ligne_de_progression
 #include "foundation/u_two_trans.h"  // progress_services
 #include "foundation/relation.h"               // _10mm_to_log_pouce
@@ -116,12 +117,23 @@ std::int32_t Decouper_l_image(TCalque& c, Tforme_TBitMap* b, const TRec_decoupat
                                           12, "arial", 0, ""));
   };
   std::int32_t pieces = 0;
-  // The share done after each slice (each column of the mosaic), on the
-  // clock cursor and the progress line; the guides placed are seen at once.
-  auto avancer = [&](std::int32_t p) {
-    const std::int32_t pourcent = std::int32_t(std::lround(p * 100.0 / n));
+  // The share done on the clock cursor and the progress line: per source
+  // column (row) of the slices, per column of pieces in the mosaic.
+  auto montrer_la_part = [](double part) {
+    const std::int32_t pourcent = std::int32_t(pas_round(part * 100));
     Show_horloge_curseur(pourcent);
     Affiche_une_ligne_de_progression(pourcent, false, 0, pourcent, 100);
+  };
+  const std::int32_t largeur = W / n, hauteur = H / n;
+  auto par_colonne = [&](std::int32_t p) {
+    return [&, p](std::int32_t i) { montrer_la_part(double(i + largeur * (p - 1)) / (double(largeur) * n)); };
+  };
+  auto par_ligne = [&](std::int32_t p) {
+    return [&, p](std::int32_t i) { montrer_la_part(double(i + hauteur * (p - 1)) / (double(hauteur) * n)); };
+  };
+  // The guides placed are seen at once.
+  auto avancer = [&](std::int32_t p) {
+    if (r.bool_mosaique) montrer_la_part(double(p) / n);
     if (r.bool_guides && w != nullptr && w->hwindow != nullptr) {
       w->Invalidate();
       UpdateWindow(w->hwindow);
@@ -143,12 +155,12 @@ std::int32_t Decouper_l_image(TCalque& c, Tforme_TBitMap* b, const TRec_decoupat
       }
     } else if (r.bool_horizontal) {
       const TRect cadre{e.left, e.top + Ht * (p - 1) / n, e.right, e.top + Ht * p / n};
-      ajouter(Morceau_d_image(s, 0, (H / n) * (p - 1), W, H / n), cadre);
+      ajouter(Morceau_d_image(s, 0, hauteur * (p - 1), W, hauteur, par_ligne(p), true), cadre);
       ++pieces;
       guide(false, r.bool_au_centre ? (cadre.top + cadre.bottom) / 2 : cadre.top, r.bool_au_centre ? kBleu : kSaumon);
     } else {
       const TRect cadre{e.left + L * (p - 1) / n, e.top, e.left + L * p / n, e.bottom};
-      ajouter(Morceau_d_image(s, (W / n) * (p - 1), 0, W / n, H), cadre);
+      ajouter(Morceau_d_image(s, largeur * (p - 1), 0, largeur, H, par_colonne(p)), cadre);
       ++pieces;
       guide(true, r.bool_au_centre ? (cadre.left + cadre.right) / 2 : cadre.left, r.bool_au_centre ? kBleu : kSaumon);
     }
@@ -548,7 +560,7 @@ void Tdial_appliquer_des_effet_bitmap::WMCOMMAND(TMessage& msg) {
     const HCURSOR avant = setcursor_wait();
     for (std::int32_t passe = 1; passe <= n; ++passe) {
       Effets();
-      const std::int32_t pourcent = std::int32_t(std::lround(passe * 100.0 / n));
+      const std::int32_t pourcent = std::int32_t(pas_round(passe * 100.0 / n));
       Affiche_une_ligne_de_progression(pourcent, false, 0, pourcent, 100);
     }
     SetCursor(avant);

@@ -159,8 +159,37 @@ TEST_F(DialoguesDImages, PictureCommandsWithoutAPageOfTheirOwnOpenTheUsagePage) 
   EXPECT_EQ(pixels(b), avant);
 }
 
+// A window standing for the colour window, where the progress line is
+// drawn, while it lives; derniere_progression then keeps the last share.
+class Ligne_de_progression {
+ public:
+  Ligne_de_progression() {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = &DefWindowProcA;
+    wc.lpszClassName = "DecoupeProgression";
+    RegisterClassA(&wc);
+    barre_ = CreateWindowExA(0, "DecoupeProgression", "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 20, nullptr, nullptr,
+                             nullptr, nullptr);
+    garde_ = progress_services.colour_window;
+    progress_services.colour_window = [] { return barre_; };
+    derniere_progression = -1;
+  }
+  ~Ligne_de_progression() {
+    progress_services.colour_window = garde_;
+    DestroyWindow(barre_);
+    barre_ = nullptr;
+  }
+
+ private:
+  static inline HWND barre_ = nullptr;
+  decltype(progress_services.colour_window) garde_;
+};
+
 TEST_F(DialoguesDImages, ThreeVerticalSlicesOfAHundredPixels) {
   image(100, 40, degrade);
+  // The share follows the source columns cut: the last one copied is
+  // column 98 of the 99 the slices take, round(98 / 99 * 100).
+  Ligne_de_progression ligne;
   platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
     // 301 is greyed until 300 is checked.
     EXPECT_FALSE(actif_(d, 301));
@@ -180,6 +209,7 @@ TEST_F(DialoguesDImages, ThreeVerticalSlicesOfAHundredPixels) {
     EXPECT_EQ(element(k)->rect.right, 3000 * (k + 1) / 3);
   }
   EXPECT_EQ(pixel(element(1), 0, 5), degrade(33, 5));
+  EXPECT_EQ(derniere_progression, 99);
   EXPECT_EQ(etapes(), avant + 1);
   EXPECT_TRUE(etape(Texte_de_la_chaine(1772)));
 }
@@ -217,7 +247,12 @@ TEST_F(DialoguesDImages, SlicesAndSoftEdgesOpenOnTheStartUpRecords) {
     EXPECT_EQ(GetDlgItemInt(d, 100, nullptr, FALSE), 4u);
     cliquer(d, IDOK);  // the radio buttons as the record set them
   }));
-  commande(9027);
+  {
+    Ligne_de_progression ligne;
+    commande(9027);
+    // Horizontal slices count their rows: the last, 24 + 3 * 25 of 100.
+    EXPECT_EQ(derniere_progression, 99);
+  }
   ASSERT_EQ(actif().count(), 4);
   EXPECT_EQ(element(1)->BitMap->Height(), 25);  // horizontal slices
   EXPECT_EQ(rec_decouper_en_tranche.bool_horizontal, -1);
