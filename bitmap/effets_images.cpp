@@ -669,7 +669,9 @@ void Estampage(TBitmap* image, std::int32_t direction, std::int32_t d, COLORREF 
   }
   const std::int32_t W = s.W, H = s.H;
   std::vector<COLORREF> sortie(std::size_t(W) * H);
-  for (std::int32_t y = 0; y < H; ++y)
+  for (std::int32_t y = 0; y < H; ++y) {
+    // Rows top to bottom, the share on the progress line (a single row has none).
+    if (H > 1) Affiche_une_ligne_de_progression(y * 100 / (H - 1), false, 0, y, H - 1);
     for (std::int32_t x = 0; x < W; ++x) {
       const COLORREF c = s.Lire(x, y);
       const bool dedans = x + dx > 0 && x + dx <= W - 1 && y + dy > 0 && y + dy <= H - 1;
@@ -678,6 +680,7 @@ void Estampage(TBitmap* image, std::int32_t direction, std::int32_t d, COLORREF 
       sortie[std::size_t(y) * W + x] =
           rvb(canal(R(c), R(couleur), R(n)), canal(G(c), G(couleur), G(n)), canal(B(c), B(couleur), B(n)));
     }
+  }
   for (std::int32_t y = 0; y < H; ++y)
     for (std::int32_t x = 0; x < W; ++x) s.SetPixel(x, y, sortie[std::size_t(y) * W + x]);
 }

@@ -519,6 +519,7 @@ void Tdial_appliquer_des_effet_bitmap::Reload_the_matrice() {
 void Tdial_appliquer_des_effet_bitmap::Effets() {
   if (ma_selection == nullptr) return;
   TBitmap* b = ma_selection->BitMap.get();
+  const HCURSOR avant = setcursor_wait();
   if (estamper)
     Estampage(b, Direction, Decalage, brosse_courante.lbColor & 0xFFFFFF);
   else if (vitrer)
@@ -526,6 +527,7 @@ void Tdial_appliquer_des_effet_bitmap::Effets() {
   else
     Convoluer(b, matrice, Get_Cpu_Count() > 1);
   Repeindre_l_image();
+  SetCursor(avant);
 }
 
 void Tdial_appliquer_des_effet_bitmap::Revenir() {

@@ -377,6 +377,12 @@ TEST_F(DialoguesDImages, ConvolutionContourWhitensAndRevenirRestores) {
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, 300)));
     cliquer(d, 209);
     EXPECT_TRUE(IsWindowVisible(GetDlgItem(d, 300)));
+    {
+      // Stamping walks the rows down to the last on the progress line.
+      Ligne_de_progression ligne;
+      cliquer(d, 1000);
+      EXPECT_EQ(derniere_progression, 100);
+    }
     SendMessageA(d, WMP_SET_PAINTURE_CONTROL, WPARAM(GetDlgItem(d, 300)), LPARAM(RGB(10, 200, 30)));
     EXPECT_EQ(brosse_courante.lbColor & 0xFFFFFF, RGB(10, 200, 30));
     cliquer(d, IDOK);
