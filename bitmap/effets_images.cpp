@@ -274,14 +274,37 @@ void Colonne_sinusoide(TFastBitmap2& f, std::int32_t x, bool controle, bool maju
   }
 }
 
+Thread_sinusoide::Thread_sinusoide(std::int32_t index, std::int32_t first, std::int32_t last, bool un_controle,
+                                   bool une_majuscule, TFastBitmap2& vue, COLORREF a, COLORREF b)
+    : TThread_appliquer_a_une_image(index, first, last),
+      controle(un_controle),
+      majuscule(une_majuscule),
+      vue_(vue),
+      a_(a),
+      b_(b) {}
+
+void Thread_sinusoide::Execute() {
+  try {
+    for (std::int32_t x = commencement; x <= finissement; ++x) Colonne_sinusoide(vue_, x, controle, majuscule, a_, b_);
+  } catch (...) {
+    // The band stays partly painted; the others go on.
+    Signaler_l_echec("Une bande de la sinusoïde a échoué");
+  }
+}
+
 std::int32_t Bande_sinusoide(TBitmap* image, bool controle, bool majuscule, COLORREF a, COLORREF b,
                              bool en_bandes) {
   TFastBitmap2 f = lier(image);
   if (f.Scan0 == nullptr) return 1;
-  const bool bandes = en_bandes && Get_Cpu_Count() < f.W;
-  return En_bandes(f.W, bandes, [&](std::int32_t first, std::int32_t last) {
-    for (std::int32_t x = first; x <= last; ++x) Colonne_sinusoide(f, x, controle, majuscule, a, b);
-  });
+  const std::int32_t n = Get_Cpu_Count();
+  if (!en_bandes || n <= 1 || n >= f.W) {
+    for (std::int32_t x = 0; x < f.W; ++x) Colonne_sinusoide(f, x, controle, majuscule, a, b);
+    return 1;
+  }
+  return Dispatcher_les_colonnes(f.W, n, true, Attente::seulement, nullptr,
+                                 [&](std::int32_t i, std::int32_t first, std::int32_t last) {
+                                   new Thread_sinusoide(i, first, last, controle, majuscule, f, a, b);
+                                 });
 }
 
 std::int32_t Ciel_etoile(TBitmap* image, const std::function<std::int32_t(std::int32_t)>& hasard) {

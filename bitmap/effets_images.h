@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "foundation/u_fast_bitmap.h"  // TFastBitmap2
+#include "foundation/u_two_trans.h"    // TThread_appliquer_a_une_image
 #include "foundation/unit_initialisation.h"  // TRec_adoucir_les_bords
 #include "platform/base/types.h"       // COLORREF
 #include "platform/vcl/forward.h"      // TBitmap
@@ -98,7 +99,26 @@ std::int32_t Filtrer_par_une_couleur(TBitmap* image, COLORREF couleur, bool maxi
 
 // One column of the sine band (a: the second colour, b: the current one).
 void Colonne_sinusoide(TFastBitmap2& f, std::int32_t x, bool controle, bool majuscule, COLORREF a, COLORREF b);
-// Returns the band count.
+// A band of columns of the sine band, first..last inclusive, on the view
+// shared by every band: `controle` (Ctrl held) blends in RGB, `majuscule`
+// (Shift held) in HLS, from a to b.
+class Thread_sinusoide : public TThread_appliquer_a_une_image {
+ public:
+  Thread_sinusoide(std::int32_t index, std::int32_t first, std::int32_t last, bool controle, bool majuscule,
+                   TFastBitmap2& vue, COLORREF a, COLORREF b);
+
+  bool controle = false, majuscule = false;
+
+ protected:
+  void Execute() override;
+
+ private:
+  TFastBitmap2& vue_;
+  COLORREF a_, b_;
+};
+// Inline when one processor, when there are at least as many processors as
+// columns or `en_bandes` is off; else one Thread_sinusoide a band. Returns
+// the band count.
 std::int32_t Bande_sinusoide(TBitmap* image, bool controle, bool majuscule, COLORREF a, COLORREF b,
                              bool en_bandes);
 // Black, then (W - 1)(H - 1) div 38 + 1 grey stars off the last row and

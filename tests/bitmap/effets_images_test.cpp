@@ -133,7 +133,8 @@ TEST_F(EffetsImages, BandsGiveTheInlinePixels) {
 
     auto c = uni(w, 12, 0), d = uni(w, 12, 0);
     Bande_sinusoide(c.get(), false, false, 0, 0xFFFFFF, false);
-    Bande_sinusoide(d.get(), false, false, 0, 0xFFFFFF, true);
+    // Inline when there are as many processors as columns or more.
+    EXPECT_EQ(Bande_sinusoide(d.get(), false, false, 0, 0xFFFFFF, true), w > 4 ? 4 : 1);
     EXPECT_EQ(pixels(c.get()), pixels(d.get()));
   }
 }
