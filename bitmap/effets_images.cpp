@@ -21,6 +21,7 @@
 #include "foundation/wutil.h"          // GetTickCount
 #include "framework/help_pages.h"      // Show_horloge_curseur
 #include "platform/vcl/graphics.h"     // TBitmap
+#include "platform/win/win.h"          // Sleep
 
 namespace {
 
@@ -573,43 +574,98 @@ void Detecter_les_bords(TBitmap* image, T_case_recherche genre, std::int32_t t) 
 
 // ---- 9. erosion by depth ---------------------------------------------------------------
 
+namespace {
+
+// The pixel (x, y) of one erosion pass from s (the centre and the half
+// diagonal those of s, the hue the erosion colour's).
+COLORREF regle_eroder(const TFastBitmap2& s, std::int32_t x, std::int32_t y, const TOptions_eroder& o, double h) {
+  const std::int32_t cx = (s.W - 1) / 2, cy = (s.H - 1) / 2;
+  const double D = std::max(1.0, std::sqrt(double(cx) * cx + double(cy) * cy));
+  auto somme = [](COLORREF c) { return R(c) + G(c) + B(c); };
+  COLORREF n[8];
+  const COLORREF c = s.Lire(x, y);
+  voisins(s, x, y, n);
+  const bool tous = std::all_of(n, n + 8, [&](COLORREF v) {
+    return o.sans_profondeur ? v == c : somme(c) - somme(v) <= o.profondeur;
+  });
+  if (tous) return c;
+  const double dist = std::sqrt(double(x - cx) * (x - cx) + double(y - cy) * (y - cy));
+  if (o.multicouleur) return Get_HLS_RGB(dist * 360 / D, 0.5, 1);
+  if (o.variation_blanche && o.cette_couleur) return Get_HLS_RGB(h, std::min(1.0, dist / D), 1);
+  if (o.variation_blanche) {
+    // The corners of an even side lie a little past the half diagonal.
+    const std::int32_t g = std::min(255, rnd(dist * 255 / D));
+    return rvb(g, g, g);
+  }
+  return kBlanc;
+}
+
+double teinte_de(COLORREF c) {
+  double h, l, sat;
+  tcolorref_to_hls(c, h, l, sat);
+  return h;
+}
+
+}  // namespace
+
+Thread_Eroder::Thread_Eroder(std::int32_t index, std::int32_t first, std::int32_t last, bool sans_profondeur,
+                             bool variation_blanche, bool variation_selon_la_teinte, bool avec_cette_couleur,
+                             std::int32_t profondeur, const TFastBitmap2& source, TFastBitmap2& sortie,
+                             COLORREF couleur)
+    : TThread_appliquer_a_une_image(index, first, last),
+      check_Sans_profondeur(sans_profondeur),
+      check_Avec_une_variation_blanche(variation_blanche),
+      check_bool_variation_selon_la_teinte(variation_selon_la_teinte),
+      check_avec_cette_couleur(avec_cette_couleur),
+      une_profondeur(profondeur),
+      source_(source),
+      sortie_(sortie),
+      couleur_(couleur) {}
+
+void Thread_Eroder::Execute() {
+  ProgressSlot& slot = table_de_progression[index & 31];
+  slot.total = finissement - commencement;
+  TOptions_eroder o;
+  o.sans_profondeur = check_Sans_profondeur;
+  o.variation_blanche = check_Avec_une_variation_blanche;
+  o.multicouleur = check_bool_variation_selon_la_teinte;
+  o.cette_couleur = check_avec_cette_couleur;
+  o.profondeur = une_profondeur;
+  const double h = teinte_de(couleur_);
+  try {
+    for (std::int32_t x = commencement; x <= finissement; ++x) {
+      if ((x - commencement) % 100 == 0) {
+        slot.fait = x - commencement;
+        Sleep(1);
+      }
+      for (std::int32_t y = 0; y < source_.H; ++y) sortie_.SetPixel(x, y, regle_eroder(source_, x, y, o, h));
+    }
+  } catch (...) {
+    // The band stays partly eroded; the others go on.
+    Signaler_l_echec("Une bande de l'érosion a échoué");
+  }
+  slot.fait = slot.total;
+  Sleep(1);
+}
+
 std::unique_ptr<TBitmap> Eroder_selon(TBitmap* image, const TOptions_eroder& o, bool en_bandes) {
   const TFastBitmap2 s = lier(image);
   const std::int32_t W = s.Scan0 ? s.W : 0, H = s.Scan0 ? s.H : 0;
   auto b = nouveau_bitmap_a_remplir(W, H);
   TFastBitmap2 d = lier(b.get());
-  // One centre for the inline loop and the bands.
-  const std::int32_t cx = (W - 1) / 2, cy = (H - 1) / 2;
-  const double D = std::max(1.0, std::sqrt(double(cx) * cx + double(cy) * cy));
-  double h, l, sat;
-  tcolorref_to_hls(o.couleur, h, l, sat);
-  auto somme = [](COLORREF c) { return R(c) + G(c) + B(c); };
-  // Pieces of rows: each writes, and first touches, memory of its own.
-  En_morceaux(H, en_bandes, [&](std::int32_t first, std::int32_t last) {
-    COLORREF n[8];
-    for (std::int32_t y = first; y <= last; ++y)
-      for (std::int32_t x = 0; x < W; ++x) {
-        const COLORREF c = s.Lire(x, y);
-        voisins(s, x, y, n);
-        const bool tous = std::all_of(n, n + 8, [&](COLORREF v) {
-          return o.sans_profondeur ? v == c : somme(c) - somme(v) <= o.profondeur;
-        });
-        COLORREF r = c;
-        if (!tous) {
-          const double dist = std::sqrt(double(x - cx) * (x - cx) + double(y - cy) * (y - cy));
-          if (o.multicouleur)
-            r = Get_HLS_RGB(dist * 360 / D, 0.5, 1);
-          else if (o.variation_blanche && o.cette_couleur)
-            r = Get_HLS_RGB(h, std::min(1.0, dist / D), 1);
-          else if (o.variation_blanche) {
-            const std::int32_t g = std::min(255, rnd(dist * 255 / D));
-            r = rvb(g, g, g);
-          } else
-            r = kBlanc;
-        }
-        d.SetPixel(x, y, r);
-      }
-  });
+  if (W == 0 || H == 0) return b;
+  const std::int32_t n = Get_Cpu_Count();
+  if (!en_bandes || n <= 1) {
+    const double h = teinte_de(o.couleur);
+    for (std::int32_t x = 0; x < W; ++x)
+      for (std::int32_t y = 0; y < H; ++y) d.SetPixel(x, y, regle_eroder(s, x, y, o, h));
+    return b;
+  }
+  Dispatcher_les_colonnes(W, n, true, Attente::seulement, nullptr,
+                          [&](std::int32_t i, std::int32_t first, std::int32_t last) {
+                            new Thread_Eroder(i, first, last, o.sans_profondeur, o.variation_blanche, o.multicouleur,
+                                              o.cette_couleur, o.profondeur, s, d, o.couleur);
+                          });
   return b;
 }
 

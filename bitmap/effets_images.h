@@ -194,8 +194,34 @@ struct TOptions_eroder {
   std::int32_t profondeur = 1;
   COLORREF couleur = 0xFFFFFF;
 };
+// A band of columns of one erosion pass, first..last inclusive, read from
+// the shared source view and written into the shared output view; every
+// band and the inline pass take the same centre, ((W - 1) div 2, (H - 1)
+// div 2). It tells its progress slot (columns done, band width) every 100
+// columns and pauses 1 ms there and at the end.
+class Thread_Eroder : public TThread_appliquer_a_une_image {
+ public:
+  Thread_Eroder(std::int32_t index, std::int32_t first, std::int32_t last, bool sans_profondeur,
+                bool variation_blanche, bool variation_selon_la_teinte, bool avec_cette_couleur,
+                std::int32_t profondeur, const TFastBitmap2& source, TFastBitmap2& sortie, COLORREF couleur);
+
+  bool check_Sans_profondeur = false;
+  bool check_Avec_une_variation_blanche = false;
+  bool check_bool_variation_selon_la_teinte = false;  // the multicolour edges
+  bool check_avec_cette_couleur = false;
+  std::int32_t une_profondeur = 1;
+
+ protected:
+  void Execute() override;
+
+ private:
+  const TFastBitmap2& source_;
+  TFastBitmap2& sortie_;
+  COLORREF couleur_;
+};
 // One pass: a pixel whose eight neighbours match stays, the others take
-// white or the colour of their distance to the centre.
+// white or the colour of their distance to the centre. Column bands of
+// Thread_Eroder when `en_bandes` and several processors, else inline.
 std::unique_ptr<TBitmap> Eroder_selon(TBitmap* image, const TOptions_eroder& o, bool en_bandes);
 
 // ---- 10. convolutions ------------------------------------------------------------------
