@@ -550,7 +550,7 @@ COLORREF Regle_des_bords(COLORREF c, const COLORREF n[8], T_case_recherche genre
   return c;
 }
 
-void Detecter_les_bords(TBitmap* image, T_case_recherche genre, std::int32_t t) {
+void Effet_detecter_les_bords_d_une_image(TBitmap* image, T_case_recherche genre, std::int32_t t) {
   TFastBitmap2 s = lier(image);
   if (s.Scan0 == nullptr || s.W < 3 || s.H < 3) return;
   std::vector<COLORREF> sortie(std::size_t(s.W) * s.H);

@@ -185,7 +185,7 @@ enum T_case_recherche : std::int32_t {
 };
 COLORREF Regle_des_bords(COLORREF c, const COLORREF n[8], T_case_recherche genre, std::int32_t t);
 // In place; pictures narrower or lower than 3 pixels stay.
-void Detecter_les_bords(TBitmap* image, T_case_recherche genre, std::int32_t t);
+void Effet_detecter_les_bords_d_une_image(TBitmap* image, T_case_recherche genre, std::int32_t t);
 
 // ---- 9. erosion by depth ---------------------------------------------------------------
 

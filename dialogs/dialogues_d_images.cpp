@@ -232,7 +232,7 @@ void TDetecterDialog::Setupwindow() {
 void TDetecterDialog::Executer() {
   if (image == nullptr) return;
   const HCURSOR avant = setcursor_wait();
-  Detecter_les_bords(image->BitMap.get(), case_recherche, edit_tolerance->Get_num_value());
+  Effet_detecter_les_bords_d_une_image(image->BitMap.get(), case_recherche, edit_tolerance->Get_num_value());
   SetCursor(avant);
   Repeindre_l_image();
 }
@@ -620,7 +620,7 @@ void repeindre_la_fenetre_des_couleurs() {
     if (HWND h = progress_services.colour_window()) InvalidateRect(h, nullptr, FALSE);
 }
 
-void decouper(TDisque_window& w, std::int32_t) {
+void Effet_bitmap_decouper_en_plusieurs_tranches_verticales(TDisque_window& w, std::int32_t) {
   if (w.is_aide_context(1157)) return;
   TCalque* c = w.calque_actif();
   if (c == nullptr) return;
@@ -637,7 +637,7 @@ void decouper(TDisque_window& w, std::int32_t) {
   repeindre_la_fenetre_des_couleurs();
 }
 
-void adoucir(TDisque_window& w, std::int32_t) {
+void Effet_bitmap_adoucir_les_bords(TDisque_window& w, std::int32_t) {
   if (aide_utilisation(w)) return;
   TCalque* c = w.calque_actif();
   if (c == nullptr || c->count() == 0 || c->count_sel() == 0) {
@@ -702,7 +702,7 @@ void adoucir(TDisque_window& w, std::int32_t) {
   repeindre_la_fenetre_des_couleurs();
 }
 
-void detecter(TDisque_window& w, std::int32_t) {
+void effet_detecter_les_bords_d_une_image(TDisque_window& w, std::int32_t) {
   if (w.is_aide_context(1152)) return;
   if (w.calque_actif() == nullptr) return;
   Tforme_TBitMap* b = derniere_image_ou_message(w);
@@ -714,7 +714,7 @@ void detecter(TDisque_window& w, std::int32_t) {
   }
 }
 
-void eroder_selon(TDisque_window& w, std::int32_t) {
+void Effet_bitmap_eroder_selon(TDisque_window& w, std::int32_t) {
   TCalque* c = w.calque_actif();
   if (c == nullptr || c->count() == 0 || c->count_sel() == 0) {
     MessageBox(w.hwindow, kAucunObjet, MB_ICONERROR);
@@ -734,7 +734,7 @@ void eroder_selon(TDisque_window& w, std::int32_t) {
   }
 }
 
-void convolutions(TDisque_window& w, std::int32_t) {
+void effet_bitmap_appliquer_un_choix_d_effet(TDisque_window& w, std::int32_t) {
   if (w.is_aide_context(1153)) return;
   if (w.calque_actif() == nullptr) {
     MessageBeep(0);
@@ -752,9 +752,9 @@ void convolutions(TDisque_window& w, std::int32_t) {
 }  // namespace
 
 void Inscrire_les_dialogues_d_images() {
-  inscrire(9027, decouper);
-  inscrire(900, adoucir);
-  inscrire(9013, detecter);
-  inscrire(9524, eroder_selon);
-  inscrire(41, convolutions);
+  inscrire(9027, Effet_bitmap_decouper_en_plusieurs_tranches_verticales);
+  inscrire(900, Effet_bitmap_adoucir_les_bords);
+  inscrire(9013, effet_detecter_les_bords_d_une_image);
+  inscrire(9524, Effet_bitmap_eroder_selon);
+  inscrire(41, effet_bitmap_appliquer_un_choix_d_effet);
 }
