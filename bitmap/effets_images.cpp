@@ -21,6 +21,7 @@
 #include "foundation/wutil.h"          // GetTickCount
 #include "framework/help_pages.h"      // Show_horloge_curseur
 #include "platform/vcl/graphics.h"     // TBitmap
+#include "platform/win/win.h"          // Sleep
 
 namespace {
 
@@ -280,14 +281,37 @@ void Colonne_sinusoide(TFastBitmap2& f, std::int32_t x, bool controle, bool maju
   }
 }
 
+Thread_sinusoide::Thread_sinusoide(std::int32_t index, std::int32_t first, std::int32_t last, bool un_controle,
+                                   bool une_majuscule, TFastBitmap2& vue, COLORREF a, COLORREF b)
+    : TThread_appliquer_a_une_image(index, first, last),
+      controle(un_controle),
+      majuscule(une_majuscule),
+      vue_(vue),
+      a_(a),
+      b_(b) {}
+
+void Thread_sinusoide::Execute() {
+  try {
+    for (std::int32_t x = commencement; x <= finissement; ++x) Colonne_sinusoide(vue_, x, controle, majuscule, a_, b_);
+  } catch (...) {
+    // The band stays partly painted; the others go on.
+    Signaler_l_echec("Une bande de la sinusoïde a échoué");
+  }
+}
+
 std::int32_t Bande_sinusoide(TBitmap* image, bool controle, bool majuscule, COLORREF a, COLORREF b,
                              bool en_bandes) {
   TFastBitmap2 f = lier(image);
   if (f.Scan0 == nullptr) return 1;
-  const bool bandes = en_bandes && Get_Cpu_Count() < f.W;
-  return En_bandes(f.W, bandes, [&](std::int32_t first, std::int32_t last) {
-    for (std::int32_t x = first; x <= last; ++x) Colonne_sinusoide(f, x, controle, majuscule, a, b);
-  });
+  const std::int32_t n = Get_Cpu_Count();
+  if (!en_bandes || n <= 1 || n >= f.W) {
+    for (std::int32_t x = 0; x < f.W; ++x) Colonne_sinusoide(f, x, controle, majuscule, a, b);
+    return 1;
+  }
+  return Dispatcher_les_colonnes(f.W, n, true, Attente::seulement, nullptr,
+                                 [&](std::int32_t i, std::int32_t first, std::int32_t last) {
+                                   new Thread_sinusoide(i, first, last, controle, majuscule, f, a, b);
+                                 });
 }
 
 std::int32_t Ciel_etoile(TBitmap* image, const std::function<std::int32_t(std::int32_t)>& hasard) {
@@ -478,12 +502,22 @@ void Adoucir_les_bords(const TFastBitmap2& S, TFastBitmap2& O, const TAdoucir& a
 // ---- 7. slices -------------------------------------------------------------------------
 
 std::unique_ptr<TBitmap> Morceau_d_image(TBitmap* source, std::int32_t x0, std::int32_t y0, std::int32_t w,
-                                         std::int32_t h) {
+                                         std::int32_t h, const std::function<void(std::int32_t)>& avance,
+                                         bool par_lignes) {
   const TFastBitmap2 s = lier(source);
   auto b = nouveau_bitmap(std::max(0, w), std::max(0, h));
   TFastBitmap2 d = lier(b.get());
-  for (std::int32_t i = 0; i < w; ++i)
+  if (par_lignes) {
+    for (std::int32_t j = 0; j < h; ++j) {
+      if (avance) avance(j);
+      for (std::int32_t i = 0; i < w; ++i) d.SetPixel(i, j, s.GetPixel(x0 + i, y0 + j));
+    }
+    return b;
+  }
+  for (std::int32_t i = 0; i < w; ++i) {
+    if (avance) avance(i);
     for (std::int32_t j = 0; j < h; ++j) d.SetPixel(i, j, s.GetPixel(x0 + i, y0 + j));
+  }
   return b;
 }
 
@@ -522,7 +556,7 @@ COLORREF Regle_des_bords(COLORREF c, const COLORREF n[8], T_case_recherche genre
   return c;
 }
 
-void Detecter_les_bords(TBitmap* image, T_case_recherche genre, std::int32_t t) {
+void Effet_detecter_les_bords_d_une_image(TBitmap* image, T_case_recherche genre, std::int32_t t) {
   TFastBitmap2 s = lier(image);
   if (s.Scan0 == nullptr || s.W < 3 || s.H < 3) return;
   std::vector<COLORREF> sortie(std::size_t(s.W) * s.H);
@@ -546,43 +580,98 @@ void Detecter_les_bords(TBitmap* image, T_case_recherche genre, std::int32_t t) 
 
 // ---- 9. erosion by depth ---------------------------------------------------------------
 
+namespace {
+
+// The pixel (x, y) of one erosion pass from s (the centre and the half
+// diagonal those of s, the hue the erosion colour's).
+COLORREF regle_eroder(const TFastBitmap2& s, std::int32_t x, std::int32_t y, const TOptions_eroder& o, double h) {
+  const std::int32_t cx = (s.W - 1) / 2, cy = (s.H - 1) / 2;
+  const double D = std::max(1.0, std::sqrt(double(cx) * cx + double(cy) * cy));
+  auto somme = [](COLORREF c) { return R(c) + G(c) + B(c); };
+  COLORREF n[8];
+  const COLORREF c = s.Lire(x, y);
+  voisins(s, x, y, n);
+  const bool tous = std::all_of(n, n + 8, [&](COLORREF v) {
+    return o.sans_profondeur ? v == c : somme(c) - somme(v) <= o.profondeur;
+  });
+  if (tous) return c;
+  const double dist = std::sqrt(double(x - cx) * (x - cx) + double(y - cy) * (y - cy));
+  if (o.multicouleur) return Get_HLS_RGB(dist * 360 / D, 0.5, 1);
+  if (o.variation_blanche && o.cette_couleur) return Get_HLS_RGB(h, std::min(1.0, dist / D), 1);
+  if (o.variation_blanche) {
+    // The corners of an even side lie a little past the half diagonal.
+    const std::int32_t g = std::min(255, rnd(dist * 255 / D));
+    return rvb(g, g, g);
+  }
+  return kBlanc;
+}
+
+double teinte_de(COLORREF c) {
+  double h, l, sat;
+  tcolorref_to_hls(c, h, l, sat);
+  return h;
+}
+
+}  // namespace
+
+Thread_Eroder::Thread_Eroder(std::int32_t index, std::int32_t first, std::int32_t last, bool sans_profondeur,
+                             bool variation_blanche, bool variation_selon_la_teinte, bool avec_cette_couleur,
+                             std::int32_t profondeur, const TFastBitmap2& source, TFastBitmap2& sortie,
+                             COLORREF couleur)
+    : TThread_appliquer_a_une_image(index, first, last),
+      check_Sans_profondeur(sans_profondeur),
+      check_Avec_une_variation_blanche(variation_blanche),
+      check_bool_variation_selon_la_teinte(variation_selon_la_teinte),
+      check_avec_cette_couleur(avec_cette_couleur),
+      une_profondeur(profondeur),
+      source_(source),
+      sortie_(sortie),
+      couleur_(couleur) {}
+
+void Thread_Eroder::Execute() {
+  ProgressSlot& slot = table_de_progression[index & 31];
+  slot.total = finissement - commencement;
+  TOptions_eroder o;
+  o.sans_profondeur = check_Sans_profondeur;
+  o.variation_blanche = check_Avec_une_variation_blanche;
+  o.multicouleur = check_bool_variation_selon_la_teinte;
+  o.cette_couleur = check_avec_cette_couleur;
+  o.profondeur = une_profondeur;
+  const double h = teinte_de(couleur_);
+  try {
+    for (std::int32_t x = commencement; x <= finissement; ++x) {
+      if ((x - commencement) % 100 == 0) {
+        slot.fait = x - commencement;
+        Sleep(1);
+      }
+      for (std::int32_t y = 0; y < source_.H; ++y) sortie_.SetPixel(x, y, regle_eroder(source_, x, y, o, h));
+    }
+  } catch (...) {
+    // The band stays partly eroded; the others go on.
+    Signaler_l_echec("Une bande de l'érosion a échoué");
+  }
+  slot.fait = slot.total;
+  Sleep(1);
+}
+
 std::unique_ptr<TBitmap> Eroder_selon(TBitmap* image, const TOptions_eroder& o, bool en_bandes) {
   const TFastBitmap2 s = lier(image);
   const std::int32_t W = s.Scan0 ? s.W : 0, H = s.Scan0 ? s.H : 0;
   auto b = nouveau_bitmap_a_remplir(W, H);
   TFastBitmap2 d = lier(b.get());
-  // One centre for the inline loop and the bands.
-  const std::int32_t cx = (W - 1) / 2, cy = (H - 1) / 2;
-  const double D = std::max(1.0, std::sqrt(double(cx) * cx + double(cy) * cy));
-  double h, l, sat;
-  tcolorref_to_hls(o.couleur, h, l, sat);
-  auto somme = [](COLORREF c) { return R(c) + G(c) + B(c); };
-  // Pieces of rows: each writes, and first touches, memory of its own.
-  En_morceaux(H, en_bandes, [&](std::int32_t first, std::int32_t last) {
-    COLORREF n[8];
-    for (std::int32_t y = first; y <= last; ++y)
-      for (std::int32_t x = 0; x < W; ++x) {
-        const COLORREF c = s.Lire(x, y);
-        voisins(s, x, y, n);
-        const bool tous = std::all_of(n, n + 8, [&](COLORREF v) {
-          return o.sans_profondeur ? v == c : somme(c) - somme(v) <= o.profondeur;
-        });
-        COLORREF r = c;
-        if (!tous) {
-          const double dist = std::sqrt(double(x - cx) * (x - cx) + double(y - cy) * (y - cy));
-          if (o.multicouleur)
-            r = Get_HLS_RGB(dist * 360 / D, 0.5, 1);
-          else if (o.variation_blanche && o.cette_couleur)
-            r = Get_HLS_RGB(h, std::min(1.0, dist / D), 1);
-          else if (o.variation_blanche) {
-            const std::int32_t g = std::min(255, rnd(dist * 255 / D));
-            r = rvb(g, g, g);
-          } else
-            r = kBlanc;
-        }
-        d.SetPixel(x, y, r);
-      }
-  });
+  if (W == 0 || H == 0) return b;
+  const std::int32_t n = Get_Cpu_Count();
+  if (!en_bandes || n <= 1) {
+    const double h = teinte_de(o.couleur);
+    for (std::int32_t x = 0; x < W; ++x)
+      for (std::int32_t y = 0; y < H; ++y) d.SetPixel(x, y, regle_eroder(s, x, y, o, h));
+    return b;
+  }
+  Dispatcher_les_colonnes(W, n, true, Attente::seulement, nullptr,
+                          [&](std::int32_t i, std::int32_t first, std::int32_t last) {
+                            new Thread_Eroder(i, first, last, o.sans_profondeur, o.variation_blanche, o.multicouleur,
+                                              o.cette_couleur, o.profondeur, s, d, o.couleur);
+                          });
   return b;
 }
 
@@ -665,7 +754,9 @@ void Estampage(TBitmap* image, std::int32_t direction, std::int32_t d, COLORREF 
   }
   const std::int32_t W = s.W, H = s.H;
   std::vector<COLORREF> sortie(std::size_t(W) * H);
-  for (std::int32_t y = 0; y < H; ++y)
+  for (std::int32_t y = 0; y < H; ++y) {
+    // Rows top to bottom, the share on the progress line (a single row has none).
+    if (H > 1) Affiche_une_ligne_de_progression(y * 100 / (H - 1), false, 0, y, H - 1);
     for (std::int32_t x = 0; x < W; ++x) {
       const COLORREF c = s.Lire(x, y);
       const bool dedans = x + dx > 0 && x + dx <= W - 1 && y + dy > 0 && y + dy <= H - 1;
@@ -674,6 +765,7 @@ void Estampage(TBitmap* image, std::int32_t direction, std::int32_t d, COLORREF 
       sortie[std::size_t(y) * W + x] =
           rvb(canal(R(c), R(couleur), R(n)), canal(G(c), G(couleur), G(n)), canal(B(c), B(couleur), B(n)));
     }
+  }
   for (std::int32_t y = 0; y < H; ++y)
     for (std::int32_t x = 0; x < W; ++x) s.SetPixel(x, y, sortie[std::size_t(y) * W + x]);
 }

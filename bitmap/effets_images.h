@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "foundation/u_fast_bitmap.h"  // TFastBitmap2
+#include "foundation/u_two_trans.h"    // TThread_appliquer_a_une_image
 #include "foundation/unit_initialisation.h"  // TRec_adoucir_les_bords
 #include "platform/base/types.h"       // COLORREF
 #include "platform/vcl/forward.h"      // TBitmap
@@ -104,7 +105,26 @@ std::int32_t Filtrer_par_une_couleur(TBitmap* image, COLORREF couleur, bool maxi
 
 // One column of the sine band (a: the second colour, b: the current one).
 void Colonne_sinusoide(TFastBitmap2& f, std::int32_t x, bool controle, bool majuscule, COLORREF a, COLORREF b);
-// Returns the band count.
+// A band of columns of the sine band, first..last inclusive, on the view
+// shared by every band: `controle` (Ctrl held) blends in RGB, `majuscule`
+// (Shift held) in HLS, from a to b.
+class Thread_sinusoide : public TThread_appliquer_a_une_image {
+ public:
+  Thread_sinusoide(std::int32_t index, std::int32_t first, std::int32_t last, bool controle, bool majuscule,
+                   TFastBitmap2& vue, COLORREF a, COLORREF b);
+
+  bool controle = false, majuscule = false;
+
+ protected:
+  void Execute() override;
+
+ private:
+  TFastBitmap2& vue_;
+  COLORREF a_, b_;
+};
+// Inline when one processor, when there are at least as many processors as
+// columns or `en_bandes` is off; else one Thread_sinusoide a band. Returns
+// the band count.
 std::int32_t Bande_sinusoide(TBitmap* image, bool controle, bool majuscule, COLORREF a, COLORREF b,
                              bool en_bandes);
 // Black, then (W - 1)(H - 1) div 38 + 1 grey stars off the last row and
@@ -157,9 +177,12 @@ void Adoucir_les_bords(const TFastBitmap2& S, TFastBitmap2& O, const TAdoucir& a
 
 // ---- 7. slices -------------------------------------------------------------------------
 
-// The w x h piece of `source` whose top-left pixel is (x0, y0).
+// The w x h piece of `source` whose top-left pixel is (x0, y0), copied
+// column by column, or row by row with `par_lignes`; `avance`, when given,
+// is told each column (row) of the piece before it is copied.
 std::unique_ptr<TBitmap> Morceau_d_image(TBitmap* source, std::int32_t x0, std::int32_t y0, std::int32_t w,
-                                         std::int32_t h);
+                                         std::int32_t h, const std::function<void(std::int32_t)>& avance = nullptr,
+                                         bool par_lignes = false);
 
 // ---- 8. edge detection -----------------------------------------------------------------
 
@@ -168,7 +191,7 @@ enum T_case_recherche : std::int32_t {
 };
 COLORREF Regle_des_bords(COLORREF c, const COLORREF n[8], T_case_recherche genre, std::int32_t t);
 // In place; pictures narrower or lower than 3 pixels stay.
-void Detecter_les_bords(TBitmap* image, T_case_recherche genre, std::int32_t t);
+void Effet_detecter_les_bords_d_une_image(TBitmap* image, T_case_recherche genre, std::int32_t t);
 
 // ---- 9. erosion by depth ---------------------------------------------------------------
 
@@ -177,8 +200,34 @@ struct TOptions_eroder {
   std::int32_t profondeur = 1;
   COLORREF couleur = 0xFFFFFF;
 };
+// A band of columns of one erosion pass, first..last inclusive, read from
+// the shared source view and written into the shared output view; every
+// band and the inline pass take the same centre, ((W - 1) div 2, (H - 1)
+// div 2). It tells its progress slot (columns done, band width) every 100
+// columns and pauses 1 ms there and at the end.
+class Thread_Eroder : public TThread_appliquer_a_une_image {
+ public:
+  Thread_Eroder(std::int32_t index, std::int32_t first, std::int32_t last, bool sans_profondeur,
+                bool variation_blanche, bool variation_selon_la_teinte, bool avec_cette_couleur,
+                std::int32_t profondeur, const TFastBitmap2& source, TFastBitmap2& sortie, COLORREF couleur);
+
+  bool check_Sans_profondeur = false;
+  bool check_Avec_une_variation_blanche = false;
+  bool check_bool_variation_selon_la_teinte = false;  // the multicolour edges
+  bool check_avec_cette_couleur = false;
+  std::int32_t une_profondeur = 1;
+
+ protected:
+  void Execute() override;
+
+ private:
+  const TFastBitmap2& source_;
+  TFastBitmap2& sortie_;
+  COLORREF couleur_;
+};
 // One pass: a pixel whose eight neighbours match stays, the others take
-// white or the colour of their distance to the centre.
+// white or the colour of their distance to the centre. Column bands of
+// Thread_Eroder when `en_bandes` and several processors, else inline.
 std::unique_ptr<TBitmap> Eroder_selon(TBitmap* image, const TOptions_eroder& o, bool en_bandes);
 
 // ---- 10. convolutions ------------------------------------------------------------------

@@ -18,18 +18,28 @@ struct TKernel {
 // out weigh less than granularity / (2 maximum); normalised again. A radius
 // below 1 is taken as 1.
 void MakeGaussianKernel(TKernel& k, double radius, std::int32_t maximum, std::int32_t granularity);
+// `value` held to lower..upper.
+std::int32_t TrimInt(std::int32_t lower, std::int32_t upper, std::int32_t value);
+// `value` held to lower..upper and rounded (halves to even).
+std::int32_t TrimReal(std::int32_t lower, std::int32_t upper, double value);
 // Blurs one row of w 24-bit pixels in place (edge pixels repeat); `travail`
 // holds 3 w bytes.
 void BlurRow(std::uint8_t* row, std::int32_t w, const TKernel& k, std::uint8_t* travail);
 
-// Blurs rows first..last of the image bound to image_travail_1.
+// Blurs rows first..last of a picture through its row table (the start of
+// every row, collected once by the caller and shared, not owned), with its
+// own copy of the kernel and a work buffer of its own.
 class TBlur_an_image : public TThread_appliquer_a_une_image {
  public:
-  TBlur_an_image(std::int32_t i, std::int32_t first, std::int32_t last, const TKernel& k);
+  TBlur_an_image(std::int32_t i, std::int32_t first, std::int32_t last, std::uint8_t* const* rows, const TKernel& k,
+                 std::int32_t width);
+
+  std::uint8_t* const* theRows = nullptr;
+  TKernel K;
+  std::int32_t theBitmap_Width = 0;
 
  protected:
   void Execute() override;
-  TKernel K;
 };
 
 // Blurs `bitmap` in place (made 24 bits) with a kernel of that radius;

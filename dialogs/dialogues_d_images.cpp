@@ -1,7 +1,7 @@
 #include "dialogs/dialogues_d_images.h"
 
 #include <algorithm>
-#include <cmath>  // lround
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>  // strtol
 #include <string>
@@ -11,6 +11,7 @@
 #include "bitmap/pixels_rvb.h"
 #include "dialogs/images_de_la_selection.h"    // Image_selectionnee, Repeindre_l_image
 #include "dialogs/placement_commun.h"          // Fenetre_de_placement
+#include "foundation/pascal_math.h"  // pas_round
 #include "foundation/progress_line.h"  // Affiche_une_ligne_de_progression
 #include "foundation/u_two_trans.h"  // progress_services
 #include "foundation/relation.h"               // _10mm_to_log_pouce
@@ -116,12 +117,23 @@ std::int32_t Decouper_l_image(TCalque& c, Tforme_TBitMap* b, const TRec_decoupat
                                           12, "arial", 0, ""));
   };
   std::int32_t pieces = 0;
-  // The share done after each slice (each column of the mosaic), on the
-  // clock cursor and the progress line; the guides placed are seen at once.
-  auto avancer = [&](std::int32_t p) {
-    const std::int32_t pourcent = std::int32_t(std::lround(p * 100.0 / n));
+  // The share done on the clock cursor and the progress line: per source
+  // column (row) of the slices, per column of pieces in the mosaic.
+  auto montrer_la_part = [](double part) {
+    const std::int32_t pourcent = std::int32_t(pas_round(part * 100));
     Show_horloge_curseur(pourcent);
     Affiche_une_ligne_de_progression(pourcent, false, 0, pourcent, 100);
+  };
+  const std::int32_t largeur = W / n, hauteur = H / n;
+  auto par_colonne = [&](std::int32_t p) {
+    return [&, p](std::int32_t i) { montrer_la_part(double(i + largeur * (p - 1)) / (double(largeur) * n)); };
+  };
+  auto par_ligne = [&](std::int32_t p) {
+    return [&, p](std::int32_t i) { montrer_la_part(double(i + hauteur * (p - 1)) / (double(hauteur) * n)); };
+  };
+  // The guides placed are seen at once.
+  auto avancer = [&](std::int32_t p) {
+    if (r.bool_mosaique) montrer_la_part(double(p) / n);
     if (r.bool_guides && w != nullptr && w->hwindow != nullptr) {
       w->Invalidate();
       UpdateWindow(w->hwindow);
@@ -143,12 +155,12 @@ std::int32_t Decouper_l_image(TCalque& c, Tforme_TBitMap* b, const TRec_decoupat
       }
     } else if (r.bool_horizontal) {
       const TRect cadre{e.left, e.top + Ht * (p - 1) / n, e.right, e.top + Ht * p / n};
-      ajouter(Morceau_d_image(s, 0, (H / n) * (p - 1), W, H / n), cadre);
+      ajouter(Morceau_d_image(s, 0, hauteur * (p - 1), W, hauteur, par_ligne(p), true), cadre);
       ++pieces;
       guide(false, r.bool_au_centre ? (cadre.top + cadre.bottom) / 2 : cadre.top, r.bool_au_centre ? kBleu : kSaumon);
     } else {
       const TRect cadre{e.left + L * (p - 1) / n, e.top, e.left + L * p / n, e.bottom};
-      ajouter(Morceau_d_image(s, (W / n) * (p - 1), 0, W / n, H), cadre);
+      ajouter(Morceau_d_image(s, largeur * (p - 1), 0, largeur, H, par_colonne(p)), cadre);
       ++pieces;
       guide(true, r.bool_au_centre ? (cadre.left + cadre.right) / 2 : cadre.left, r.bool_au_centre ? kBleu : kSaumon);
     }
@@ -220,7 +232,7 @@ void TDetecterDialog::Setupwindow() {
 void TDetecterDialog::Executer() {
   if (image == nullptr) return;
   const HCURSOR avant = setcursor_wait();
-  Detecter_les_bords(image->BitMap.get(), case_recherche, edit_tolerance->Get_num_value());
+  Effet_detecter_les_bords_d_une_image(image->BitMap.get(), case_recherche, edit_tolerance->Get_num_value());
   SetCursor(avant);
   Repeindre_l_image();
 }
@@ -240,7 +252,8 @@ void TDetecterDialog::WMCOMMAND(TMessage& msg) {
   if (id == 1000) Executer();
   if (id == 1006 || id == 2) Revenir();
   const bool sans = radios[0]->GetCheck();
-  montrer(this, 200, !sans);
+  // The edit's +/- buttons come and go with it.
+  if (edit_tolerance->hwindow != nullptr) edit_tolerance->show(sans ? SW_HIDE : SW_SHOW);
   activer(this, 500, !sans);
 }
 
@@ -506,6 +519,7 @@ void Tdial_appliquer_des_effet_bitmap::Reload_the_matrice() {
 void Tdial_appliquer_des_effet_bitmap::Effets() {
   if (ma_selection == nullptr) return;
   TBitmap* b = ma_selection->BitMap.get();
+  const HCURSOR avant = setcursor_wait();
   if (estamper)
     Estampage(b, Direction, Decalage, brosse_courante.lbColor & 0xFFFFFF);
   else if (vitrer)
@@ -513,6 +527,7 @@ void Tdial_appliquer_des_effet_bitmap::Effets() {
   else
     Convoluer(b, matrice, Get_Cpu_Count() > 1);
   Repeindre_l_image();
+  SetCursor(avant);
 }
 
 void Tdial_appliquer_des_effet_bitmap::Revenir() {
@@ -547,7 +562,7 @@ void Tdial_appliquer_des_effet_bitmap::WMCOMMAND(TMessage& msg) {
     const HCURSOR avant = setcursor_wait();
     for (std::int32_t passe = 1; passe <= n; ++passe) {
       Effets();
-      const std::int32_t pourcent = std::int32_t(std::lround(passe * 100.0 / n));
+      const std::int32_t pourcent = std::int32_t(pas_round(passe * 100.0 / n));
       Affiche_une_ligne_de_progression(pourcent, false, 0, pourcent, 100);
     }
     SetCursor(avant);
@@ -605,7 +620,7 @@ void repeindre_la_fenetre_des_couleurs() {
     if (HWND h = progress_services.colour_window()) InvalidateRect(h, nullptr, FALSE);
 }
 
-void decouper(TDisque_window& w, std::int32_t) {
+void Effet_bitmap_decouper_en_plusieurs_tranches_verticales(TDisque_window& w, std::int32_t) {
   if (w.is_aide_context(1157)) return;
   TCalque* c = w.calque_actif();
   if (c == nullptr) return;
@@ -622,7 +637,7 @@ void decouper(TDisque_window& w, std::int32_t) {
   repeindre_la_fenetre_des_couleurs();
 }
 
-void adoucir(TDisque_window& w, std::int32_t) {
+void Effet_bitmap_adoucir_les_bords(TDisque_window& w, std::int32_t) {
   if (aide_utilisation(w)) return;
   TCalque* c = w.calque_actif();
   if (c == nullptr || c->count() == 0 || c->count_sel() == 0) {
@@ -687,7 +702,7 @@ void adoucir(TDisque_window& w, std::int32_t) {
   repeindre_la_fenetre_des_couleurs();
 }
 
-void detecter(TDisque_window& w, std::int32_t) {
+void effet_detecter_les_bords_d_une_image(TDisque_window& w, std::int32_t) {
   if (w.is_aide_context(1152)) return;
   if (w.calque_actif() == nullptr) return;
   Tforme_TBitMap* b = derniere_image_ou_message(w);
@@ -699,7 +714,7 @@ void detecter(TDisque_window& w, std::int32_t) {
   }
 }
 
-void eroder_selon(TDisque_window& w, std::int32_t) {
+void Effet_bitmap_eroder_selon(TDisque_window& w, std::int32_t) {
   TCalque* c = w.calque_actif();
   if (c == nullptr || c->count() == 0 || c->count_sel() == 0) {
     MessageBox(w.hwindow, kAucunObjet, MB_ICONERROR);
@@ -719,7 +734,7 @@ void eroder_selon(TDisque_window& w, std::int32_t) {
   }
 }
 
-void convolutions(TDisque_window& w, std::int32_t) {
+void effet_bitmap_appliquer_un_choix_d_effet(TDisque_window& w, std::int32_t) {
   if (w.is_aide_context(1153)) return;
   if (w.calque_actif() == nullptr) {
     MessageBeep(0);
@@ -737,9 +752,9 @@ void convolutions(TDisque_window& w, std::int32_t) {
 }  // namespace
 
 void Inscrire_les_dialogues_d_images() {
-  inscrire(9027, decouper);
-  inscrire(900, adoucir);
-  inscrire(9013, detecter);
-  inscrire(9524, eroder_selon);
-  inscrire(41, convolutions);
+  inscrire(9027, Effet_bitmap_decouper_en_plusieurs_tranches_verticales);
+  inscrire(900, Effet_bitmap_adoucir_les_bords);
+  inscrire(9013, effet_detecter_les_bords_d_une_image);
+  inscrire(9524, Effet_bitmap_eroder_selon);
+  inscrire(41, effet_bitmap_appliquer_un_choix_d_effet);
 }

@@ -602,14 +602,14 @@ std::int32_t hasard(std::int32_t n) { return generateur_aleatoire.Random(n); }
 COLORREF couleur_courante() { return brosse_courante.lbColor & 0xFFFFFF; }
 COLORREF seconde_couleur() { return couleur_pinceau_courante & 0xFFFFFF; }
 
-void ciel_etoile(TDisque_window& w, std::int32_t) {
+void Effet_bitmap_ciel_etoiler(TDisque_window& w, std::int32_t) {
   sur_la_selection(w, {Annulation::T, 2269, true, true}, [](Tforme_TBitMap& b) {
     Ciel_etoile(b.BitMap.get(), hasard);
     b.Image_changee("Effet ciel étoilé");
   });
 }
 
-void sinusoide(TDisque_window& w, std::int32_t) {
+void Effet_bitmap_sinusoide(TDisque_window& w, std::int32_t) {
   const bool ctrl = tenue(VK_CONTROL), maj = tenue(VK_SHIFT);
   sur_la_selection(w, {Annulation::R, 1322, true, true, false, false}, [&](Tforme_TBitMap& b) {
     Bande_sinusoide(b.BitMap.get(), ctrl, maj, seconde_couleur(), couleur_courante(), Plusieurs_coeurs());
@@ -630,15 +630,18 @@ void sans_message(TDisque_window& w, std::int32_t texte, Effet effet) {
   Unit_status::Show_time_during_of_operation(std::int32_t(debut), 0);
 }
 
-void transition(TDisque_window& w, std::int32_t id) {
-  sans_message(w, 1974, [id](Tforme_TBitMap& b) {
-    Transition(b.BitMap.get(), id == 9654, seconde_couleur(), couleur_courante(), tenue(VK_SHIFT),
+void transition(TDisque_window& w, bool horizontale) {
+  sans_message(w, 1974, [horizontale](Tforme_TBitMap& b) {
+    Transition(b.BitMap.get(), horizontale, seconde_couleur(), couleur_courante(), tenue(VK_SHIFT),
                tenue(VK_CONTROL));
     b.Image_changee();
   });
 }
 
-void chromatique(TDisque_window& w, std::int32_t) {
+void Transition_horizontal(TDisque_window& w, std::int32_t) { transition(w, true); }
+void Transition_vertical(TDisque_window& w, std::int32_t) { transition(w, false); }
+
+void Effet_bitmap_chromatique(TDisque_window& w, std::int32_t) {
   sans_message(w, 1950, [](Tforme_TBitMap& b) {
     Champ_chromatique genre = Champ_chromatique::teintes;
     bool par_15 = tenue(VK_RSHIFT);
@@ -695,7 +698,7 @@ Tforme_TBitMap* seule_image(TDisque_window& w, bool messages) {
 }
 
 // 9518..9522: one to five single passes, one undo step.
-void eroder(TDisque_window& w, std::int32_t id) {
+void Effet_bitmap_eroder(TDisque_window& w, std::int32_t id) {
   Tforme_TBitMap* b = seule_image(w, true);
   if (b == nullptr) return;
   const HCURSOR avant = setcursor_wait();
@@ -705,7 +708,7 @@ void eroder(TDisque_window& w, std::int32_t id) {
   w.Redraw(1942);
 }
 
-void detourage(TDisque_window& w, std::int32_t) {
+void Effet_bitmap_detourage(TDisque_window& w, std::int32_t) {
   Tforme_TBitMap* b = seule_image(w, true);
   if (b == nullptr) return;
   b->BitMap = Eroder_une_fois(b->BitMap.get(), true);
@@ -713,14 +716,14 @@ void detourage(TDisque_window& w, std::int32_t) {
   w.Redraw(1938);
 }
 
-void noir_et_blanc_inverses(TDisque_window& w, std::int32_t) {
+void Inverser_les_pixels_noir_et_blanc(TDisque_window& w, std::int32_t) {
   sur_la_selection(w, {Annulation::R, 1836, false, false}, [](Tforme_TBitMap& b) {
     Inverser_noir_et_blanc(b.BitMap.get());
     b.Image_changee();
   });
 }
 
-void en_24_bits(TDisque_window& w, std::int32_t) {
+void Obtenir_une_image_en_24_bits(TDisque_window& w, std::int32_t) {
   sur_la_selection(w, {Annulation::R, 1836, false, false}, [](Tforme_TBitMap& b) {
     b.BitMap->SetPixelFormat(pf24bit);
     b.Image_changee();
@@ -735,7 +738,7 @@ COLORREF couleur_d_erosion() {
 }
 
 // 9078..9109: n random passes on the last selected picture.
-void eroder_par_passes(TDisque_window& w, std::int32_t id) {
+void effet_bitmap_eroder_nombre_de_Circonvolution(TDisque_window& w, std::int32_t id) {
   const std::int32_t n = id - 9077;
   TCalque* c = w.calque_actif();
   if (c == nullptr) return;
@@ -796,7 +799,7 @@ void montrer(TDisque_window& w, HMENU m) {
 }
 
 // The erosion pop-up (9076): the colour swatch, the counts, the switch.
-void menu_d_erosion(TDisque_window& w, std::int32_t) {
+void effet_bitmap_appliquer_heroder(TDisque_window& w, std::int32_t) {
   if (w.is_aide_context(1138)) return;
   const COLORREF couleur = couleur_d_erosion();
   HMENU m = CreatePopupMenu();
@@ -818,7 +821,7 @@ void menu_d_erosion(TDisque_window& w, std::int32_t) {
   montrer(w, m);
 }
 
-void couleur_de_l_erosion(TDisque_window& w, std::int32_t) {
+void effet_bitmap_appliquer_heroder_avec_cette_couleur(TDisque_window& w, std::int32_t) {
   COLORREF c = couleur_d_erosion();
   if (Affiche_le_dialogue_des_couleur_window(w.hwindow, c))
     RegWritePrivateProfileInt(kSectionErosion, kCleErosion, std::int32_t(c & 0xFFFFFF));
@@ -830,7 +833,7 @@ void basculer_le_limitrophe(TDisque_window&, std::int32_t) {
 
 // ---- the gaussian blur -------------------------------------------------------------------
 
-void menu_du_flou(TDisque_window& w, std::int32_t) {
+void effet_bitmap_appliquer_flou_gaussien(TDisque_window& w, std::int32_t) {
   if (w.is_aide_context(1138)) return;
   HMENU m = CreatePopupMenu();
   wutil::Appendmenu(m, MF_STRING, 9064, "Prévisualiser...");
@@ -839,7 +842,7 @@ void menu_du_flou(TDisque_window& w, std::int32_t) {
   montrer(w, m);
 }
 
-void flou_previsualise(TDisque_window& w, std::int32_t) {
+void effet_bitmap_appliquer_flou_gaussien_et_afficher_le_dialogue(TDisque_window& w, std::int32_t) {
   TCalque* c = w.calque_actif();
   if (c == nullptr) {
     MessageBeep(0);
@@ -905,7 +908,7 @@ void spheriser(TDisque_window& w, std::int32_t id) {
 
 constexpr std::uint16_t kOuvertureEchouee = 8332;  // "L'ouverture du fichier "%s" a échoué."
 
-void fichier_binaire(TDisque_window& w, std::int32_t) {
+void Obtenir_une_image_a_partir_d_un_binaire(TDisque_window& w, std::int32_t) {
   char nom[1024] = {0};
   std::int32_t index = 1;
   if (!Affiche_le_dialogue_de_lecture(w.hwindow, nom, Dossier_des_documents().c_str(), "Tous les fichiers (*.*)|*.*",
@@ -1201,26 +1204,27 @@ const Tcommande_du_second_etage kImages[] = {
     {46, 46, reflet},
     {9415, 9416, plaques_cmjn},
     {9678, 9678, plaques_rvb},
-    {9940, 9940, ciel_etoile},
-    {9668, 9668, sinusoide},
-    {9653, 9654, transition},
-    {9652, 9652, chromatique},
+    {9940, 9940, Effet_bitmap_ciel_etoiler},
+    {9668, 9668, Effet_bitmap_sinusoide},
+    {9653, 9653, Transition_vertical},
+    {9654, 9654, Transition_horizontal},
+    {9652, 9652, Effet_bitmap_chromatique},
     {9672, 9672, inserer_une_palette},
     {9942, 9942, arc_en_ciel},
-    {9518, 9522, eroder},
-    {9513, 9513, detourage},
-    {9371, 9371, noir_et_blanc_inverses},
-    {9368, 9368, en_24_bits},
-    {9078, 9109, eroder_par_passes},
-    {9076, 9076, menu_d_erosion},
-    {9077, 9077, couleur_de_l_erosion},
+    {9518, 9522, Effet_bitmap_eroder},
+    {9513, 9513, Effet_bitmap_detourage},
+    {9371, 9371, Inverser_les_pixels_noir_et_blanc},
+    {9368, 9368, Obtenir_une_image_en_24_bits},
+    {9078, 9109, effet_bitmap_eroder_nombre_de_Circonvolution},
+    {9076, 9076, effet_bitmap_appliquer_heroder},
+    {9077, 9077, effet_bitmap_appliquer_heroder_avec_cette_couleur},
     {9148, 9148, basculer_le_limitrophe},
-    {40, 40, menu_du_flou},
-    {9064, 9064, flou_previsualise},
+    {40, 40, effet_bitmap_appliquer_flou_gaussien},
+    {9064, 9064, effet_bitmap_appliquer_flou_gaussien_et_afficher_le_dialogue},
     {9031, 9062, flou_par_passes},
     {9205, 9209, spheriser},
     {9976, 9976, cadre_d_egale_distance},
-    {10191, 10191, fichier_binaire},
+    {10191, 10191, Obtenir_une_image_a_partir_d_un_binaire},
     {9679, 9679, mesurer},
     {10243, 10243, points_noirs_isoles},
     {10358, 10358, points_de_croix},

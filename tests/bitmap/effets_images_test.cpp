@@ -162,7 +162,8 @@ TEST_F(EffetsImages, BandsGiveTheInlinePixels) {
 
     auto c = uni(w, 12, 0), d = uni(w, 12, 0);
     Bande_sinusoide(c.get(), false, false, 0, 0xFFFFFF, false);
-    Bande_sinusoide(d.get(), false, false, 0, 0xFFFFFF, true);
+    // Inline when there are as many processors as columns or more.
+    EXPECT_EQ(Bande_sinusoide(d.get(), false, false, 0, 0xFFFFFF, true), w > 4 ? 4 : 1);
     EXPECT_EQ(pixels(c.get()), pixels(d.get()));
   }
 }
@@ -279,13 +280,13 @@ TEST_F(EffetsImages, EdgeDetectionRules) {
   auto deux = uni(6, 6, 0);
   for (std::int32_t y = 0; y < 6; ++y)
     for (std::int32_t x = 3; x < 6; ++x) poser(deux.get(), x, y, 0xFFFFFF);
-  Detecter_les_bords(deux.get(), black_and_white, 0);
+  Effet_detecter_les_bords_d_une_image(deux.get(), black_and_white, 0);
   EXPECT_EQ(px(deux.get(), 1, 2), 0xFFFFFFu);  // all neighbours black
   EXPECT_EQ(px(deux.get(), 2, 2), 0u);         // touches the white half
   EXPECT_EQ(px(deux.get(), 0, 2), 0u);         // the border keeps its pixel
   // Narrower than 3 pixels: unchanged.
   auto etroite = uni(2, 8, 0);
-  Detecter_les_bords(etroite.get(), black_and_white, 0);
+  Effet_detecter_les_bords_d_une_image(etroite.get(), black_and_white, 0);
   for (COLORREF c : pixels(etroite.get())) EXPECT_EQ(c, 0u);
   const COLORREF n[8] = {0, 0, 0, 0, 0, 0, 0, 0};
   EXPECT_EQ(Regle_des_bords(0, n, difference_au_centre, 0), 0u);

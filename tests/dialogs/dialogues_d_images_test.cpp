@@ -16,6 +16,8 @@
 #include "foundation/u_fast_bitmap.h"
 #include "foundation/unit_initialisation.h"  // rec_decouper_en_tranche, rec_adoucir_les_bords
 #include "foundation/u_two_trans.h"  // nombre_de_coeur_impose
+#include "framework/num_edit.h"     // the tolerance edit's +/- buttons
+#include "framework/wbase.h"        // FindWindow
 #include "platform/system/process.h"  // launch_log
 #include "platform/vcl/graphics.h"
 #include "platform/win/modal_loop.h"  // the scripted answers
@@ -157,8 +159,37 @@ TEST_F(DialoguesDImages, PictureCommandsWithoutAPageOfTheirOwnOpenTheUsagePage) 
   EXPECT_EQ(pixels(b), avant);
 }
 
+// A window standing for the colour window, where the progress line is
+// drawn, while it lives; derniere_progression then keeps the last share.
+class Ligne_de_progression {
+ public:
+  Ligne_de_progression() {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = &DefWindowProcA;
+    wc.lpszClassName = "DecoupeProgression";
+    RegisterClassA(&wc);
+    barre_ = CreateWindowExA(0, "DecoupeProgression", "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 20, nullptr, nullptr,
+                             nullptr, nullptr);
+    garde_ = progress_services.colour_window;
+    progress_services.colour_window = [] { return barre_; };
+    derniere_progression = -1;
+  }
+  ~Ligne_de_progression() {
+    progress_services.colour_window = garde_;
+    DestroyWindow(barre_);
+    barre_ = nullptr;
+  }
+
+ private:
+  static inline HWND barre_ = nullptr;
+  decltype(progress_services.colour_window) garde_;
+};
+
 TEST_F(DialoguesDImages, ThreeVerticalSlicesOfAHundredPixels) {
   image(100, 40, degrade);
+  // The share follows the source columns cut: the last one copied is
+  // column 98 of the 99 the slices take, round(98 / 99 * 100).
+  Ligne_de_progression ligne;
   platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
     // 301 is greyed until 300 is checked.
     EXPECT_FALSE(actif_(d, 301));
@@ -178,6 +209,7 @@ TEST_F(DialoguesDImages, ThreeVerticalSlicesOfAHundredPixels) {
     EXPECT_EQ(element(k)->rect.right, 3000 * (k + 1) / 3);
   }
   EXPECT_EQ(pixel(element(1), 0, 5), degrade(33, 5));
+  EXPECT_EQ(derniere_progression, 99);
   EXPECT_EQ(etapes(), avant + 1);
   EXPECT_TRUE(etape(Texte_de_la_chaine(1772)));
 }
@@ -215,7 +247,12 @@ TEST_F(DialoguesDImages, SlicesAndSoftEdgesOpenOnTheStartUpRecords) {
     EXPECT_EQ(GetDlgItemInt(d, 100, nullptr, FALSE), 4u);
     cliquer(d, IDOK);  // the radio buttons as the record set them
   }));
-  commande(9027);
+  {
+    Ligne_de_progression ligne;
+    commande(9027);
+    // Horizontal slices count their rows: the last, 24 + 3 * 25 of 100.
+    EXPECT_EQ(derniere_progression, 99);
+  }
   ASSERT_EQ(actif().count(), 4);
   EXPECT_EQ(element(1)->BitMap->Height(), 25);  // horizontal slices
   EXPECT_EQ(rec_decouper_en_tranche.bool_horizontal, -1);
@@ -258,6 +295,12 @@ TEST_F(DialoguesDImages, EdgeDetectionRunsAndRevenirGivesThePictureBack) {
   const std::vector<COLORREF> avant = pixels(b);
   platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, 200)));  // no tolerance without it
+    // Its +/- buttons go with it.
+    auto* dialogue = dynamic_cast<TDetecterDialog*>(::FindWindow(d));
+    ASSERT_NE(dialogue, nullptr);
+    ASSERT_NE(dialogue->edit_tolerance->un_plus_moins, nullptr);
+    const HWND plus_moins = dialogue->edit_tolerance->un_plus_moins->hwindow;
+    EXPECT_FALSE(IsWindowVisible(plus_moins));
     cliquer(d, 1000);
     cliquer(d, 1000);
     EXPECT_EQ(pixel(b, 1, 3), RGB(255, 255, 255));
@@ -266,7 +309,9 @@ TEST_F(DialoguesDImages, EdgeDetectionRunsAndRevenirGivesThePictureBack) {
     EXPECT_EQ(pixels(b), avant);
     cliquer(d, 101);
     EXPECT_TRUE(IsWindowVisible(GetDlgItem(d, 200)));
+    EXPECT_TRUE(IsWindowVisible(plus_moins));
     cliquer(d, 100);
+    EXPECT_FALSE(IsWindowVisible(plus_moins));
     cliquer(d, 1000);
     cliquer(d, IDOK);
   }));
@@ -332,6 +377,12 @@ TEST_F(DialoguesDImages, ConvolutionContourWhitensAndRevenirRestores) {
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, 300)));
     cliquer(d, 209);
     EXPECT_TRUE(IsWindowVisible(GetDlgItem(d, 300)));
+    {
+      // Stamping walks the rows down to the last on the progress line.
+      Ligne_de_progression ligne;
+      cliquer(d, 1000);
+      EXPECT_EQ(derniere_progression, 100);
+    }
     SendMessageA(d, WMP_SET_PAINTURE_CONTROL, WPARAM(GetDlgItem(d, 300)), LPARAM(RGB(10, 200, 30)));
     EXPECT_EQ(brosse_courante.lbColor & 0xFFFFFF, RGB(10, 200, 30));
     cliquer(d, IDOK);
