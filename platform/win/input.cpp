@@ -545,22 +545,41 @@ void pump_backend(ThreadQueue& q) {
 void minimise_from_the_desktop(HWND top) {
   std::vector<HWND> owners;
   bool own_button = true;
+  // The desktop minimises a family together (the frame and the windows it
+  // owns) and tells each member: the window whose button was pressed is the
+  // front one under the pointer. When that is an owned window of the same
+  // family, the others' reports are echoes of its press: they stay on the
+  // screen, shown back to the desktop, and only the pressed one shrinks.
+  bool echo_of_an_owned_window = false;
+  std::uint32_t native_of_top = 0;
   {
     Lock lk(mutex());
     Window* t = find(top);
     if (!t) return;
+    POINT at = st().cursor_pos;
+    int x = 0, y = 0;
+    if (display::backend().pointer_position(x, y)) at = POINT{x, y};
+    // The front window there, not any whose rectangle holds the point:
+    // floating dialogs lying one over the other are all minimised with
+    // their frame, and only the top one's button was pressed.
+    Window* sous = window_at(at, false);
+    while (sous && sous->parent) sous = sous->parent;
+    auto outermost = [](Window* w) {
+      while (w && w->owner) w = w->owner;
+      return w;
+    };
+    if (sous && sous != t && sous->owner && sous->visible() && !sous->minimized() &&
+        outermost(sous) == outermost(t))
+      echo_of_an_owned_window = true;
+    native_of_top = t->native;
     if (t->owner) {
-      POINT at = st().cursor_pos;
-      int x = 0, y = 0;
-      if (display::backend().pointer_position(x, y)) at = POINT{x, y};
-      // The front window there, not any whose rectangle holds the point:
-      // floating dialogs lying one over the other are all minimised with
-      // their frame, and only the top one's button was pressed.
-      Window* sous = window_at(at, false);
-      while (sous && sous->parent) sous = sous->parent;
       own_button = sous == t;
       for (Window* o = t->owner; o; o = o->owner) owners.push_back(o->handle);
     }
+  }
+  if (echo_of_an_owned_window) {
+    if (native_of_top) display::backend().show_window(native_of_top, true, false);
+    return;
   }
   if (!own_button) {
     {
@@ -587,10 +606,11 @@ void minimise_from_the_desktop(HWND top) {
     native = t->native;
   }
   // Outermost owner first, so that the window stays above the ones it shows.
+  // An owner the program still holds open was minimised by the desktop
+  // alone: it is shown back to the desktop too.
   std::vector<std::uint32_t> to_show;
   for (auto it = owners.rbegin(); it != owners.rend(); ++it) {
-    if (!IsIconic(*it)) continue;
-    ShowWindow(*it, SW_SHOWNOACTIVATE);
+    if (IsIconic(*it)) ShowWindow(*it, SW_SHOWNOACTIVATE);
     Lock lk(mutex());
     if (Window* o = find(*it); o && o->native && o->visible()) to_show.push_back(o->native);
   }

@@ -349,7 +349,10 @@ CHILD_TEST(GestionnaireDeFenetres, EnfantReduire) {
   test_support::run_program({"xdotool", "mousemove", "100", "450"}, {}, 10);
   test_support::run_program({"xdotool", "windowminimize", x_cadre}, {}, 10);
   EXPECT_TRUE(
-      test_support::wait_until([&] { return IsIconic(cadre) && IsIconic(flottante) && IsIconic(dessous); }, pomper));
+      test_support::wait_until([&] { return IsIconic(cadre) && IsIconic(flottante) && IsIconic(dessous); }, pomper))
+      << "iconic: frame " << IsIconic(cadre) << ", owned " << IsIconic(flottante) << ", below " << IsIconic(dessous)
+      << "; desktop: frame " << etat_x(x_cadre) << ", owned " << etat_x(x_flottante) << ", below "
+      << etat_x(x_dessous);
   EXPECT_EQ(retrecissements[flottante], 1);
   EXPECT_EQ(retrecissements[dessous], 0);
   DestroyWindow(dessous);
