@@ -76,19 +76,6 @@ void voisins(const TFastBitmap2& s, std::int32_t x, std::int32_t y, COLORREF n[8
 
 bool Plusieurs_coeurs() { return trec_pref.bool_check_utilisation_monocoeur == 0 && Get_Cpu_Count() > 1; }
 
-std::int32_t En_bandes(std::int32_t etendue, bool en_bandes,
-                       const std::function<void(std::int32_t, std::int32_t)>& bande) {
-  if (etendue <= 0) return 1;
-  if (!en_bandes || Get_Cpu_Count() <= 1) {
-    bande(0, etendue - 1);
-    return 1;
-  }
-  return Dispatcher_les_colonnes(etendue, Get_Cpu_Count(), true, Attente::seulement, nullptr,
-                                 [&](std::int32_t i, std::int32_t a, std::int32_t b) {
-                                   new TBande_de_travail(i, a, b, bande);
-                                 });
-}
-
 std::vector<std::int32_t> Morceaux_de(std::int32_t etendue, bool en_bandes) {
   std::vector<std::int32_t> debuts;
   const std::int32_t n = Get_Cpu_Count();

@@ -8,9 +8,8 @@
 //
 // Each per-pixel rule is one function that the inline loop and every band
 // worker call, so the band count never changes a pixel. Band work goes
-// through `En_bandes` (bands of columns or rows: (extent - 1) div n long,
-// the last to the end) or `En_morceaux` (pieces of rows dealt out to the
-// workers as they come free).
+// through the effects' own workers (bands of columns or rows) or
+// `En_morceaux` (pieces of rows dealt out to the workers as they come free).
 //
 // Index
 //   1. bands
@@ -37,12 +36,7 @@
 
 // ---- 1. bands --------------------------------------------------------------------------
 
-// Runs bande(first, last) over 0..etendue - 1: inline (one call) unless
-// `en_bandes` and more than one processor, else on one worker per
-// processor with the spinning waiter. Returns the number of bands (1 inline).
-std::int32_t En_bandes(std::int32_t etendue, bool en_bandes,
-                       const std::function<void(std::int32_t, std::int32_t)>& bande);
-// The same work dealt in pieces: one worker per processor, each taking the
+// Work dealt in pieces: one worker per processor, each taking the
 // next piece of about etendue / (8 n) items as it finishes one, so that a
 // worker slowed down (another program on its processor, a page fault)
 // leaves its share to the others instead of holding up the end. bande is
