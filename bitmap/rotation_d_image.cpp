@@ -618,10 +618,20 @@ void TRotation_d_image::WMRButtonDown(TMessage& msg) {
 
 void TRotation_d_image::WMMousemove(TMessage& msg) {
   ThelpDialog::WMMousemove(msg);
-  POINT p{std::int16_t(LOWORD(msg.LParam)), std::int16_t(HIWORD(msg.LParam))};
-  ClientToScreen(hwindow, &p);
-  const HWND sous = WindowFromPoint(p);
-  const std::int32_t id = sous != nullptr && sous != hwindow ? GetDlgCtrlID(sous) : 0;
+  // Over the window itself, away from its buttons.
+  Montrer_l_aide_du_bouton(0);
+}
+
+void TRotation_d_image::WMSetcursor(TMessage& msg) {
+  ThelpDialog::WMSetcursor(msg);
+  // The pointer over a button moves that button, not the window: the
+  // window hears of it through the cursor question its children pass up.
+  const HWND sous = reinterpret_cast<HWND>(msg.WParam);
+  if (HIWORD(msg.LParam) == WM_MOUSEMOVE && sous != nullptr && sous != hwindow)
+    Montrer_l_aide_du_bouton(GetDlgCtrlID(sous));
+}
+
+void TRotation_d_image::Montrer_l_aide_du_bouton(std::int32_t id) {
   if (id == 1004 || id == 1005) {
     RECT r{};
     GetClientRect(Unit_status::Fenetre(), &r);

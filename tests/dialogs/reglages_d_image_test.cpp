@@ -324,6 +324,42 @@ TEST_F(ReglagesDialogues, TheRotationWindowsStepsAndOptionsFollowTheirRules) {
   EXPECT_EQ(image->BitMap->Height(), 6);
 }
 
+// The pointer over "Plus 5°" or "+" tells the keys on the status line: the
+// button under the pointer passes the cursor question up to the window.
+TEST_F(ReglagesDialogues, TheRotationWindowsStepButtonsTellTheirKeysWhenThePointerIsOverThem) {
+  auto image = image_de(8, 6);
+  MessagesDeLaLigneDEtat ligne;
+  TStatus_line_service* avant = status_line_service;
+  status_line_service = &ligne;
+  TRotation_d_image d(nullptr, image.get(), nullptr);
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    auto survoler = [&](int id) {
+      const HWND b = GetDlgItem(dlg, id);
+      SendMessageA(b, WM_SETCURSOR, WPARAM(b), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    };
+    const std::string pas =
+        "Maintenez la touche Ctrl pour obtenir une rotation 1° et avec la touche Majuscule pour obtenir une rotation 10°";
+    const std::string fin =
+        "Maintenez la touche Ctrl pour obtenir une rotation de 0.25° avec la touche Majuscule et la touche Ctrl 0.05°";
+    const struct {
+      int id;
+      const std::string& texte;
+    } cas[] = {{1004, pas}, {1005, pas}, {1025, fin}, {1026, fin}};
+    for (const auto& c : cas) {
+      ligne.affiche.clear();
+      survoler(c.id);
+      EXPECT_EQ(ligne.affiche, c.texte) << c.id << " (a status line narrower than 1200 pixels)";
+    }
+    ligne.affiche.clear();
+    survoler(3001);  // "0°": no hint
+    EXPECT_EQ(ligne.affiche, "");
+    commande(dlg, IDCANCEL);
+  }));
+  d.Execdialog(nullptr);
+  status_line_service = avant;
+}
+
 // Every turn shows its angle in radians in the control centre.
 TEST_F(ReglagesDialogues, EachTurnShowsItsAngleInTheControlCentre) {
   auto image = image_de(8, 6);
