@@ -19,6 +19,8 @@
 #include "foundation/u_fast_bitmap.h"
 #include "platform/vcl/graphics.h"
 #include "support/canvas.h"  // Toile
+#include "framework/message_box.h"  // LoadString
+#include "framework/wcontrol.h"     // Tcontrol
 #include "dialogues_attributs_fixture.h"
 
 namespace {
@@ -68,6 +70,31 @@ TEST_F(CourbesDeTons, TheLastSelectedElementDecidesTheFlavour) {
   SendMessageA(Colorimetrie_dialogue->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
   pomper();
   EXPECT_EQ(etapes(), pas + 1);
+}
+
+// Every channel radio and check box of the dialog has its bubble text.
+TEST_F(CourbesDeTons, EachChannelAndOptionOfTheDialogHasItsHelpBubble) {
+  selectionner({poser_une_image()});
+  commande(729);
+  pomper();
+  ASSERT_NE(Colorimetrie_dialogue, nullptr);
+  const TColorimetrie_Dialog_Ancetre& d = *Colorimetrie_dialogue;
+  const struct {
+    const Tcontrol* c;
+    std::int32_t aide;
+  } cas[] = {{d.radio_tous, 6367}, {d.Radio_rouge, 6364}, {d.radio_vert, 6365}, {d.radio_bleu, 6366},
+             {d.Check_graduation, 6368}, {d.check_synchrone, 6436}, {d.check_simultaner, 6437}};
+  for (const auto& k : cas) {
+    EXPECT_EQ(k.c->son_help, k.aide);
+    char t[256] = {};
+    EXPECT_GT(LoadString(std::uint16_t(k.c->son_help), t, sizeof t), 0) << k.aide;
+    EXPECT_EQ(std::string(t).rfind("[703]Colorimétrie|", 0), 0u) << t;
+  }
+  char t[256] = {};
+  LoadString(6437, t, sizeof t);
+  EXPECT_EQ(std::string(t), "[703]Colorimétrie|Simultané : déplacer tous les points à la fois.|");
+  SendMessageA(Colorimetrie_dialogue->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
+  pomper();
 }
 
 // The box answers the pointer as the user moves it: a node is found within
