@@ -449,6 +449,7 @@ TEST_F(ReglagesDialogues, TheResizeDialogKeepsTheProportion) {
 
 TEST_F(ReglagesDialogues, TheCentreMarksOptionsAreKeptAndExcludeEachOther) {
   const Trec_centre_on_plot avant = Rec_centre_on_plot;
+  const COLORREF couleur_avant = couleur_sur_les_centres;
   Rec_centre_on_plot = Trec_centre_on_plot{};
   {
     TCentre_On_Plot d(nullptr);
@@ -461,6 +462,12 @@ TEST_F(ReglagesDialogues, TheCentreMarksOptionsAreKeptAndExcludeEachOther) {
       cliquer(dlg, 1003);
       EXPECT_FALSE(visible(dlg, 1005)) << "no colour button with several colours";
       cliquer(dlg, 1001);
+      EXPECT_TRUE(d.radio_Placer_des_guides->GetCheck());
+      EXPECT_FALSE(d.radio_mini_guide->GetCheck());
+      // The colour chooser's answer is the marks' colour, shown by the button.
+      SendMessageA(dlg, WMP_SET_PAINTURE_CONTROL, 1005, LPARAM(RGB(10, 20, 30)));
+      EXPECT_EQ(d.color->get_color(), RGB(10, 20, 30));
+      EXPECT_EQ(couleur_sur_les_centres, RGB(10, 20, 30));
       commande(dlg, IDOK);
     }));
     d.Execdialog(nullptr);
@@ -476,6 +483,7 @@ TEST_F(ReglagesDialogues, TheCentreMarksOptionsAreKeptAndExcludeEachOther) {
     d.Execdialog(nullptr);
   }
   Rec_centre_on_plot = avant;
+  couleur_sur_les_centres = couleur_avant;
 }
 
 }  // namespace
