@@ -217,6 +217,67 @@ TEST_F(ReglagesDialogues, TheThresholdPreviewsAndCancelRestores) {
   EXPECT_EQ(pixels(image->BitMap.get()), avant);
 }
 
+// The threshold answers its controls as the user works them: the scroll
+// bar's messages rewrite the percent and preview from the picture of the
+// opening, "Revenir" gives that picture back and keeps the dialog open.
+TEST_F(ReglagesDialogues, TheThresholdFollowsItsScrollBarAndRevenirKeepsTheDialogOpen) {
+  auto image = image_de(16, 9);
+  const auto avant = pixels(image->BitMap.get());
+  TAjuster_avec_seuil d(nullptr, image.get());
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    const HWND barre = GetDlgItem(dlg, 100);
+    SendMessageA(dlg, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 90), LPARAM(barre));
+    EXPECT_EQ(texte(dlg, 101), "90%");
+    const auto a_90 = pixels(image->BitMap.get());
+    EXPECT_NE(a_90, avant);
+    SendMessageA(dlg, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 90), LPARAM(barre));
+    EXPECT_EQ(pixels(image->BitMap.get()), a_90) << "each computation starts from the opening";
+    commande(dlg, 1003);  // "Revenir"
+    EXPECT_EQ(pixels(image->BitMap.get()), avant);
+    EXPECT_TRUE(IsWindow(dlg));
+    cliquer(dlg, 1002);  // "Essayer"
+    EXPECT_EQ(pixels(image->BitMap.get()), a_90);
+    commande(dlg, IDOK);
+  }));
+  EXPECT_EQ(d.Execdialog(nullptr), IDOK);
+  EXPECT_NE(pixels(image->BitMap.get()), avant) << "OK keeps the last computed picture";
+}
+
+// ---- bands -----------------------------------------------------------------------------------
+
+// The bands are drawn on OK only, with the counts the scroll bars show.
+TEST_F(ReglagesDialogues, TheBandsAreDrawnOnOkWithTheCountsShownAndCancelDrawsNothing) {
+  for (const int bouton : {IDCANCEL, IDOK}) {
+    SCOPED_TRACE(bouton);
+    auto image = image_de(10, 8);
+    const auto avant = pixels(image->BitMap.get());
+    TRay_Bitmap_Dialog d(nullptr, image.get());
+    platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+      platform::run_until_idle();
+      EXPECT_EQ(texte(dlg, 1100), "10");
+      EXPECT_EQ(texte(dlg, 1101), "10");
+      SendMessageA(dlg, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 1), LPARAM(GetDlgItem(dlg, 1000)));
+      SendMessageA(dlg, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 1), LPARAM(GetDlgItem(dlg, 1001)));
+      EXPECT_EQ(texte(dlg, 1100), "1");
+      EXPECT_EQ(texte(dlg, 1101), "1");
+      cliquer(dlg, 1003);  // "Inversion de la couleur"
+      EXPECT_EQ(pixels(image->BitMap.get()), avant) << "nothing is drawn before OK";
+      commande(dlg, bouton);
+    }));
+    d.Execdialog(nullptr);
+    TFastBitmap2 f;
+    f.Copy(image->BitMap.get());
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 10; ++x) {
+        const COLORREF a = avant[std::size_t(y * 10 + x)];
+        // One band along the left edge, one along the top; they cross at (0, 0).
+        const bool inverse = bouton == IDOK && ((x == 0) != (y == 0));
+        EXPECT_EQ(f.GetPixel(x, y), inverse ? (a ^ 0xFFFFFFu) : a) << x << "," << y;
+      }
+  }
+}
+
 // ---- inlay -----------------------------------------------------------------------------------------
 
 TEST_F(ReglagesDialogues, ThreeInlayOptionsInARowPaintOnce100MsAfterTheLast) {
