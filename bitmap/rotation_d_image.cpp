@@ -214,7 +214,7 @@ TRotation_d_image::TRotation_d_image(TWinbase* owner, Tforme_TBitMap* image, Tco
   check_5_passage_par_pixels_ecrit_par_db = new Tcheckbox(this, 1015, 0);
   check_anti_crenaux = new Tcheckbox(this, 1027, 0);
   num_edit_the_modulation = new TNumEdit_plus_moins(this, 1012, 4, 0, 1000, 0);
-  num_Show_execution_time = new Tstatic(this, 502, 0);
+  num_Show_execution_time = new Tedit(this, 502, 16, 0);
   inter_color = new Tcolor_button_interface(this, 1009);
   color = new Tcolor_button(this, 1002, 0);
   rotation = new TRotation_visu(this, 500);

@@ -81,7 +81,7 @@ class TRotation_d_image : public ThelpDialog {
       *check_ajouter_un_gradian_radial, *check_ajouter_un_gradian_lineaire, *check_5_passage_par_pixels_ecrit_par_db,
       *check_anti_crenaux;
   TNumEdit_plus_moins* num_edit_the_modulation;
-  Tstatic* num_Show_execution_time;
+  Tedit* num_Show_execution_time;  // the last turn's milliseconds
   Tcolor_degra_button* inter_color;
   Tcolor_degra_button* color;
   TRotation_visu* rotation;
