@@ -196,6 +196,37 @@ TEST_F(ReglagesDialogues, TheChromeDialogWorksFromItsSourceAndItsButtonsMoveIt) 
   EXPECT_EQ(chrome::Position_a_pas(101, 200), 100) << "Shift: steps of 2.5 %";
 }
 
+// A click on a strip tells the dialog its value, which recomputes the
+// picture from the source: the lightness strip's left end makes it black,
+// a click on the hue strip then starts again from the source.
+TEST_F(ReglagesDialogues, AClickOnAStripRecomputesThePictureFromTheSource) {
+  auto image = image_de(12, 8);
+  const auto avant = pixels(image->BitMap.get());
+  chrome::TDivadudidivDialog d(nullptr, image.get());
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    auto cliquer_la_bande = [&](int id, int x) {
+      SendMessageA(GetDlgItem(dlg, id), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, 3));
+      SendMessageA(GetDlgItem(dlg, id), WM_LBUTTONUP, 0, MAKELPARAM(x, 3));
+      platform::run_until_idle();
+    };
+    cliquer_la_bande(101, 0);  // lightness × 0
+    for (COLORREF c : pixels(image->BitMap.get())) EXPECT_EQ(c, 0u);
+    EXPECT_TRUE(actif(dlg, 104)) << "a change can be fixed";
+    EXPECT_DOUBLE_EQ(d.lumiere, 0.0);
+    RECT r{};
+    GetClientRect(GetDlgItem(dlg, 100), &r);
+    cliquer_la_bande(100, r.right);  // 360 degrees: the hue of the source
+    EXPECT_EQ(d.teinte, 360);
+    const auto apres = pixels(image->BitMap.get());
+    ASSERT_EQ(apres.size(), avant.size());
+    for (std::size_t i = 0; i < avant.size(); ++i)
+      EXPECT_LE(std::abs(int(GetRValue(apres[i])) - int(GetRValue(avant[i]))), 1) << i;
+    commande(dlg, IDOK);
+  }));
+  d.Execdialog(nullptr);
+}
+
 // ---- threshold -----------------------------------------------------------------------------------
 
 TEST_F(ReglagesDialogues, TheThresholdPreviewsAndCancelRestores) {
