@@ -52,6 +52,8 @@ class TVisu_Spline : public Tbutton {
   void Commencer(std::int32_t x, std::int32_t y);
   void ajoute_aux_courbes(std::int32_t x, std::int32_t y);
   void Recalculer();
+  // The "Positif" nodes: the diagonal from (0, 0) to (w, h) through its thirds.
+  void initialisation_positif();
   // A preset (400 .. 409).
   void Preset(std::int32_t id);
   // Moves the held node to box point p (nodes 0 and 3 keep their x), with
@@ -65,7 +67,8 @@ class TVisu_Spline : public Tbutton {
 
  private:
   TColorimetrie_Dialog_Ancetre* dialogue_;
-  TPoint logique(const TMessage& msg) const;
+  // The message's pointer in box points (origin bottom left, y up).
+  TPoint Get_logic_point(const TMessage& msg) const;
 };
 
 class TColorimetrie_Dialog_Ancetre : public Taidedlgwindow_mini {
