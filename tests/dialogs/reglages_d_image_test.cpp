@@ -210,6 +210,14 @@ TEST_F(ReglagesDialogues, AClickOnAStripRecomputesThePictureFromTheSource) {
       SendMessageA(GetDlgItem(dlg, id), WM_LBUTTONUP, 0, MAKELPARAM(x, 3));
       platform::run_until_idle();
     };
+    InvalidateRect(dlg, nullptr, FALSE);
+    UpdateWindow(dlg);
+    RECT client{};
+    GetClientRect(dlg, &client);
+    EXPECT_EQ(d.rect_aide.left, client.right - 20) << "the help glyph at the top right";
+    EXPECT_EQ(d.rect_aide.top, 6);
+    EXPECT_EQ(d.rect_aide.right, client.right - 4);
+    EXPECT_EQ(d.rect_aide.bottom, 22);
     cliquer_la_bande(101, 0);  // lightness × 0
     for (COLORREF c : pixels(image->BitMap.get())) EXPECT_EQ(c, 0u);
     EXPECT_TRUE(actif(dlg, 104)) << "a change can be fixed";
