@@ -528,6 +528,17 @@ void TColorimetrie_Dialog_Ancetre::Simultaneted_positionnement_horizontal(std::i
 
 void TColorimetrie_Dialog_Ancetre::WMVSCROLL(TMessage& msg) {
   Taidedlgwindow_mini::WMVSCROLL(msg);
+  Suivre_les_curseurs(msg);
+}
+
+// The abscissa slider lies under the box: it speaks in horizontal-scroll
+// messages, and moves the nodes as the upright one does.
+void TColorimetrie_Dialog_Ancetre::WMHSCROLL(TMessage& msg) {
+  Taidedlgwindow_mini::WMHSCROLL(msg);
+  Suivre_les_curseurs(msg);
+}
+
+void TColorimetrie_Dialog_Ancetre::Suivre_les_curseurs(const TMessage& msg) {
   if (!Allow_modify) return;
   etat_des_courbes = 4;
   const HWND h = HWND(msg.LParam);

@@ -88,6 +88,7 @@ class TColorimetrie_Dialog_Ancetre : public Taidedlgwindow_mini {
   // A close lets the main window announce a selection change.
   void WMSYSCOMMAND(TMessage& msg) override;
   void WMVSCROLL(TMessage& msg) override;
+  void WMHSCROLL(TMessage& msg) override;
   void Simultaneted_positionnement_of_all_the_point_of_ball(std::int32_t position);
   void Simultaneted_positionnement_horizontal(std::int32_t position);
   // The channels the sliders and the picking act on (1..3), all with "3 canaux".
@@ -96,6 +97,10 @@ class TColorimetrie_Dialog_Ancetre : public Taidedlgwindow_mini {
   // Maps the target through the table (the flavours).
   virtual std::int32_t Mapper(const std::int32_t tons[3][257]) = 0;
   virtual void Restaurer() = 0;
+
+ private:
+  // A slider moved (either kind of scroll message): the nodes follow.
+  void Suivre_les_curseurs(const TMessage& msg);
 };
 
 class TColorimetrie_Dialog_Bitmap : public TColorimetrie_Dialog_Ancetre {

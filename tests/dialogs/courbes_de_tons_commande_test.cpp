@@ -21,6 +21,7 @@
 #include "support/canvas.h"  // Toile
 #include "framework/message_box.h"  // LoadString
 #include "framework/wcontrol.h"     // Tcontrol
+#include "platform/win/controls.h"  // SBS_VERT, BM_CLICK
 #include "dialogues_attributs_fixture.h"
 
 namespace {
@@ -94,6 +95,40 @@ TEST_F(CourbesDeTons, EachChannelAndOptionOfTheDialogHasItsHelpBubble) {
   LoadString(6437, t, sizeof t);
   EXPECT_EQ(std::string(t), "[703]Colorimétrie|Simultané : déplacer tous les points à la fois.|");
   SendMessageA(Colorimetrie_dialogue->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
+  pomper();
+}
+
+// The two sliders move the middle nodes of the chosen curves: the upright
+// one their height, the one under the box their abscissa, each as
+// 256 − position; a curve not chosen stays.
+TEST_F(CourbesDeTons, TheSlidersMoveTheMiddleNodesOfTheChosenCurves) {
+  selectionner({poser_une_image()});
+  commande(729);
+  pomper();
+  ASSERT_NE(Colorimetrie_dialogue, nullptr);
+  TColorimetrie_Dialog_Ancetre& d = *Colorimetrie_dialogue;
+  TVisu_Spline& v = *d.Visu_spline;
+  const HWND dlg = d.hwindow;
+  // Red alone.
+  SendMessageA(GetDlgItem(dlg, 501), BM_CLICK, 0, 0);
+  pomper();
+  ASSERT_TRUE(d.Radio_rouge->GetCheck());
+  const TestNode* bleu = v.courbe(3)->elements->noeud(1);
+  const TPoint bleu_avant{bleu->x, bleu->y};
+  const HWND haut = d.Slider_de_positionnement_vertical->hwindow, bas = d.Slider_de_positionnement_horizontal->hwindow;
+  const UINT message_haut = (GetWindowLongA(haut, GWL_STYLE) & SBS_VERT) ? WM_VSCROLL : WM_HSCROLL;
+  const UINT message_bas = (GetWindowLongA(bas, GWL_STYLE) & SBS_VERT) ? WM_VSCROLL : WM_HSCROLL;
+  SendMessageA(dlg, message_haut, MAKEWPARAM(SB_THUMBPOSITION, 156), LPARAM(haut));
+  SendMessageA(dlg, message_bas, MAKEWPARAM(SB_THUMBPOSITION, 176), LPARAM(bas));
+  pomper();
+  for (std::int32_t i : {1, 2}) {
+    EXPECT_EQ(v.courbe(1)->elements->noeud(i)->y, 100) << i;
+    EXPECT_EQ(v.courbe(1)->elements->noeud(i)->x, 80) << i;
+  }
+  EXPECT_EQ(bleu->x, bleu_avant.x);
+  EXPECT_EQ(bleu->y, bleu_avant.y);
+  EXPECT_EQ(etat_des_courbes, 4);
+  SendMessageA(dlg, WM_SYSCOMMAND, SC_CLOSE, 0);
   pomper();
 }
 
