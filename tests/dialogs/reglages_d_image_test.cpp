@@ -460,6 +460,36 @@ TEST_F(ReglagesDialogues, TheRotationWindowsStepButtonsTellTheirKeysWhenThePoint
   status_line_service = avant;
 }
 
+// A press on the dial turns the picture to the pointer's direction, Ctrl
+// snapping to 5 degrees; the scroll bar and the angle text follow.
+TEST_F(ReglagesDialogues, APressOnTheDialTurnsToThePointersDirection) {
+  auto image = image_de(8, 6);
+  TRotation_d_image d(nullptr, image.get(), nullptr);
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    const HWND cadran = GetDlgItem(dlg, 500);
+    RECT r{};
+    GetClientRect(cadran, &r);
+    const int cx = r.right / 2, cy = r.bottom / 2;
+    const int tours = d.tours;
+    // Straight up from the centre, a little to the right: about 84 degrees,
+    // 85 with Ctrl.
+    SendMessageA(cadran, WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, MAKELPARAM(cx + 2, cy - 20));
+    platform::run_until_idle();
+    EXPECT_DOUBLE_EQ(d.rotation->angle, 85);
+    EXPECT_EQ(d.scroll_rotation->GetPosition(), 85);
+    EXPECT_EQ(texte(dlg, 1001), "85.00 °");
+    EXPECT_GT(d.tours, tours);
+    SendMessageA(cadran, WM_MOUSEMOVE, MK_LBUTTON | MK_SHIFT, MAKELPARAM(cx - 20, cy));
+    SendMessageA(cadran, WM_LBUTTONUP, 0, MAKELPARAM(cx - 20, cy));
+    platform::run_until_idle();
+    EXPECT_EQ(d.scroll_rotation->GetPosition(), 180);
+    EXPECT_FALSE(d.rotation->captured);
+    commande(dlg, IDCANCEL);
+  }));
+  d.Execdialog(nullptr);
+}
+
 // Every turn shows its angle in radians in the control centre.
 TEST_F(ReglagesDialogues, EachTurnShowsItsAngleInTheControlCentre) {
   auto image = image_de(8, 6);
