@@ -490,6 +490,47 @@ TEST_F(ReglagesDialogues, APressOnTheDialTurnsToThePointersDirection) {
   d.Execdialog(nullptr);
 }
 
+// The animation runs from its menu's choices, one step of the chosen
+// increment a tick; the step pictures turn by a quarter on a right click
+// and, pressed again while held, step by the fine amount.
+TEST_F(ReglagesDialogues, TheAnimationAndTheStepPicturesTurnByTheirSteps) {
+  auto image = image_de(8, 6);
+  TRotation_d_image d(nullptr, image.get(), nullptr);
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    commande(dlg, 5002);  // "Incrément 5°"
+    EXPECT_EQ(d.timer_step, 5);
+    commande(dlg, 4000);  // "50 ms"
+    EXPECT_TRUE(d.timer_actif);
+    EXPECT_EQ(texte(dlg, 1020), "Stop");
+    EXPECT_TRUE(visible(dlg, 1023)) << "\"Hls\" while the animation runs";
+    d.scroll_rotation->SetPosition(357);
+    SendMessageA(dlg, WM_TIMER, 1020, 0);
+    EXPECT_EQ(d.scroll_rotation->GetPosition(), 2);
+    commande(dlg, 1020);  // stopped
+    EXPECT_FALSE(d.timer_actif);
+    EXPECT_EQ(texte(dlg, 1020), "Timer");
+    EXPECT_FALSE(visible(dlg, 1023));
+    // The step pictures, with the options shown.
+    cliquer(dlg, 1022);
+    auto milieu = [](const TRect& r) { return MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2); };
+    SendMessageA(dlg, WM_RBUTTONDOWN, MK_RBUTTON, milieu(d.rect_up));
+    EXPECT_NEAR(d.Get_angle_degree(), 92, 1e-9);
+    SendMessageA(dlg, WM_RBUTTONDOWN, MK_RBUTTON, milieu(d.rect_down));
+    SendMessageA(dlg, WM_RBUTTONDOWN, MK_RBUTTON, milieu(d.rect_down));
+    EXPECT_NEAR(d.Get_angle_degree(), 272, 1e-9) << "2 − 90 + 360";
+    SendMessageA(dlg, WM_LBUTTONDOWN, MK_LBUTTON, milieu(d.rect_up));
+    EXPECT_TRUE(d.bool_down);
+    SendMessageA(dlg, WM_LBUTTONDOWN, MK_LBUTTON, milieu(d.rect_up));  // pressed again: "+"
+    platform::run_until_idle();
+    EXPECT_NEAR(d.Get_angle_degree(), 272.1, 1e-9);
+    SendMessageA(dlg, WM_LBUTTONUP, 0, milieu(d.rect_up));
+    EXPECT_FALSE(d.bool_down);
+    commande(dlg, IDCANCEL);
+  }));
+  d.Execdialog(nullptr);
+}
+
 // Every turn shows its angle in radians in the control centre.
 TEST_F(ReglagesDialogues, EachTurnShowsItsAngleInTheControlCentre) {
   auto image = image_de(8, 6);
