@@ -23,6 +23,7 @@
 #include "framework/wbase.h"        // Twindow: the rotation's owner
 #include "ligne_d_etat_temoin.h"  // MessagesDeLaLigneDEtat
 #include "model/font_ob2.h"
+#include "model/guides.h"  // Tcollec_guide, T_Angle_Guide
 #include "model/noeuds_chemin.h"
 #include "model/tforme_dessin.h"
 #include "platform/vcl/graphics.h"
@@ -529,6 +530,44 @@ TEST_F(ReglagesDialogues, TheAnimationAndTheStepPicturesTurnByTheirSteps) {
     commande(dlg, IDCANCEL);
   }));
   d.Execdialog(nullptr);
+}
+
+// OK with the guides asked (and the picture and frame adapted) lays four
+// angular guides along the turned picture's edges.
+TEST_F(ReglagesDialogues, OkLaysFourAngularGuidesAlongTheTurnedPicture) {
+  auto image = image_de(8, 6);
+  Tcollec_guide guides;
+  TRotation_d_image d(nullptr, image.get(), &guides);
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    for (Tcheckbox* c : {d.check_placer_des_guides_angulaires, d.check_Augmenter_la_taille_de_l_image,
+                         d.check_Adapter_la_taille_du_cadre})
+      c->SetCheck(-1);
+    commande(dlg, 2090);  // "90°"
+    commande(dlg, IDOK);
+  }));
+  d.Execdialog(nullptr);
+  ASSERT_EQ(guides.count(), 4);
+  const TRect& r = image->rect;
+  const std::int32_t cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+  // Quarter turn: the first two guides run at 90° through the centre ± h/2
+  // across, the last two at 180° through the centre ± w/2 up and down.
+  const double h2 = (d.ancien_rectangle.bottom - d.ancien_rectangle.top) / 2.0;
+  const double w2 = (d.ancien_rectangle.right - d.ancien_rectangle.left) / 2.0;
+  const struct {
+    double x, y, angle;
+  } attendu[] = {{cx - h2, double(cy), std::numbers::pi / 2},
+                 {cx + h2, double(cy), std::numbers::pi / 2},
+                 {double(cx), cy - w2, std::numbers::pi},
+                 {double(cx), cy + w2, std::numbers::pi}};
+  for (int i = 0; i < 4; ++i) {
+    auto* g = dynamic_cast<T_Angle_Guide*>(guides.at(i));
+    ASSERT_NE(g, nullptr);
+    EXPECT_NEAR(g->x, attendu[i].x, 1) << i;
+    EXPECT_NEAR(g->y, attendu[i].y, 1) << i;
+    EXPECT_NEAR(g->angle, attendu[i].angle, 1e-9) << i;
+  }
+  guides.FreeAll();
 }
 
 // Every turn shows its angle in radians in the control centre.
