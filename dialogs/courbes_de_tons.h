@@ -89,6 +89,8 @@ class TColorimetrie_Dialog_Ancetre : public Taidedlgwindow_mini {
   void WMSYSCOMMAND(TMessage& msg) override;
   void WMVSCROLL(TMessage& msg) override;
   void WMHSCROLL(TMessage& msg) override;
+  // Cancel gives the source back and the dialog stays for more changes.
+  bool Annuler_ferme_le_dialogue() override { return false; }
   void Simultaneted_positionnement_of_all_the_point_of_ball(std::int32_t position);
   void Simultaneted_positionnement_horizontal(std::int32_t position);
   // The channels the sliders and the picking act on (1..3), all with "3 canaux".

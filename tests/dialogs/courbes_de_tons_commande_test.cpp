@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "bitmap/forme_bitmap.h"
 #include "dialogs/courbes_de_tons.h"
@@ -130,6 +131,39 @@ TEST_F(CourbesDeTons, TheSlidersMoveTheMiddleNodesOfTheChosenCurves) {
   EXPECT_EQ(etat_des_courbes, 4);
   SendMessageA(dlg, WM_SYSCOMMAND, SC_CLOSE, 0);
   pomper();
+}
+
+// "Annuler" gives back the picture of the opening and keeps the dialog;
+// the close box then records one step.
+TEST_F(CourbesDeTons, CancelGivesThePictureBackAndTheDialogStays) {
+  const std::int32_t i = poser_une_image();
+  selectionner({i});
+  auto* image = static_cast<Tforme_TBitMap*>(actif().forme(i));
+  auto lire = [&] {
+    TFastBitmap2 f;
+    f.Copy(image->BitMap.get());
+    std::vector<COLORREF> v;
+    for (int y = 0; y < f.H; ++y)
+      for (int x = 0; x < f.W; ++x) v.push_back(f.GetPixel(x, y));
+    return v;
+  };
+  const auto avant = lire();
+  commande(729);
+  pomper();
+  ASSERT_NE(Colorimetrie_dialogue, nullptr);
+  const HWND dlg = Colorimetrie_dialogue->hwindow;
+  SendMessageA(dlg, WM_COMMAND, 401, 0);  // "Négatif"
+  pomper();
+  EXPECT_NE(lire(), avant);
+  SendMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
+  pomper();
+  EXPECT_EQ(lire(), avant);
+  ASSERT_NE(Colorimetrie_dialogue, nullptr);
+  EXPECT_TRUE(IsWindowVisible(dlg)) << "Cancel keeps the dialog";
+  const std::int32_t pas = etapes();
+  SendMessageA(dlg, WM_SYSCOMMAND, SC_CLOSE, 0);
+  pomper();
+  EXPECT_EQ(etapes(), pas + 1);
 }
 
 // The box answers the pointer as the user moves it: a node is found within
