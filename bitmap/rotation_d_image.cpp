@@ -214,7 +214,7 @@ TRotation_d_image::TRotation_d_image(TWinbase* owner, Tforme_TBitMap* image, Tco
   check_5_passage_par_pixels_ecrit_par_db = new Tcheckbox(this, 1015, 0);
   check_anti_crenaux = new Tcheckbox(this, 1027, 0);
   num_edit_the_modulation = new TNumEdit_plus_moins(this, 1012, 4, 0, 1000, 0);
-  num_Show_execution_time = new Tstatic(this, 502, 0);
+  num_Show_execution_time = new Tedit(this, 502, 16, 0);
   inter_color = new Tcolor_button_interface(this, 1009);
   color = new Tcolor_button(this, 1002, 0);
   rotation = new TRotation_visu(this, 500);
@@ -618,10 +618,20 @@ void TRotation_d_image::WMRButtonDown(TMessage& msg) {
 
 void TRotation_d_image::WMMousemove(TMessage& msg) {
   ThelpDialog::WMMousemove(msg);
-  POINT p{std::int16_t(LOWORD(msg.LParam)), std::int16_t(HIWORD(msg.LParam))};
-  ClientToScreen(hwindow, &p);
-  const HWND sous = WindowFromPoint(p);
-  const std::int32_t id = sous != nullptr && sous != hwindow ? GetDlgCtrlID(sous) : 0;
+  // Over the window itself, away from its buttons.
+  Montrer_l_aide_du_bouton(0);
+}
+
+void TRotation_d_image::WMSetcursor(TMessage& msg) {
+  ThelpDialog::WMSetcursor(msg);
+  // The pointer over a button moves that button, not the window: the
+  // window hears of it through the cursor question its children pass up.
+  const HWND sous = reinterpret_cast<HWND>(msg.WParam);
+  if (HIWORD(msg.LParam) == WM_MOUSEMOVE && sous != nullptr && sous != hwindow)
+    Montrer_l_aide_du_bouton(GetDlgCtrlID(sous));
+}
+
+void TRotation_d_image::Montrer_l_aide_du_bouton(std::int32_t id) {
   if (id == 1004 || id == 1005) {
     RECT r{};
     GetClientRect(Unit_status::Fenetre(), &r);

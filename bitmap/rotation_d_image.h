@@ -81,7 +81,7 @@ class TRotation_d_image : public ThelpDialog {
       *check_ajouter_un_gradian_radial, *check_ajouter_un_gradian_lineaire, *check_5_passage_par_pixels_ecrit_par_db,
       *check_anti_crenaux;
   TNumEdit_plus_moins* num_edit_the_modulation;
-  Tstatic* num_Show_execution_time;
+  Tedit* num_Show_execution_time;  // the last turn's milliseconds
   Tcolor_degra_button* inter_color;
   Tcolor_degra_button* color;
   TRotation_visu* rotation;
@@ -112,6 +112,7 @@ class TRotation_d_image : public ThelpDialog {
   void WMLBUTTONUP(TMessage& msg) override;
   void WMRButtonDown(TMessage& msg) override;
   void WMMousemove(TMessage& msg) override;
+  void WMSetcursor(TMessage& msg) override;
   void WMKeyDown(TMessage&) override {}
   void Ok() override;
 
@@ -133,6 +134,8 @@ class TRotation_d_image : public ThelpDialog {
   void Placer_les_guides();
 
  private:
+  // The status line's hint for the button `id` under the pointer (0: none).
+  void Montrer_l_aide_du_bouton(std::int32_t id);
   void tourner_a_la_position();
   void regles_d_activation();
   void montrer_l_angle(double degres, int decimales);

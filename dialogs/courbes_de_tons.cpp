@@ -122,6 +122,14 @@ void TVisu_Spline::Recalculer() {
   for (std::int32_t c = 1; c <= 3; ++c) courbe(c)->calcul();
 }
 
+void TVisu_Spline::initialisation_positif() {
+  const double w = largeur, h = hauteur;
+  Commencer(0, 0);
+  ajoute_aux_courbes(rnd(w / 3), rnd(h / 3));
+  ajoute_aux_courbes(rnd(2 * w / 3), rnd(2 * h / 3));
+  ajoute_aux_courbes(largeur, hauteur);
+}
+
 void TVisu_Spline::Preset(std::int32_t id) {
   const double w = largeur, h = hauteur;
   auto bouger_milieu = [&](std::int32_t dy) {
@@ -130,7 +138,7 @@ void TVisu_Spline::Preset(std::int32_t id) {
         if (TestNode* n = courbe(c)->elements->noeud(i)) n->y = std::clamp(n->y + dy, 0, hauteur);
   };
   switch (id) {
-    case 400: Commencer(0, 0), ajoute_aux_courbes(rnd(w / 3), rnd(h / 3)), ajoute_aux_courbes(rnd(2 * w / 3), rnd(2 * h / 3)), ajoute_aux_courbes(largeur, hauteur); break;
+    case 400: initialisation_positif(); break;
     case 401: Commencer(largeur, 0), ajoute_aux_courbes(rnd(2 * w / 3), rnd(h / 3)), ajoute_aux_courbes(rnd(w / 3), rnd(2 * h / 3)), ajoute_aux_courbes(0, hauteur); break;
     case 402: Commencer(largeur, 0), ajoute_aux_courbes(0, rnd(h / 3)), ajoute_aux_courbes(largeur, rnd(2 * h / 3)), ajoute_aux_courbes(0, hauteur); break;
     case 403:
@@ -241,7 +249,7 @@ TestNode* noeud_sous(elementlist* e, const TPoint& p) {
 
 }  // namespace
 
-TPoint TVisu_Spline::logique(const TMessage& msg) const {
+TPoint TVisu_Spline::Get_logic_point(const TMessage& msg) const {
   RECT r{};
   if (hwindow != nullptr) GetClientRect(hwindow, &r);
   const std::int32_t x = std::int16_t(LOWORD(msg.LParam)), y = std::int16_t(HIWORD(msg.LParam));
@@ -249,7 +257,7 @@ TPoint TVisu_Spline::logique(const TMessage& msg) const {
 }
 
 void TVisu_Spline::WMLBUTTONDOWN(TMessage& msg) {
-  const TPoint p = logique(msg);
+  const TPoint p = Get_logic_point(msg);
   un_select_deplacement = nullptr;
   for (std::int32_t c = 1; c <= 3 && un_select_deplacement == nullptr; ++c) {
     if (!dialogue_->canal_choisi(c)) continue;
@@ -267,7 +275,7 @@ void TVisu_Spline::WMMousemove(TMessage& msg) {
   on_this_plot = false;
   if (un_select_deplacement != nullptr) {
     SetCursor(Curseur_du_programme("CURSOR_MOVESMALL"));
-    Deplacer(logique(msg), dialogue_->check_synchrone->GetCheck(), dialogue_->check_simultaner->GetCheck());
+    Deplacer(Get_logic_point(msg), dialogue_->check_synchrone->GetCheck(), dialogue_->check_simultaner->GetCheck());
     if (hwindow != nullptr) InvalidateRect(hwindow, nullptr, FALSE);
     Appliquer_le_calcul();
     return;
@@ -520,6 +528,17 @@ void TColorimetrie_Dialog_Ancetre::Simultaneted_positionnement_horizontal(std::i
 
 void TColorimetrie_Dialog_Ancetre::WMVSCROLL(TMessage& msg) {
   Taidedlgwindow_mini::WMVSCROLL(msg);
+  Suivre_les_curseurs(msg);
+}
+
+// The abscissa slider lies under the box: it speaks in horizontal-scroll
+// messages, and moves the nodes as the upright one does.
+void TColorimetrie_Dialog_Ancetre::WMHSCROLL(TMessage& msg) {
+  Taidedlgwindow_mini::WMHSCROLL(msg);
+  Suivre_les_curseurs(msg);
+}
+
+void TColorimetrie_Dialog_Ancetre::Suivre_les_curseurs(const TMessage& msg) {
   if (!Allow_modify) return;
   etat_des_courbes = 4;
   const HWND h = HWND(msg.LParam);

@@ -52,6 +52,8 @@ class TVisu_Spline : public Tbutton {
   void Commencer(std::int32_t x, std::int32_t y);
   void ajoute_aux_courbes(std::int32_t x, std::int32_t y);
   void Recalculer();
+  // The "Positif" nodes: the diagonal from (0, 0) to (w, h) through its thirds.
+  void initialisation_positif();
   // A preset (400 .. 409).
   void Preset(std::int32_t id);
   // Moves the held node to box point p (nodes 0 and 3 keep their x), with
@@ -65,7 +67,8 @@ class TVisu_Spline : public Tbutton {
 
  private:
   TColorimetrie_Dialog_Ancetre* dialogue_;
-  TPoint logique(const TMessage& msg) const;
+  // The message's pointer in box points (origin bottom left, y up).
+  TPoint Get_logic_point(const TMessage& msg) const;
 };
 
 class TColorimetrie_Dialog_Ancetre : public Taidedlgwindow_mini {
@@ -85,6 +88,9 @@ class TColorimetrie_Dialog_Ancetre : public Taidedlgwindow_mini {
   // A close lets the main window announce a selection change.
   void WMSYSCOMMAND(TMessage& msg) override;
   void WMVSCROLL(TMessage& msg) override;
+  void WMHSCROLL(TMessage& msg) override;
+  // Cancel gives the source back and the dialog stays for more changes.
+  bool Annuler_ferme_le_dialogue() override { return false; }
   void Simultaneted_positionnement_of_all_the_point_of_ball(std::int32_t position);
   void Simultaneted_positionnement_horizontal(std::int32_t position);
   // The channels the sliders and the picking act on (1..3), all with "3 canaux".
@@ -93,6 +99,10 @@ class TColorimetrie_Dialog_Ancetre : public Taidedlgwindow_mini {
   // Maps the target through the table (the flavours).
   virtual std::int32_t Mapper(const std::int32_t tons[3][257]) = 0;
   virtual void Restaurer() = 0;
+
+ private:
+  // A slider moved (either kind of scroll message): the nodes follow.
+  void Suivre_les_curseurs(const TMessage& msg);
 };
 
 class TColorimetrie_Dialog_Bitmap : public TColorimetrie_Dialog_Ancetre {

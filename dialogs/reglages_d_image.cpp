@@ -370,7 +370,7 @@ void TDivadudidivDialog::Placer_la_bulle_d_aide(HDC dc) {
 }
 
 void TDivadudidivDialog::_Paint(HDC dc) {
-  Placer_la_bulle_d_aide(dc);
+  // The help glyph is already drawn: the framework places it before this.
   if (bool_une_modification) peindre_la_couleur(dc);
 }
 

@@ -101,7 +101,7 @@ class TDivadudidivDialog : public ThelpDialog {
   void _Paint(HDC dc) override;
   // Applies strip `quoi` (0 hue, 1 lightness, 2 saturation) at value v.
   void Appliquer(std::int32_t quoi, std::int32_t v);
-  void Placer_la_bulle_d_aide(HDC dc);
+  void Placer_la_bulle_d_aide(HDC dc) override;
 
  private:
   void peindre_la_couleur(HDC dc);

@@ -527,7 +527,7 @@ INT_PTR commande(HWND dialogue, TWinbase* o, TMessage& m) {
         return 0;
       case IDCANCEL:
         if (d != nullptr) d->Cancel();
-        EndDialog(dialogue, IDCANCEL);
+        if (d == nullptr || d->Annuler_ferme_le_dialogue()) EndDialog(dialogue, IDCANCEL);
         return 0;
       case 999:
         o->call_help_content();

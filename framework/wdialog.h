@@ -72,6 +72,9 @@ class TAnc_Dialog : public TWinbase {
   // ---- new virtual operations ----
   virtual void _Paint(HDC dc);  // nothing: a hook for derived dialogs
   virtual void Cancel();        // nothing
+  // Whether Cancel (command 2, Escape) ends the dialog after Cancel ran:
+  // true; a dialog whose Cancel only takes its changes back says false.
+  virtual bool Annuler_ferme_le_dialogue() { return true; }
   // rect_help := (client right - 20, 6, client right - 2, 28) and the help
   // tip drawn at its top-left corner, not highlighted.
   virtual void Placer_la_bulle_d_aide(HDC dc);

@@ -684,21 +684,15 @@ void TCreateColorDialog::WMSet_Painture_Control(TMessage& msg) {
 Trec_centre_on_plot Rec_centre_on_plot;
 COLORREF couleur_sur_les_centres = 0x0000FF;
 
-namespace {
-class Tcouleur_sur_les_centres : public Tcolor_degra_button {
- public:
-  using Tcolor_degra_button::Tcolor_degra_button;
-  COLORREF get_color() override { return couleur_sur_les_centres; }
-};
-}  // namespace
+COLORREF TCenter_button::get_color() { return couleur_sur_les_centres; }
 
 TCentre_On_Plot::TCentre_On_Plot(TWinbase* owner) : ThelpDialog(owner, 1794, 0) {
-  new Tradiobutton(this, 1000, 0);
-  new Tradiobutton(this, 1001, 0);
-  new Tradiobutton(this, 1004, 0);
+  radio_mini_guide = new Tradiobutton(this, 1000, 0);
+  radio_Placer_des_guides = new Tradiobutton(this, 1001, 0);
+  radio_placer_des_lignes = new Tradiobutton(this, 1004, 0);
   check_en_couleur = new Tcheckbox(this, 1002, 0);
   check_multicouleur = new Tcheckbox(this, 1003, 0);
-  color = new Tcouleur_sur_les_centres(this, 1005, 0);
+  color = new TCenter_button(this, 1005, 0);
   TransferBuffer = &Rec_centre_on_plot;
 }
 

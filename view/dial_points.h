@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/color_button.h"  // Tcolor_degra_button
 #include "framework/help_dialogs.h"  // TaideDialog
 #include "platform/base/types.h"      // LongBool, COLORREF, TPoint
 
@@ -175,15 +176,25 @@ extern COLORREF couleur_sur_les_centres;
 // Template DO_CENTER (string 1794). "En couleur" and "Multi-couleur"
 // exclude each other (a click on either clears the other, whatever its own
 // new state); the colour button shows only without "Multi-couleur".
+// The mark colour's button: it shows `couleur_sur_les_centres`.
+class TCenter_button : public Tcolor_degra_button {
+ public:
+  using Tcolor_degra_button::Tcolor_degra_button;
+  COLORREF get_color() override;
+};
+
 class TCentre_On_Plot : public ThelpDialog {
  public:
   explicit TCentre_On_Plot(TWinbase* owner);
   void Setupwindow() override;
   void WMCOMMAND(TMessage& msg) override;
   void WMSet_Painture_Control(TMessage& msg) override;
+  Tradiobutton* radio_mini_guide = nullptr;
+  Tradiobutton* radio_Placer_des_guides = nullptr;
+  Tradiobutton* radio_placer_des_lignes = nullptr;
   Tcheckbox* check_en_couleur = nullptr;
   Tcheckbox* check_multicouleur = nullptr;
-  Tcolor_degra_button* color = nullptr;
+  TCenter_button* color = nullptr;
 };
 
 class TCalque;

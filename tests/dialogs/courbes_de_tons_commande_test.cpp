@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "bitmap/forme_bitmap.h"
 #include "dialogs/courbes_de_tons.h"
@@ -19,6 +20,9 @@
 #include "foundation/u_fast_bitmap.h"
 #include "platform/vcl/graphics.h"
 #include "support/canvas.h"  // Toile
+#include "framework/message_box.h"  // LoadString
+#include "framework/wcontrol.h"     // Tcontrol
+#include "platform/win/controls.h"  // SBS_VERT, BM_CLICK
 #include "dialogues_attributs_fixture.h"
 
 namespace {
@@ -66,6 +70,98 @@ TEST_F(CourbesDeTons, TheLastSelectedElementDecidesTheFlavour) {
   EXPECT_EQ(static_cast<TColorimetrie_Dialog_Bitmap*>(Colorimetrie_dialogue)->une_image, actif().forme(image));
   const std::int32_t pas = etapes();
   SendMessageA(Colorimetrie_dialogue->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
+  pomper();
+  EXPECT_EQ(etapes(), pas + 1);
+}
+
+// Every channel radio and check box of the dialog has its bubble text.
+TEST_F(CourbesDeTons, EachChannelAndOptionOfTheDialogHasItsHelpBubble) {
+  selectionner({poser_une_image()});
+  commande(729);
+  pomper();
+  ASSERT_NE(Colorimetrie_dialogue, nullptr);
+  const TColorimetrie_Dialog_Ancetre& d = *Colorimetrie_dialogue;
+  const struct {
+    const Tcontrol* c;
+    std::int32_t aide;
+  } cas[] = {{d.radio_tous, 6367}, {d.Radio_rouge, 6364}, {d.radio_vert, 6365}, {d.radio_bleu, 6366},
+             {d.Check_graduation, 6368}, {d.check_synchrone, 6436}, {d.check_simultaner, 6437}};
+  for (const auto& k : cas) {
+    EXPECT_EQ(k.c->son_help, k.aide);
+    char t[256] = {};
+    EXPECT_GT(LoadString(std::uint16_t(k.c->son_help), t, sizeof t), 0) << k.aide;
+    EXPECT_EQ(std::string(t).rfind("[703]Colorimétrie|", 0), 0u) << t;
+  }
+  char t[256] = {};
+  LoadString(6437, t, sizeof t);
+  EXPECT_EQ(std::string(t), "[703]Colorimétrie|Simultané : déplacer tous les points à la fois.|");
+  SendMessageA(Colorimetrie_dialogue->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
+  pomper();
+}
+
+// The two sliders move the middle nodes of the chosen curves: the upright
+// one their height, the one under the box their abscissa, each as
+// 256 − position; a curve not chosen stays.
+TEST_F(CourbesDeTons, TheSlidersMoveTheMiddleNodesOfTheChosenCurves) {
+  selectionner({poser_une_image()});
+  commande(729);
+  pomper();
+  ASSERT_NE(Colorimetrie_dialogue, nullptr);
+  TColorimetrie_Dialog_Ancetre& d = *Colorimetrie_dialogue;
+  TVisu_Spline& v = *d.Visu_spline;
+  const HWND dlg = d.hwindow;
+  // Red alone.
+  SendMessageA(GetDlgItem(dlg, 501), BM_CLICK, 0, 0);
+  pomper();
+  ASSERT_TRUE(d.Radio_rouge->GetCheck());
+  const TestNode* bleu = v.courbe(3)->elements->noeud(1);
+  const TPoint bleu_avant{bleu->x, bleu->y};
+  const HWND haut = d.Slider_de_positionnement_vertical->hwindow, bas = d.Slider_de_positionnement_horizontal->hwindow;
+  const UINT message_haut = (GetWindowLongA(haut, GWL_STYLE) & SBS_VERT) ? WM_VSCROLL : WM_HSCROLL;
+  const UINT message_bas = (GetWindowLongA(bas, GWL_STYLE) & SBS_VERT) ? WM_VSCROLL : WM_HSCROLL;
+  SendMessageA(dlg, message_haut, MAKEWPARAM(SB_THUMBPOSITION, 156), LPARAM(haut));
+  SendMessageA(dlg, message_bas, MAKEWPARAM(SB_THUMBPOSITION, 176), LPARAM(bas));
+  pomper();
+  for (std::int32_t i : {1, 2}) {
+    EXPECT_EQ(v.courbe(1)->elements->noeud(i)->y, 100) << i;
+    EXPECT_EQ(v.courbe(1)->elements->noeud(i)->x, 80) << i;
+  }
+  EXPECT_EQ(bleu->x, bleu_avant.x);
+  EXPECT_EQ(bleu->y, bleu_avant.y);
+  EXPECT_EQ(etat_des_courbes, 4);
+  SendMessageA(dlg, WM_SYSCOMMAND, SC_CLOSE, 0);
+  pomper();
+}
+
+// "Annuler" gives back the picture of the opening and keeps the dialog;
+// the close box then records one step.
+TEST_F(CourbesDeTons, CancelGivesThePictureBackAndTheDialogStays) {
+  const std::int32_t i = poser_une_image();
+  selectionner({i});
+  auto* image = static_cast<Tforme_TBitMap*>(actif().forme(i));
+  auto lire = [&] {
+    TFastBitmap2 f;
+    f.Copy(image->BitMap.get());
+    std::vector<COLORREF> v;
+    for (int y = 0; y < f.H; ++y)
+      for (int x = 0; x < f.W; ++x) v.push_back(f.GetPixel(x, y));
+    return v;
+  };
+  const auto avant = lire();
+  commande(729);
+  pomper();
+  ASSERT_NE(Colorimetrie_dialogue, nullptr);
+  const HWND dlg = Colorimetrie_dialogue->hwindow;
+  SendMessageA(dlg, WM_COMMAND, 401, 0);  // "Négatif"
+  pomper();
+  EXPECT_NE(lire(), avant);
+  SendMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
+  pomper();
+  EXPECT_EQ(lire(), avant);
+  ASSERT_NE(Colorimetrie_dialogue, nullptr);
+  EXPECT_TRUE(IsWindowVisible(dlg)) << "Cancel keeps the dialog";
+  const std::int32_t pas = etapes();
+  SendMessageA(dlg, WM_SYSCOMMAND, SC_CLOSE, 0);
   pomper();
   EXPECT_EQ(etapes(), pas + 1);
 }

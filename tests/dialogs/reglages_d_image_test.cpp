@@ -23,6 +23,7 @@
 #include "framework/wbase.h"        // Twindow: the rotation's owner
 #include "ligne_d_etat_temoin.h"  // MessagesDeLaLigneDEtat
 #include "model/font_ob2.h"
+#include "model/guides.h"  // Tcollec_guide, T_Angle_Guide
 #include "model/noeuds_chemin.h"
 #include "model/tforme_dessin.h"
 #include "platform/vcl/graphics.h"
@@ -196,6 +197,45 @@ TEST_F(ReglagesDialogues, TheChromeDialogWorksFromItsSourceAndItsButtonsMoveIt) 
   EXPECT_EQ(chrome::Position_a_pas(101, 200), 100) << "Shift: steps of 2.5 %";
 }
 
+// A click on a strip tells the dialog its value, which recomputes the
+// picture from the source: the lightness strip's left end makes it black,
+// a click on the hue strip then starts again from the source.
+TEST_F(ReglagesDialogues, AClickOnAStripRecomputesThePictureFromTheSource) {
+  auto image = image_de(12, 8);
+  const auto avant = pixels(image->BitMap.get());
+  chrome::TDivadudidivDialog d(nullptr, image.get());
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    auto cliquer_la_bande = [&](int id, int x) {
+      SendMessageA(GetDlgItem(dlg, id), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, 3));
+      SendMessageA(GetDlgItem(dlg, id), WM_LBUTTONUP, 0, MAKELPARAM(x, 3));
+      platform::run_until_idle();
+    };
+    InvalidateRect(dlg, nullptr, FALSE);
+    UpdateWindow(dlg);
+    RECT client{};
+    GetClientRect(dlg, &client);
+    EXPECT_EQ(d.rect_aide.left, client.right - 20) << "the help glyph at the top right";
+    EXPECT_EQ(d.rect_aide.top, 6);
+    EXPECT_EQ(d.rect_aide.right, client.right - 4);
+    EXPECT_EQ(d.rect_aide.bottom, 22);
+    cliquer_la_bande(101, 0);  // lightness × 0
+    for (COLORREF c : pixels(image->BitMap.get())) EXPECT_EQ(c, 0u);
+    EXPECT_TRUE(actif(dlg, 104)) << "a change can be fixed";
+    EXPECT_DOUBLE_EQ(d.lumiere, 0.0);
+    RECT r{};
+    GetClientRect(GetDlgItem(dlg, 100), &r);
+    cliquer_la_bande(100, r.right);  // 360 degrees: the hue of the source
+    EXPECT_EQ(d.teinte, 360);
+    const auto apres = pixels(image->BitMap.get());
+    ASSERT_EQ(apres.size(), avant.size());
+    for (std::size_t i = 0; i < avant.size(); ++i)
+      EXPECT_LE(std::abs(int(GetRValue(apres[i])) - int(GetRValue(avant[i]))), 1) << i;
+    commande(dlg, IDOK);
+  }));
+  d.Execdialog(nullptr);
+}
+
 // ---- threshold -----------------------------------------------------------------------------------
 
 TEST_F(ReglagesDialogues, TheThresholdPreviewsAndCancelRestores) {
@@ -215,6 +255,67 @@ TEST_F(ReglagesDialogues, TheThresholdPreviewsAndCancelRestores) {
   platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
   d.Execdialog(nullptr);
   EXPECT_EQ(pixels(image->BitMap.get()), avant);
+}
+
+// The threshold answers its controls as the user works them: the scroll
+// bar's messages rewrite the percent and preview from the picture of the
+// opening, "Revenir" gives that picture back and keeps the dialog open.
+TEST_F(ReglagesDialogues, TheThresholdFollowsItsScrollBarAndRevenirKeepsTheDialogOpen) {
+  auto image = image_de(16, 9);
+  const auto avant = pixels(image->BitMap.get());
+  TAjuster_avec_seuil d(nullptr, image.get());
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    const HWND barre = GetDlgItem(dlg, 100);
+    SendMessageA(dlg, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 90), LPARAM(barre));
+    EXPECT_EQ(texte(dlg, 101), "90%");
+    const auto a_90 = pixels(image->BitMap.get());
+    EXPECT_NE(a_90, avant);
+    SendMessageA(dlg, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 90), LPARAM(barre));
+    EXPECT_EQ(pixels(image->BitMap.get()), a_90) << "each computation starts from the opening";
+    commande(dlg, 1003);  // "Revenir"
+    EXPECT_EQ(pixels(image->BitMap.get()), avant);
+    EXPECT_TRUE(IsWindow(dlg));
+    cliquer(dlg, 1002);  // "Essayer"
+    EXPECT_EQ(pixels(image->BitMap.get()), a_90);
+    commande(dlg, IDOK);
+  }));
+  EXPECT_EQ(d.Execdialog(nullptr), IDOK);
+  EXPECT_NE(pixels(image->BitMap.get()), avant) << "OK keeps the last computed picture";
+}
+
+// ---- bands -----------------------------------------------------------------------------------
+
+// The bands are drawn on OK only, with the counts the scroll bars show.
+TEST_F(ReglagesDialogues, TheBandsAreDrawnOnOkWithTheCountsShownAndCancelDrawsNothing) {
+  for (const int bouton : {IDCANCEL, IDOK}) {
+    SCOPED_TRACE(bouton);
+    auto image = image_de(10, 8);
+    const auto avant = pixels(image->BitMap.get());
+    TRay_Bitmap_Dialog d(nullptr, image.get());
+    platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+      platform::run_until_idle();
+      EXPECT_EQ(texte(dlg, 1100), "10");
+      EXPECT_EQ(texte(dlg, 1101), "10");
+      SendMessageA(dlg, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 1), LPARAM(GetDlgItem(dlg, 1000)));
+      SendMessageA(dlg, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 1), LPARAM(GetDlgItem(dlg, 1001)));
+      EXPECT_EQ(texte(dlg, 1100), "1");
+      EXPECT_EQ(texte(dlg, 1101), "1");
+      cliquer(dlg, 1003);  // "Inversion de la couleur"
+      EXPECT_EQ(pixels(image->BitMap.get()), avant) << "nothing is drawn before OK";
+      commande(dlg, bouton);
+    }));
+    d.Execdialog(nullptr);
+    TFastBitmap2 f;
+    f.Copy(image->BitMap.get());
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 10; ++x) {
+        const COLORREF a = avant[std::size_t(y * 10 + x)];
+        // One band along the left edge, one along the top; they cross at (0, 0).
+        const bool inverse = bouton == IDOK && ((x == 0) != (y == 0));
+        EXPECT_EQ(f.GetPixel(x, y), inverse ? (a ^ 0xFFFFFFu) : a) << x << "," << y;
+      }
+  }
 }
 
 // ---- inlay -----------------------------------------------------------------------------------------
@@ -324,6 +425,151 @@ TEST_F(ReglagesDialogues, TheRotationWindowsStepsAndOptionsFollowTheirRules) {
   EXPECT_EQ(image->BitMap->Height(), 6);
 }
 
+// The pointer over "Plus 5°" or "+" tells the keys on the status line: the
+// button under the pointer passes the cursor question up to the window.
+TEST_F(ReglagesDialogues, TheRotationWindowsStepButtonsTellTheirKeysWhenThePointerIsOverThem) {
+  auto image = image_de(8, 6);
+  MessagesDeLaLigneDEtat ligne;
+  TStatus_line_service* avant = status_line_service;
+  status_line_service = &ligne;
+  TRotation_d_image d(nullptr, image.get(), nullptr);
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    auto survoler = [&](int id) {
+      const HWND b = GetDlgItem(dlg, id);
+      SendMessageA(b, WM_SETCURSOR, WPARAM(b), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    };
+    const std::string pas =
+        "Maintenez la touche Ctrl pour obtenir une rotation 1° et avec la touche Majuscule pour obtenir une rotation 10°";
+    const std::string fin =
+        "Maintenez la touche Ctrl pour obtenir une rotation de 0.25° avec la touche Majuscule et la touche Ctrl 0.05°";
+    const struct {
+      int id;
+      const std::string& texte;
+    } cas[] = {{1004, pas}, {1005, pas}, {1025, fin}, {1026, fin}};
+    for (const auto& c : cas) {
+      ligne.affiche.clear();
+      survoler(c.id);
+      EXPECT_EQ(ligne.affiche, c.texte) << c.id << " (a status line narrower than 1200 pixels)";
+    }
+    ligne.affiche.clear();
+    survoler(3001);  // "0°": no hint
+    EXPECT_EQ(ligne.affiche, "");
+    commande(dlg, IDCANCEL);
+  }));
+  d.Execdialog(nullptr);
+  status_line_service = avant;
+}
+
+// A press on the dial turns the picture to the pointer's direction, Ctrl
+// snapping to 5 degrees; the scroll bar and the angle text follow.
+TEST_F(ReglagesDialogues, APressOnTheDialTurnsToThePointersDirection) {
+  auto image = image_de(8, 6);
+  TRotation_d_image d(nullptr, image.get(), nullptr);
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    const HWND cadran = GetDlgItem(dlg, 500);
+    RECT r{};
+    GetClientRect(cadran, &r);
+    const int cx = r.right / 2, cy = r.bottom / 2;
+    const int tours = d.tours;
+    // Straight up from the centre, a little to the right: about 84 degrees,
+    // 85 with Ctrl.
+    SendMessageA(cadran, WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, MAKELPARAM(cx + 2, cy - 20));
+    platform::run_until_idle();
+    EXPECT_DOUBLE_EQ(d.rotation->angle, 85);
+    EXPECT_EQ(d.scroll_rotation->GetPosition(), 85);
+    EXPECT_EQ(texte(dlg, 1001), "85.00 °");
+    EXPECT_GT(d.tours, tours);
+    SendMessageA(cadran, WM_MOUSEMOVE, MK_LBUTTON | MK_SHIFT, MAKELPARAM(cx - 20, cy));
+    SendMessageA(cadran, WM_LBUTTONUP, 0, MAKELPARAM(cx - 20, cy));
+    platform::run_until_idle();
+    EXPECT_EQ(d.scroll_rotation->GetPosition(), 180);
+    EXPECT_FALSE(d.rotation->captured);
+    commande(dlg, IDCANCEL);
+  }));
+  d.Execdialog(nullptr);
+}
+
+// The animation runs from its menu's choices, one step of the chosen
+// increment a tick; the step pictures turn by a quarter on a right click
+// and, pressed again while held, step by the fine amount.
+TEST_F(ReglagesDialogues, TheAnimationAndTheStepPicturesTurnByTheirSteps) {
+  auto image = image_de(8, 6);
+  TRotation_d_image d(nullptr, image.get(), nullptr);
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    commande(dlg, 5002);  // "Incrément 5°"
+    EXPECT_EQ(d.timer_step, 5);
+    commande(dlg, 4000);  // "50 ms"
+    EXPECT_TRUE(d.timer_actif);
+    EXPECT_EQ(texte(dlg, 1020), "Stop");
+    EXPECT_TRUE(visible(dlg, 1023)) << "\"Hls\" while the animation runs";
+    d.scroll_rotation->SetPosition(357);
+    SendMessageA(dlg, WM_TIMER, 1020, 0);
+    EXPECT_EQ(d.scroll_rotation->GetPosition(), 2);
+    commande(dlg, 1020);  // stopped
+    EXPECT_FALSE(d.timer_actif);
+    EXPECT_EQ(texte(dlg, 1020), "Timer");
+    EXPECT_FALSE(visible(dlg, 1023));
+    // The step pictures, with the options shown.
+    cliquer(dlg, 1022);
+    auto milieu = [](const TRect& r) { return MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2); };
+    SendMessageA(dlg, WM_RBUTTONDOWN, MK_RBUTTON, milieu(d.rect_up));
+    EXPECT_NEAR(d.Get_angle_degree(), 92, 1e-9);
+    SendMessageA(dlg, WM_RBUTTONDOWN, MK_RBUTTON, milieu(d.rect_down));
+    SendMessageA(dlg, WM_RBUTTONDOWN, MK_RBUTTON, milieu(d.rect_down));
+    EXPECT_NEAR(d.Get_angle_degree(), 272, 1e-9) << "2 − 90 + 360";
+    SendMessageA(dlg, WM_LBUTTONDOWN, MK_LBUTTON, milieu(d.rect_up));
+    EXPECT_TRUE(d.bool_down);
+    SendMessageA(dlg, WM_LBUTTONDOWN, MK_LBUTTON, milieu(d.rect_up));  // pressed again: "+"
+    platform::run_until_idle();
+    EXPECT_NEAR(d.Get_angle_degree(), 272.1, 1e-9);
+    SendMessageA(dlg, WM_LBUTTONUP, 0, milieu(d.rect_up));
+    EXPECT_FALSE(d.bool_down);
+    commande(dlg, IDCANCEL);
+  }));
+  d.Execdialog(nullptr);
+}
+
+// OK with the guides asked (and the picture and frame adapted) lays four
+// angular guides along the turned picture's edges.
+TEST_F(ReglagesDialogues, OkLaysFourAngularGuidesAlongTheTurnedPicture) {
+  auto image = image_de(8, 6);
+  Tcollec_guide guides;
+  TRotation_d_image d(nullptr, image.get(), &guides);
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    for (Tcheckbox* c : {d.check_placer_des_guides_angulaires, d.check_Augmenter_la_taille_de_l_image,
+                         d.check_Adapter_la_taille_du_cadre})
+      c->SetCheck(-1);
+    commande(dlg, 2090);  // "90°"
+    commande(dlg, IDOK);
+  }));
+  d.Execdialog(nullptr);
+  ASSERT_EQ(guides.count(), 4);
+  const TRect& r = image->rect;
+  const std::int32_t cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+  // Quarter turn: the first two guides run at 90° through the centre ± h/2
+  // across, the last two at 180° through the centre ± w/2 up and down.
+  const double h2 = (d.ancien_rectangle.bottom - d.ancien_rectangle.top) / 2.0;
+  const double w2 = (d.ancien_rectangle.right - d.ancien_rectangle.left) / 2.0;
+  const struct {
+    double x, y, angle;
+  } attendu[] = {{cx - h2, double(cy), std::numbers::pi / 2},
+                 {cx + h2, double(cy), std::numbers::pi / 2},
+                 {double(cx), cy - w2, std::numbers::pi},
+                 {double(cx), cy + w2, std::numbers::pi}};
+  for (int i = 0; i < 4; ++i) {
+    auto* g = dynamic_cast<T_Angle_Guide*>(guides.at(i));
+    ASSERT_NE(g, nullptr);
+    EXPECT_NEAR(g->x, attendu[i].x, 1) << i;
+    EXPECT_NEAR(g->y, attendu[i].y, 1) << i;
+    EXPECT_NEAR(g->angle, attendu[i].angle, 1e-9) << i;
+  }
+  guides.FreeAll();
+}
+
 // Every turn shows its angle in radians in the control centre.
 TEST_F(ReglagesDialogues, EachTurnShowsItsAngleInTheControlCentre) {
   auto image = image_de(8, 6);
@@ -425,6 +671,7 @@ TEST_F(ReglagesDialogues, TheResizeDialogKeepsTheProportion) {
 
 TEST_F(ReglagesDialogues, TheCentreMarksOptionsAreKeptAndExcludeEachOther) {
   const Trec_centre_on_plot avant = Rec_centre_on_plot;
+  const COLORREF couleur_avant = couleur_sur_les_centres;
   Rec_centre_on_plot = Trec_centre_on_plot{};
   {
     TCentre_On_Plot d(nullptr);
@@ -437,6 +684,12 @@ TEST_F(ReglagesDialogues, TheCentreMarksOptionsAreKeptAndExcludeEachOther) {
       cliquer(dlg, 1003);
       EXPECT_FALSE(visible(dlg, 1005)) << "no colour button with several colours";
       cliquer(dlg, 1001);
+      EXPECT_TRUE(d.radio_Placer_des_guides->GetCheck());
+      EXPECT_FALSE(d.radio_mini_guide->GetCheck());
+      // The colour chooser's answer is the marks' colour, shown by the button.
+      SendMessageA(dlg, WMP_SET_PAINTURE_CONTROL, 1005, LPARAM(RGB(10, 20, 30)));
+      EXPECT_EQ(d.color->get_color(), RGB(10, 20, 30));
+      EXPECT_EQ(couleur_sur_les_centres, RGB(10, 20, 30));
       commande(dlg, IDOK);
     }));
     d.Execdialog(nullptr);
@@ -452,6 +705,7 @@ TEST_F(ReglagesDialogues, TheCentreMarksOptionsAreKeptAndExcludeEachOther) {
     d.Execdialog(nullptr);
   }
   Rec_centre_on_plot = avant;
+  couleur_sur_les_centres = couleur_avant;
 }
 
 }  // namespace

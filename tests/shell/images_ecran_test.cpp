@@ -35,6 +35,7 @@
 #include "platform/win/test_api.h"
 #include "support/checks.h"         // REQUIRE_TOOL
 #include "support/child_process.h"  // CHILD_TEST, run_screen_child, screenshot
+#include "shell/unit_status.h"  // window_Status
 #include "view/disque_window.h"
 
 namespace {
@@ -313,6 +314,13 @@ std::vector<Pas> la_marche() {
     GetWindowRect(d, &fenetre);
     GetWindowRect(GetDlgItem(d, IDOK), &ok);
     EXPECT_LE(ok.bottom, fenetre.bottom) << "OK cut by the window's edge";
+    // The pointer over "Plus 5°" tells its keys on the status line.
+    RECT b{};
+    GetClientRect(GetDlgItem(d, 1004), &b);
+    EXPECT_TRUE(platform::desktop_hover(GetDlgItem(d, 1004), b.right / 2, b.bottom / 2));
+    platform::run_until_idle();
+    EXPECT_EQ(window_Status->message.rfind("Maintenez la touche Ctrl pour obtenir une rotation 1°", 0), 0u)
+        << window_Status->message;
   });
   dialogue(p, "redimensionner", 9989, [] { page(); });
   dialogue(p, "marques-des-centres", 9157, [] { page(triangle()); });
