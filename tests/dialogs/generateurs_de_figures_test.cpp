@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dialogs/d_calendrier.h"
 #include "dialogs/figures_de_page.h"
@@ -32,9 +33,11 @@
 #include "model/wformes2.h"  // tforme_groupe
 #include "platform/vcl/sysutils.h"  // DecimalSeparator
 #include "placement_fixture.h"
+#include "platform/gdi/gdi.h"      // GetTextExtentPoint32A
 #include "platform/win/modal_loop.h"
 #include "support/checkers.h"
 #include "support/checks.h"
+#include "support/fenetres.h"  // controles_qui_se_chevauchent
 #include "support/temp_folder.h"
 #include "ligne_d_etat_temoin.h"
 #include "view/figures_inserees.h"
@@ -1450,6 +1453,39 @@ TEST_F(GenerateursDeFigures, TheStaircaseDialogsControlsGiveTheirHelp) {
     EXPECT_FALSE(vues[id].texte.empty()) << "control " << id;
   }
   EXPECT_TRUE(construction) << "the box keeps the state the dialog gave it";
+}
+
+// The staircase dialog's labels stand whole on one line each: a static too
+// narrow wraps its text and shows only its first words ("Couleur de").
+TEST_F(GenerateursDeFigures, TheStaircaseDialogsLabelsShowWhole) {
+  std::vector<std::string> coupes;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    pomper();
+    for (int id : {99, 98, 109, 119}) {
+      HWND c = GetDlgItem(d, id);
+      const std::string t = texte(d, id);
+      HDC dc = GetDC(c);
+      HGDIOBJ ancienne = SelectObject(dc, HGDIOBJ(SendMessageA(c, WM_GETFONT, 0, 0)));
+      SIZE s{};
+      GetTextExtentPoint32A(dc, t.c_str(), int(t.size()), &s);
+      SelectObject(dc, ancienne);
+      ReleaseDC(c, dc);
+      RECT r{};
+      GetClientRect(c, &r);
+      if (s.cx > r.right) coupes.push_back(t + " " + std::to_string(s.cx) + "/" + std::to_string(r.right));
+    }
+    EXPECT_TRUE(test_support::controles_qui_se_chevauchent(d).empty())
+        << ::testing::PrintToString(test_support::controles_qui_se_chevauchent(d));
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  ajouter_chemin({{1000, 3000}, {3000, 3000}}, false);
+  const std::int32_t premiere = actif().count() - 1;
+  ajouter_chemin({{1000, 3000}, {1000, 1000}}, false);
+  actif().Ajoute_un_index(premiere);
+  commande(616);
+  pomper();
+  ASSERT_EQ(platform::scripted_answers_pending(), 0u) << "command 616 opened no dialog";
+  EXPECT_TRUE(coupes.empty()) << ::testing::PrintToString(coupes);
 }
 
 // The spiral dialog of its command: "Couleur bordure inverse" and "Couleur
