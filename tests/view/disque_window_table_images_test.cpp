@@ -750,6 +750,27 @@ TEST_F(CommandesImages, FilterAnimationWithoutAPictureSaysSo) {
   EXPECT_EQ(boites[0], Texte_de_la_chaine(8373));
 }
 
+// The cross stitch (10358) without a selected picture says 8373 without
+// first asking about the facets; the pop-art variants (10630) with nothing
+// selected ask nothing and do nothing.
+TEST_F(CommandesImages, QuestionsWaitForSomethingToActOn) {
+  poser_les_images(true);
+  calque().vide_selection();
+  calque().ajoute_l_index_i_ssi_il_ny_est_pas(2);  // the square only
+  const std::int32_t avant = pas();
+  boites.clear();
+  commande(10358);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0], Texte_de_la_chaine(8373));
+  calque().vide_selection();
+  const std::int32_t elements = calque().count();
+  boites.clear();
+  commande(10630);
+  EXPECT_TRUE(boites.empty());
+  EXPECT_EQ(calque().count(), elements);
+  EXPECT_EQ(pas(), avant);
+}
+
 TEST_F(CommandesImages, ColourFilterKeepsTheDarkerChannels) {
   auto [exacte, derivee] = poser_les_images(false);
   TMessage m{};
