@@ -12,7 +12,7 @@
 #include "platform/vcl/exceptions.h"  // EOutOfResources
 #include "platform/vcl/graphics.h"    // TBitmap
 #include "framework/num_edit.h"   // TNumEdit_plus_moins
-#include "framework/wcontrol.h"   // Tradiobutton, Tcheckbox, TGroupebox
+#include "framework/wcontrol.h"   // Tradiobutton, Tcheckbox, TGroupebox, Tstatic
 #include "platform/win/dialogs.h"  // GetDlgItem, IDOK
 #include "platform/win/menus.h"    // CreatePopupMenu, TrackPopupMenu
 #include "platform/win/win.h"      // ShowWindow, GetCursorPos
@@ -52,6 +52,9 @@ TDialogue_create_sized_image::TDialogue_create_sized_image(TWinbase* parent)
   btn_color_bordure_bitmap = new Tcolor_bordure_bitmap(this, 121, 0);
   TGroupebox::Create_Rect(this, 800, 70);
   TGroupebox::Create_Rect(this, 801, 116);
+  // The labels are painted by the framework, as in the other dialogs; they
+  // take no room in the record.
+  for (std::int32_t id : {300, 111, 112, 50, 51, 52, 160, 161}) Tstatic::create_identifiant(this, id);
   TransferBuffer = &Tranfert_taille_de_l_image;
 }
 

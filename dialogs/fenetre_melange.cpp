@@ -351,7 +351,7 @@ void Installer_la_fenetre_de_melange() {
     }
     auto* image = dynamic_cast<Tforme_TBitMap*>(c->last_selection());
     if (image == nullptr) {
-      MessageBox(w.hwindow, 8373, MB_OK | MB_ICONEXCLAMATION);
+      MessageBox(w.hwindow, 8373, MB_ICONERROR);
       return;
     }
     image->Find_by_cross_array();

@@ -553,6 +553,11 @@ TDial_add_border::TDial_add_border(TWinbase* owner, Tforme_TBitMap* image)
   bool_en_pixel = new Tradiobutton(this, 300, 0);
   bool_en_pourcent = new Tradiobutton(this, 301, 0);
   check_conserver = new Tcheckbox(this, 400, 0);
+  // The frames and labels are the framework's; none of them transfers.
+  TGroupebox::Create_Rect(this, 881, 240);
+  TGroupebox::Create_Rect(this, 880, 70);
+  for (std::int32_t id = 800; id <= 811; ++id) Tstatic::create_identifiant(this, id);
+  for (std::int32_t id : {700, 701}) Tstatic::create_identifiant(this, id);
   // Never stored yet: the current colour.
   couleur_de_la_bordure = COLORREF(
       RegGetPrivateProfileInt(kSection, "Couleur de la bordure", std::int32_t(brosse_courante.lbColor & 0xFFFFFF)));

@@ -583,6 +583,7 @@ void plaques_rvb(TDisque_window& w, std::int32_t) {
     return;
   }
   static const char* const kNoms[3] = {"Rouge", "Vert", "Bleu"};
+  const HCURSOR avant = setcursor_wait();
   for (Tforme_TBitMap* b : images) {
     std::vector<std::unique_ptr<TBitmap>> plaques = Plaques_RVB(b->BitMap.get(), gris, ctrl);
     for (int k = 0; k < 3; ++k) {
@@ -590,6 +591,7 @@ void plaques_rvb(TDisque_window& w, std::int32_t) {
       std::snprintf(n->name, sizeof n->name, "%s", kNoms[k]);
     }
   }
+  SetCursor(avant);
   w.Invalidate();
   if (w.hwindow != nullptr) UpdateWindow(w.hwindow);
   enregistrer(w, {Annulation::T, 1982, true, false}, debut);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>  // pair
 
 #include "bitmap/forme_bitmap.h"
 #include "bitmap/forme_bitmap_effets.h"  // bordure_en_cours, bool_dialogue_ajouter_des_bords_ouvert
@@ -14,6 +15,7 @@
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "foundation/uregedit.h"
 #include "framework/messages_prives.h"   // WMP_NUM_EDIT_CHANGE
+#include "framework/wcontrol.h"          // Tstatic, TGroupebox, Chercher_parmi
 #include "platform/vcl/graphics.h"
 #include "dialogues_attributs_fixture.h"
 
@@ -59,6 +61,14 @@ TEST_F(AjouterDesBords, OkBordersThePictureInOneStepAndCancelChangesNothing) {
   platform::script_answer(ScriptedAnswer::run([&](HWND d) {
     pomper();
     ouvert = bool_dialogue_ajouter_des_bords_ouvert;
+    // The labels and the two frames are the framework's.
+    for (int id : {800, 801, 802, 803, 804, 805, 806, 807, 808, 809, 810, 811, 700, 701})
+      EXPECT_NE(dynamic_cast<Tstatic*>(Chercher_parmi(GetDlgItem(d, id))), nullptr) << id;
+    for (auto [id, bande] : {std::pair{881, 240}, std::pair{880, 70}}) {
+      auto* g = dynamic_cast<TGroupebox*>(Chercher_parmi(GetDlgItem(d, id)));
+      ASSERT_NE(g, nullptr) << id;
+      EXPECT_EQ(g->un_bottom, bande) << id;
+    }
     EXPECT_EQ(texte(d, 700) + " x " + texte(d, 701), "40 x 30") << "the size shows at opening";
     taper(d, 100, "5");  // symmetric (the default): all four margins
     for (int id = 100; id <= 103; ++id) EXPECT_EQ(texte(d, id), "5") << id;

@@ -448,5 +448,28 @@ TEST_F(DialoguesDImages, EgyptianReliefTwoPassesWhateverTheProcessorCount) {
   nombre_de_coeur_impose = 0;
 }
 
+// The histogram (42) and "Attribuer la palette" (9199) with a shape that is
+// no picture as the last selected element: 8373 in an error box, nothing
+// opened.
+TEST_F(DialoguesDImages, WindowsOnThePictureSay8373AsAnError) {
+  actif().metalist::insert(document::carre(1000, 1000, 500));
+  actif().Ajoute_un_index(actif().count() - 1);
+  static std::vector<UINT> types;
+  for (std::int32_t id : {42, 9199}) {
+    SCOPED_TRACE(id);
+    types.clear();
+    recueillir_les_boites();
+    platform::set_message_box_sink([](const char* texte, UINT type) {
+      boites().push_back(texte);
+      types.push_back(type);
+    });
+    commande(id);
+    pomper();
+    ASSERT_EQ(boites().size(), 1u);
+    EXPECT_EQ(boites()[0], Texte_de_la_chaine(8373));
+    EXPECT_EQ(types[0] & MB_ICONMASK, UINT(MB_ICONERROR));
+  }
+}
+
 }  // namespace
 }  // namespace attributs

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>  // pair
 
 #include "bitmap/forme_bitmap.h"
 #include "bitmap/taille_nouvelle_image.h"
 #include "foundation/uregedit.h"
 #include "framework/messages_prives.h"  // WMP_SET_PAINTURE_CONTROL
+#include "framework/wcontrol.h"  // Tstatic, TGroupebox, Chercher_parmi
 #include "framework/window_list.h"  // Window_list
 #include "model/calque.h"
 #include "platform/vcl/graphics.h"
@@ -85,6 +87,15 @@ TEST_F(InterrupteurPeinture, SizeDialogControlsFollowTheirChecks) {
     return std::string(t);
   };
   platform::script_answer(ScriptedAnswer::run([&](HWND d) {
+    // The labels and the two frames are the framework's, painted as in the
+    // other dialogs.
+    for (int id : {300, 111, 112, 50, 51, 52, 160, 161})
+      EXPECT_NE(dynamic_cast<Tstatic*>(Chercher_parmi(GetDlgItem(d, id))), nullptr) << id;
+    for (auto [id, bande] : {std::pair{800, 70}, std::pair{801, 116}}) {
+      auto* g = dynamic_cast<TGroupebox*>(Chercher_parmi(GetDlgItem(d, id)));
+      ASSERT_NE(g, nullptr) << id;
+      EXPECT_EQ(g->un_bottom, bande) << id;
+    }
     cliquer(d, 201);  // "En Millimètre"
     EXPECT_EQ(texte(d, 111), "Millimètre");
     EXPECT_EQ(texte(d, 112), "Millimètre");

@@ -20,7 +20,8 @@
 #include "bitmap/forme_bitmap.h"
 #include "foundation/echec_signale.h"  // Installer_l_affichage_des_echecs
 #include "foundation/hls_rvb.h"        // tcolorref_to_hls, Get_HLS_RGB
-#include "foundation/u_two_trans.h"    // nombre_de_coeur_impose
+#include "foundation/trec_pref.h"      // bool_check_afficher_le_curseur_d_attente
+#include "foundation/u_two_trans.h"    // nombre_de_coeur_impose, progress_services
 #include "model/tforme_color.h"        // brosse_courante
 #include "foundation/uregedit.h"   // the border settings
 #include "framework/wcontrol.h"    // TListBox
@@ -695,6 +696,33 @@ TEST_F(CommandesImages, RgbSplitTakesCtrlFromBeforeItsQuestion) {
   EXPECT_EQ(pixel(*exacte), 0xFFFFFFu);
 }
 
+// The RGB split shows the wait cursor (when the preference asks for it)
+// while it makes its plates, after its question, and puts the cursor back.
+TEST_F(CommandesImages, RgbSplitWaitsUnderTheHourglass) {
+  poser_les_images(false);
+  platform::set_message_box_sink(nullptr);
+  platform::script_answer(platform::ScriptedAnswer::button(IDNO));
+  const LongBool attente = trec_pref.bool_check_afficher_le_curseur_d_attente;
+  trec_pref.bool_check_afficher_le_curseur_d_attente = -1;
+  const auto fenetre_des_couleurs = progress_services.colour_window;
+  // The plates' progress line asks for the colour window: the cursor then.
+  static std::vector<HCURSOR> pendant;
+  pendant.clear();
+  progress_services.colour_window = [] {
+    pendant.push_back(GetCursor());
+    return HWND(nullptr);
+  };
+  const HCURSOR fleche = LoadCursorA(nullptr, IDC_ARROW);
+  SetCursor(fleche);
+  commande(9678);
+  progress_services.colour_window = fenetre_des_couleurs;
+  trec_pref.bool_check_afficher_le_curseur_d_attente = attente;
+  ASSERT_FALSE(pendant.empty());
+  EXPECT_EQ(pendant.front(), LoadCursorA(nullptr, IDC_WAIT));
+  EXPECT_EQ(GetCursor(), fleche);
+  EXPECT_EQ(calque().count(), 2 + 3);
+}
+
 // The grey levels repaint the second screen too, which shows the same
 // pictures.
 TEST_F(CommandesImages, GreyLevelsRepaintTheSecondScreen) {
@@ -720,6 +748,27 @@ TEST_F(CommandesImages, FilterAnimationWithoutAPictureSaysSo) {
   commande(9666);
   ASSERT_EQ(boites.size(), 1u);
   EXPECT_EQ(boites[0], Texte_de_la_chaine(8373));
+}
+
+// The cross stitch (10358) without a selected picture says 8373 without
+// first asking about the facets; the pop-art variants (10630) with nothing
+// selected ask nothing and do nothing.
+TEST_F(CommandesImages, QuestionsWaitForSomethingToActOn) {
+  poser_les_images(true);
+  calque().vide_selection();
+  calque().ajoute_l_index_i_ssi_il_ny_est_pas(2);  // the square only
+  const std::int32_t avant = pas();
+  boites.clear();
+  commande(10358);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0], Texte_de_la_chaine(8373));
+  calque().vide_selection();
+  const std::int32_t elements = calque().count();
+  boites.clear();
+  commande(10630);
+  EXPECT_TRUE(boites.empty());
+  EXPECT_EQ(calque().count(), elements);
+  EXPECT_EQ(pas(), avant);
 }
 
 TEST_F(CommandesImages, ColourFilterKeepsTheDarkerChannels) {
