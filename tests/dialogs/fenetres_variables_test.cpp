@@ -231,6 +231,18 @@ TEST_F(FenetresVariables, TheTableIsInsertedAsOneGroupWithOneUndoStep) {
   EXPECT_EQ(etape.substr(etape.size() - std::string("Insérer le tableau").size()), "Insérer le tableau") << etape;
 }
 
+// A library without variables gives a one-column table: the window stays
+// wide enough for its caption and the caption's buttons.
+TEST_F(FenetresVariables, ANarrowTableKeepsItsCaptionReadable) {
+  bibliotheque().DeleteAll();
+  commande(kCmdTableauDesVariables);
+  ASSERT_NE(un_tableau_variable, nullptr);
+  RECT r{};
+  GetWindowRect(un_tableau_variable->hwindow, &r);
+  EXPECT_EQ(r.right - r.left, 280);
+  EXPECT_GE(r.bottom - r.top, 100);
+}
+
 // The name column's line stands at the name column's width x 1.05 rounded
 // halves to even: a width of 2810 gives 2950.5, so 2950 (and 2830, 2972).
 TEST_F(FenetresVariables, TheNameColumnLineRoundsHalvesToEven) {
