@@ -1,7 +1,6 @@
 // The contact sheet's per-file work: thumbnail, caption and HTML cell.
 #include <algorithm>  // max, min
 #include <cctype>     // isalnum, tolower
-#include <cmath>      // lround
 #include <memory>
 
 #include "bitmap/exif.h"                // TExif
@@ -11,6 +10,7 @@
 #include "bitmap/masques_d_images.h"    // Par_bandes_de_colonnes
 #include "bitmap/planche_contact.h"
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/pascal_math.h"   // rnd
 #include "foundation/trace_log.h"       // Trace_log
 #include "foundation/u_fast_bitmap.h"   // TFastBitmap2
 #include "foundation/unity.h"           // avec_des_points
@@ -67,7 +67,7 @@ std::unique_ptr<TBitmap> lire_l_image(const std::string& fichier) {
   return image;
 }
 
-std::int32_t dixiemes_en_twips(std::int32_t d) { return std::int32_t(std::lround(d * 1440.0 / 254.0)); }
+std::int32_t dixiemes_en_twips(std::int32_t d) { return rnd(d * 1440.0L / 254); }
 
 const char* suffixe(const TMise_en_page_planche& m) {
   if (m.originale) return "_initial";
@@ -180,8 +180,8 @@ TResultat_miniature Poser_une_miniature(TCalque* calque, std::int32_t k, const s
   const std::int32_t x = m.gh + (k % m.n) * (m.gh + m.cw);
   const std::int32_t y = m.gv + (k / m.n) * (m.gv + m.cw);
   const std::int32_t bas_de_la_vignette =
-      m.originale && m.ajuster ? y + std::int32_t(std::lround(m.cw * 20.0 / 32))
-                               : y + std::int32_t(std::lround(double(m.cw) * vignette->Height() / vignette->Width()));
+      m.originale && m.ajuster ? y + rnd(m.cw * 20.0L / 32)
+                               : y + rnd((long double)m.cw * vignette->Height() / vignette->Width());
   const std::string nom = ExtractFileName(fichier).substr(0, 31);
   TBitmap* pixels = vignette.release();
   auto forme = std::make_unique<Tforme_TBitMap>(x, y, x + m.cw, bas_de_la_vignette, pixels, 0, "", 12, "arial", 0,
@@ -306,8 +306,8 @@ TU_element_extra_miniature Creer_un_element_extra_miniature(const std::string& f
   for (std::int32_t j = 0; j < kH; ++j)
     for (std::int32_t i = 0; i < kL; ++i)
       d.SetPixel(i, j,
-                 s.GetPixel(std::int32_t(std::lround(double(i) / (kL - 1) * (e.largeur - 1))),
-                            std::int32_t(std::lround(double(j) / (kH - 1) * (e.hauteur - 1)))));
+                 s.GetPixel(rnd((long double)i * (e.largeur - 1) / (kL - 1)),
+                            rnd((long double)j * (e.hauteur - 1) / (kH - 1))));
   return e;
 }
 

@@ -76,6 +76,8 @@ class Twinbitmap : public Twindow {
   void Dessin_des_outils(HDC dc);
   void Optimisation_pour_le_bitmap_chromatique();
   TBitmap* Trame_choisie() const;
+  // The thumbnail under a point of the strip below the grid (k = column + 20 x row).
+  std::int32_t Trame_sous(std::int32_t x, std::int32_t y) const;
 
   TRect rect_zoomer{0, 0, 0, 0};
   std::int32_t index_sur_le_bitpmap_selected = 0;

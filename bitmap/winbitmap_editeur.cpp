@@ -42,6 +42,9 @@
 #include "model/col_plan.h"             // table_couleur_par_defaut
 #include "model/tforme_color.h"         // couleur_pinceau_courante
 #include "pictures/paint_seven.h"       // Paint_icone_Copier_html
+#include "platform/codecs/gifimage.h"   // TGIFImage
+#include "platform/codecs/jpeg.h"       // TJPEGImage
+#include "platform/codecs/pngimage.h"   // TNGBitmap
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/graphics.h"      // TBitmap
 #include "platform/win/clipboard.h"     // IsClipboardFormatAvailable
@@ -167,6 +170,13 @@ void Twinbitmap::Store_the_bitmap() {
       signale = signale || !echec.empty();
       b.reset();
     }
+}
+
+std::int32_t Twinbitmap::Trame_sous(std::int32_t x, std::int32_t y) const {
+  // The grid's right edge (x = G) belongs to the last thumbnail shown: on a
+  // narrow screen columns 16 to 19 are neither shown nor chosen.
+  const std::int32_t colonnes = G_ == 512 ? 16 : 20;
+  return std::clamp(x / 32, 0, colonnes - 1) + 20 * ((y - G_) / 32);
 }
 
 TBitmap* Twinbitmap::Trame_choisie() const {
@@ -484,7 +494,7 @@ void Twinbitmap::WMLBUTTONDOWN(TMessage& msg) {
       choix_d_outil = std::clamp(y / 24, 0, 4);
     }
   } else if (y > G_) {
-    index_sur_le_bitpmap_selected = x / 32 + 20 * ((y - G_) / 32);
+    index_sur_le_bitpmap_selected = Trame_sous(x, y);
   } else {
     if (hwindow != nullptr) SetCapture(hwindow);
     boutton_down = true;
@@ -550,7 +560,7 @@ void Twinbitmap::WMLBUTTONUP(TMessage&) {
 void Twinbitmap::WMRButtonDown(TMessage& msg) {
   const std::int32_t x = std::int16_t(msg.LParam & 0xFFFF), y = std::int16_t((msg.LParam >> 16) & 0xFFFF);
   if (y > G_ && x <= G_) {
-    index_sur_le_bitpmap_selected = x / 32 + 20 * ((y - G_) / 32);
+    index_sur_le_bitpmap_selected = Trame_sous(x, y);
     Invalidate();
     HMENU m = Construire_le_menu_des_trames(quadrillage, IsClipboardFormatAvailable(CF_DIB) != 0 ||
                                                              IsClipboardFormatAvailable(CF_BITMAP) != 0);
@@ -614,6 +624,21 @@ void Twinbitmap::WMCOMMAND(TMessage& msg) {
       } else if (ext == ".tga") {
         std::string raison;
         lu = Lire_le_fichier_tga(chemin, image.get(), raison);
+      } else if (ext == ".jpg") {
+        TJPEGImage j;
+        j.LoadFromFile(chemin);
+        image->Assign(&j);
+        lu = true;
+      } else if (ext == ".gif") {
+        TGIFImage g;
+        g.LoadFromFile(chemin);
+        image->Assign(&g);
+        lu = true;
+      } else if (ext == ".png") {
+        TNGBitmap p;
+        p.LoadFromFile(chemin);
+        lu = !p.une_erreur_est_soulever;
+        if (lu) image->Assign(&p);
       } else {
         image->LoadFromFile(chemin);
         lu = true;

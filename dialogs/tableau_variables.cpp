@@ -4,12 +4,12 @@
 #include "foundation/echappements.h"  // echapper_xml
 
 #include <algorithm>  // max, min
-#include <cmath>      // lround
 #include <cstdio>     // FILE
 #include <memory>
 
 #include "dialogs/dialogues_variables.h"  // Creer_VariableDialog
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/pascal_math.h"   // rnd
 #include "foundation/u_date.h"            // Aujourd_hui, Get_Date_actuel, get_heure_actuelle
 #include "foundation/u_file_select.h"     // Affiche_le_dialogue_d_enregistrement, font dialog
 #include "foundation/uregedit.h"
@@ -639,14 +639,14 @@ void TWindow_tableau::Insert_tableau_in_plane() {
       }
       x += largeur[std::size_t(c)];
     }
-    ligne(0, y, std::int32_t(std::lround(R * 1.1)), 0);
+    ligne(0, y, rnd(R * 11.0L / 10), 0);
     y += H;
   }
-  if (calque->count() > N0) ligne(0, y, std::int32_t(std::lround(R * 1.1)), 0);
+  if (calque->count() > N0) ligne(0, y, rnd(R * 11.0L / 10), 0);
   if (une_valeur) {
     ligne(0, 0, 0, y);
     std::int32_t x = W0;
-    ligne(std::int32_t(std::lround(W0 * 1.05)), 0, 0, y);
+    ligne(rnd(W0 * 105.0L / 100), 0, 0, y);
     for (std::int32_t c = 0; c < nv; ++c) {
       if (!utilisee[std::size_t(c)]) continue;
       x += largeur[std::size_t(c)];

@@ -228,9 +228,11 @@ std::string TD_planche_contact::Fonte_choisie() {
 }
 
 void TD_planche_contact::Determiner_la_taille_du_libeller() {
-  const std::int32_t n = std::max(1, Nombre_de_vignette_dans_la_largeur->Get_num_value());
-  const std::int32_t gh = std::int32_t(largeur_goulotte_hori->Get_num_value() * 1440 / 254);
-  const std::int32_t cw = std::max(1, (largeur_de_page_ - gh - n * gh) / n);
+  // The cell of the sheet itself, from the values in the dialog.
+  Trec_planche_contact r = rec_planche_contact;
+  r.colonnes = Nombre_de_vignette_dans_la_largeur->Get_num_value();
+  r.goulotte_horizontale = largeur_goulotte_hori->Get_num_value();
+  const std::int32_t cw = Mise_en_page_planche(r, largeur_de_page_).cw;
   std::vector<std::string> libelles;
   for (const std::string& f : *intervertir_aussi_ces_fichiers)
     libelles.push_back(check_afficher_le_chemin_complet->GetCheck() ? f : ExtractFileName(f));

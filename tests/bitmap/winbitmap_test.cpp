@@ -12,6 +12,10 @@
 #include <unistd.h>  // getpid
 
 #include "bitmap/winbitmap.h"
+#include "platform/codecs/gifimage.h"
+#include "platform/codecs/jpeg.h"
+#include "platform/codecs/pngimage.h"
+#include "support/temp_folder.h"
 #include "forme_bitmap_fixture.h"
 #include "foundation/u_fast_bitmap.h"
 #include "foundation/wutil_clipboard.h"  // Copier_dans_le_presse_papier
@@ -169,6 +173,89 @@ TEST_F(FormeBitmap, CopyGivesTheClipboardACopyAndTheEditorKeepsItsPattern) {
   EXPECT_EQ(pixels(trame), avant);
 
   trame->Assign(&garde);
+  DestroyWindow(e->hwindow);
+  if (!existait) std::filesystem::remove_all(dossier);
+}
+
+// "Ouvrir..." reads a JPEG, PNG or GIF picture through its own reader, by
+// the file's extension, and samples it into the chosen pattern.
+TEST_F(FormeBitmap, OpenReadsJpegPngAndGifPicturesIntoThePattern) {
+  const test_support::TourDeRole tour("trames");  // the folder beside the program is shared
+  const std::filesystem::path dossier(platform::to_linux_path(Dossier_des_trames()));
+  const bool existait = std::filesystem::exists(dossier);
+  const test_support::TempFolder images{"trame-ouvrir"};
+  std::unique_ptr<TListe_des_fenetres> liste;
+  if (Window_list == nullptr) liste = std::make_unique<TListe_des_fenetres>();
+  Twinbitmap* e = Ouvrir_l_editeur_de_trames(nullptr);
+  ASSERT_NE(e->hwindow, nullptr);
+  TBitmap* trame = e->Trame_choisie();
+  ASSERT_NE(trame, nullptr);
+  TBitmap garde;  // the pattern as read, written back at the end
+  garde.Assign(trame);
+  TBitmap source(40, 30);
+  source.SetPixelFormat(pf24bit);
+  struct Cas {
+    const char* nom;
+    COLORREF couleur;
+  };
+  for (const Cas c : {Cas{"rouge.jpg", RGB(200, 30, 30)}, Cas{"vert.png", RGB(30, 160, 40)},
+                      Cas{"bleu.gif", RGB(0, 0, 255)}}) {
+    {
+      TFastBitmap2 f;
+      f.Copy(&source);
+      for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) f.SetPixel(x, y, c.couleur);
+    }
+    const std::string chemin = images.path() + "/" + c.nom;
+    const std::string ext = chemin.substr(chemin.size() - 4);
+    if (ext == ".jpg") {
+      TJPEGImage j;
+      j.Assign(&source);
+      j.SaveToFile(chemin);
+    } else if (ext == ".png") {
+      TNGBitmap p;
+      p.Assign(&source);
+      p.SaveToFile(chemin);
+    } else {
+      TGIFImage g;
+      g.Assign(&source);
+      g.SaveToFile(chemin);
+    }
+    {
+      TFastBitmap2 f;
+      f.Copy(trame);
+      f.RectangleFilling(RGB(255, 255, 255));
+    }
+    platform::script_answer(platform::ScriptedAnswer::file(chemin));
+    SendMessageA(e->hwindow, WM_COMMAND, 101, 0);
+    platform::run_until_idle();
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u) << c.nom;
+    for (int k : {0, 17, 31}) {
+      const COLORREF lu = px(trame, k, 31 - k);
+      for (int d = 0; d < 24; d += 8)
+        EXPECT_NEAR(int((lu >> d) & 0xFF), int((c.couleur >> d) & 0xFF), 12) << c.nom << " " << k;
+    }
+  }
+  trame->Assign(&garde);
+  DestroyWindow(e->hwindow);
+  if (!existait) std::filesystem::remove_all(dossier);
+}
+
+// On a screen of at most 1280 pixels only the sixteen thumbnail columns
+// shown can be chosen, the strip's last pixel included.
+TEST_F(FormeBitmap, OnlyTheThumbnailColumnsShownCanBeChosen) {
+  const test_support::TourDeRole tour("trames");
+  const std::filesystem::path dossier(platform::to_linux_path(Dossier_des_trames()));
+  const bool existait = std::filesystem::exists(dossier);
+  std::unique_ptr<TListe_des_fenetres> liste;
+  if (Window_list == nullptr) liste = std::make_unique<TListe_des_fenetres>();
+  Twinbitmap* e = Ouvrir_l_editeur_de_trames(nullptr);
+  ASSERT_NE(e->hwindow, nullptr);
+  const int G = Taille_de_la_grille(), derniere = G == 512 ? 15 : 19;
+  SendMessageA(e->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(G, G + 40));
+  EXPECT_EQ(e->index_sur_le_bitpmap_selected, derniere + 20);
+  SendMessageA(e->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(33, G + 5));
+  EXPECT_EQ(e->index_sur_le_bitpmap_selected, 1);
   DestroyWindow(e->hwindow);
   if (!existait) std::filesystem::remove_all(dossier);
 }

@@ -169,6 +169,27 @@ TEST_F(DialoguesVariables, TheFillInDialogGivesValuesAndDeletesThemOnConfirmatio
   EXPECT_EQ(RegGetPrivateProfileInt("Attributs", "Afficher les variables", -1), 0);
 }
 
+// A library dialog opened from the fill-in dialog ("Définir des
+// variables...") closes without clearing "Afficher les variables": the
+// fill-in dialog is still open and is to come back at the next start.
+TEST_F(DialoguesVariables, ALibraryOpenedFromTheFillInDialogLeavesItToReopen) {
+  porte();
+  TRenseignerDialog* d = Creer_RenseignerDialog(fenetre_, &bibliotheque(), &valeurs(0));
+  ASSERT_NE(d, nullptr);
+  SendMessageA(d->hwindow, WM_COMMAND, 703, 0);
+  HWND bibliotheque_ouverte = FindWindowA(nullptr, "Liste des variables");
+  ASSERT_NE(bibliotheque_ouverte, nullptr);
+  EXPECT_EQ(VariableDialog, nullptr) << "not the single library dialog";
+  EXPECT_EQ(RegGetPrivateProfileInt("Attributs", "Afficher les variables", -1), 1);
+  SendMessageA(bibliotheque_ouverte, WM_SYSCOMMAND, SC_CLOSE, 0);
+  pomper();
+  EXPECT_FALSE(IsWindow(bibliotheque_ouverte));
+  EXPECT_EQ(RenseignerDialog, d);
+  EXPECT_EQ(RegGetPrivateProfileInt("Attributs", "Afficher les variables", -1), 1);
+  SendMessageA(d->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_EQ(RegGetPrivateProfileInt("Attributs", "Afficher les variables", -1), 0);
+}
+
 // Any command of an edit dialog rebuilds the open fill-in dialog's indices
 // list, its value selection kept: the date dialog's own commands too.
 TEST_F(DialoguesVariables, EveryCommandOfAnEditDialogRebuildsTheFillInIndices) {

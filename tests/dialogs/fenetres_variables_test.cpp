@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>  // min_element
+#include <climits>    // INT32_MAX
 #include <filesystem>
 
 #include <fstream>
@@ -19,6 +21,7 @@
 #include "dialogues_attributs_fixture.h"
 #include "model/tforme_color.h"
 #include "model/var_nom_qualite.h"
+#include "model/tforme_dessin.h"  // Tforme_dessin
 #include "model/wformes2.h"  // tforme_groupe
 #include "foundation/trec_pref.h"  // the menu preferences
 #include "foundation/uregedit.h"
@@ -226,6 +229,60 @@ TEST_F(FenetresVariables, TheTableIsInsertedAsOneGroupWithOneUndoStep) {
   EXPECT_GT(etapes(), pas);
   const std::string etape = derniere_etape();
   EXPECT_EQ(etape.substr(etape.size() - std::string("Insérer le tableau").size()), "Insérer le tableau") << etape;
+}
+
+// A library without variables gives a one-column table: the window stays
+// wide enough for its caption and the caption's buttons.
+TEST_F(FenetresVariables, ANarrowTableKeepsItsCaptionReadable) {
+  bibliotheque().DeleteAll();
+  commande(kCmdTableauDesVariables);
+  ASSERT_NE(un_tableau_variable, nullptr);
+  RECT r{};
+  GetWindowRect(un_tableau_variable->hwindow, &r);
+  EXPECT_EQ(r.right - r.left, 280);
+  EXPECT_GE(r.bottom - r.top, 100);
+}
+
+// The name column's line stands at the name column's width x 1.05 rounded
+// halves to even: a width of 2810 gives 2950.5, so 2950 (and 2830, 2972).
+TEST_F(FenetresVariables, TheNameColumnLineRoundsHalvesToEven) {
+  commande(kCmdTableauDesVariables);
+  ASSERT_NE(un_tableau_variable, nullptr);
+  bool vu = false;
+  for (int k = 0; k < 120 && !vu; ++k) {
+    copier_texte_court(forme(0).name, TAILLE_NOM_FORME, "E" + std::string(std::size_t(k % 30), k < 30 ? 'i' : k < 60 ? 'l' : k < 90 ? 'm' : 'W'));
+    const std::int32_t avant = actif().count();
+    platform::FontAnswer police;
+    police.point_size_tenths = 100;  // size 10: a margin of 120 twips
+    platform::script_answer(ScriptedAnswer::font_pick(police));
+    SendMessageA(un_tableau_variable->hwindow, WM_COMMAND, 50, 0);
+    ASSERT_EQ(actif().count(), avant + 1);
+    auto* g = dynamic_cast<tforme_groupe*>(actif().forme(actif().count() - 1));
+    ASSERT_NE(g, nullptr);
+    // The values start at the name column's width; the vertical lines.
+    std::int32_t W0 = INT32_MAX;
+    std::vector<std::int32_t> verticales;
+    for (std::int32_t i = 0; i < g->nombre_de_membres(); ++i) {
+      TForme* m = g->membre(i);
+      if (m == nullptr) continue;
+      if (dynamic_cast<Tforme_dessin*>(m) != nullptr) {
+        // A vertical line's frame is its x, widened by the pen on each side.
+        const std::int32_t milieu = (m->rect.left + m->rect.right) / 2;
+        if (m->rect.right - m->rect.left < 20 && milieu > 0) verticales.push_back(milieu);
+      } else if (m->rect.left > 0) {
+        W0 = std::min(W0, m->rect.left);
+      }
+    }
+    ASSERT_NE(W0, INT32_MAX);
+    actif().atfree(actif().count() - 1);
+    // A width whose x 1.05 is an exact half with an even whole part below.
+    const std::int32_t bas = W0 * 105 / 100;
+    if (W0 % 20 != 10 || bas % 2 != 0) continue;
+    vu = true;
+    ASSERT_FALSE(verticales.empty());
+    EXPECT_EQ(*std::min_element(verticales.begin(), verticales.end()), bas) << W0;
+  }
+  EXPECT_TRUE(vu) << "no name gave such a width";
 }
 
 // The table's "Le Tableau..." item keeps its picture while the window is

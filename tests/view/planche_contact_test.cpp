@@ -21,6 +21,7 @@
 #include "bitmap/export_images.h"
 #include "bitmap/forme_bitmap.h"
 #include "bitmap/planche_contact.h"
+#include "model/document_de_la_fenetre.h"  // Rec_Taille_doc_partage
 #include "framework/color_button.h"  // Tcolor_degra_button
 #include "framework/typographies_true_type.h"
 #include "framework/window_list.h"  // TListe_des_fenetres
@@ -87,6 +88,29 @@ TEST_F(PlancheContact, TheFifthOfFourColumnsStartsTheSecondRow) {
   EXPECT_EQ(v[4]->rect.top, m.gv + (m.gv + m.cw));
   EXPECT_EQ(v[4]->BitMap->Width(), 320);
   EXPECT_EQ(v[4]->BitMap->Height(), 200);
+}
+
+// The thumbnail's height is the cell width x 200 / 320 rounded as the
+// program rounds, halves to even: a cell of 1012 twips gives 632.5, so 632.
+TEST_F(PlancheContact, TheThumbnailHeightRoundsHalvesToEven) {
+  const std::int32_t page_avant = Rec_Taille_doc_partage.taille_ecran.x;
+  Rec_Taille_doc_partage.taille_ecran.x = 1012;
+  rec_planche_contact.colonnes = 1;
+  rec_planche_contact.goulotte_horizontale = 0;
+  rec_planche_contact.goulotte_verticale = 0;
+  rec_planche_contact.resolution = 1;  // 320 x 200
+  rec_planche_contact.html = false;
+  rec_planche_contact.ajouter_le_nom = false;
+  std::unique_ptr<TListe_des_fenetres> fenetres;
+  if (Window_list == nullptr) fenetres = std::make_unique<TListe_des_fenetres>();
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  Creer_une_planche_contact_du_dessin(*fenetre, {jpeg("a.jpg")});
+  Rec_Taille_doc_partage.taille_ecran.x = page_avant;
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  const auto v = vignettes();
+  ASSERT_EQ(v.size(), 1u);
+  EXPECT_EQ(v[0]->rect.right - v[0]->rect.left, 1012);
+  EXPECT_EQ(v[0]->rect.bottom - v[0]->rect.top, 632);
 }
 
 TEST_F(PlancheContact, AnUnreadablePictureLeavesItsCellEmpty) {
