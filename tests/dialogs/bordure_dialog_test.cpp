@@ -75,6 +75,9 @@ TEST(BordureMarges, OffsetsInMillimetresWithTheSeparator) {
   EXPECT_EQ(Texte_des_marges(100, 600, 100, 600, ','), "x=4,20 ; y=4,20 mm");
   EXPECT_EQ(Texte_des_marges(0, 300, 50, 300, '.'), "x=0.00 ; y=4.20 mm");
   EXPECT_EQ(Texte_des_marges(10, 0, 0, 0, ','), "x=0,00 ; y=0,00 mm");
+  // 17 pixels at 64 per inch are 382.5 twips: 382 (halves to even), 67
+  // tenths; 383 twips would have given 68.
+  EXPECT_EQ(Texte_des_marges(17, 64, 0, 300, ','), "x=6,70 ; y=0,00 mm");
 }
 
 }  // namespace
