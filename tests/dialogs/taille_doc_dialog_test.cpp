@@ -126,16 +126,24 @@ TEST_F(TailleDocDialog, TypingASizeOrChoosingAFrenchFormatSelectsTheCustomSize) 
 
 TEST_F(TailleDocDialog, ColoursShowAtOnceAndCancelGivesTheWindowItsOwnBack) {
   COLORREF pendant = 0;
+  bool cadre_cache = false, boutons_caches = false;
+  fenetre_->rec_Taille_doc.check_ne_pas_afficher_le_cadre = 0;
   ouvrir(
       [&](HWND d) {
         SendMessageA(GetDlgItem(d, 400), WMP_SET_PAINTURE_CONTROL, 0, 0x123456);
         SendMessageA(GetDlgItem(d, 600), WMP_SET_PAINTURE_CONTROL, 0, 0x654321);
         pendant = fenetre_->rec_Taille_doc.couleur;
+        SendMessageA(d, WM_COMMAND, 502, LPARAM(GetDlgItem(d, 502)));  // the frame hidden
+        cadre_cache = fenetre_->rec_Taille_doc.check_ne_pas_afficher_le_cadre != 0;
+        boutons_caches = !IsWindowVisible(GetDlgItem(d, 600)) && !IsWindowVisible(GetDlgItem(d, 601));
       },
       IDCANCEL);
   EXPECT_EQ(pendant, 0x123456u);
+  EXPECT_TRUE(cadre_cache);
+  EXPECT_TRUE(boutons_caches);
   EXPECT_EQ(fenetre_->rec_Taille_doc.couleur, 0xFFFFFFu);
   EXPECT_EQ(fenetre_->rec_Taille_doc.couleur_cadre_externe, 0xC0C0C0u);
+  EXPECT_EQ(fenetre_->rec_Taille_doc.check_ne_pas_afficher_le_cadre, 0);  // the frame shows again
   // OK keeps them.
   ouvrir([&](HWND d) { SendMessageA(GetDlgItem(d, 400), WMP_SET_PAINTURE_CONTROL, 0, 0x00FF00); }, IDOK);
   EXPECT_EQ(fenetre_->rec_Taille_doc.couleur, 0x00FF00u);
