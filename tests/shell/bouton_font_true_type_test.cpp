@@ -100,6 +100,18 @@ TEST_F(Bouton, BusyShowsYellowOnGreyThenTheLabelComesBack) {
   libre();
   EXPECT_EQ(pixels(0x00FFFF), 0);
   EXPECT_GT(pixels(0x0000FF), 0);  // "#0" in red again
+  // A colour of a caller: without the Zorid option the yellow-to-cyan
+  // ground whatever the colour; with it, the colour is the word's, over
+  // the blue gradient.
+  trec_pref.bool_Options_a_zorid_cochers_par_default = 0;
+  occuper(0x0000FF);
+  EXPECT_GT(pixels(0x00FFFF), 0);
+  libre();
+  trec_pref.bool_Options_a_zorid_cochers_par_default = -1;
+  occuper(0x0000FF);
+  EXPECT_EQ(pixels(0x00FFFF), 0);
+  EXPECT_GT(pixels(0x0000FF), 0);
+  libre();
 }
 
 TEST_F(Bouton, LayerCountLabelColours) {
@@ -258,6 +270,38 @@ TEST_F(Bouton, ThePopupsTicksArePictures) {
   EXPECT_EQ(vu[102].sans, Image_de_menu_du_programme(9612));
   EXPECT_EQ(vu[108].sans, nullptr);
   EXPECT_EQ(vu[112].avec, nullptr);
+}
+
+// From 53 elements the bubbles' item is the grayed notice, its tick kept;
+// below, the toggle itself.
+TEST_F(Bouton, TheBubblesItemIsGrayedFromFiftyThreeElements) {
+  trec_pref.bool_check_Afficher_les_bulles = -1;
+  const struct {
+    int n;
+    std::string texte;
+    bool gris;
+  } cas[] = {{52, "Afficher les bulles d'approximations", false},
+             {53, "Le nombre d'éléments est trop nombreux pour les bulles d'approximations", true}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.n);
+    elements(c.n);
+    std::string texte;
+    UINT etat = 0;
+    platform::script_answer(platform::ScriptedAnswer::run([&](HWND) {
+      HMENU m = platform::menu_popup_menu(0);
+      ASSERT_NE(m, nullptr);
+      char t[128] = {0};
+      GetMenuStringA(m, 106, t, sizeof t, MF_BYCOMMAND);
+      texte = t;
+      etat = GetMenuState(m, 106, MF_BYCOMMAND);
+    }));
+    platform::script_answer(platform::ScriptedAnswer::menu(0));
+    SendMessageA(Bouton_font_true_type->hwindow, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 10));
+    platform::run_until_idle();
+    EXPECT_EQ(texte, c.texte);
+    EXPECT_EQ((etat & MF_GRAYED) != 0, c.gris);
+    EXPECT_NE(etat & MF_CHECKED, 0u);
+  }
 }
 
 // "Animation des images" switched on opens the movement dialog over the
