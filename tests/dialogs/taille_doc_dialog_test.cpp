@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "dialogs/taille_doc_dialog.h"
 #include "dialogues_attributs_fixture.h"
 #include "foundation/taille_doc_state.h"
 #include "platform/win/controls.h"  // EN_CHANGE
+#include "support/child_process.h"  // fresh_folder
+#include "view/disque_window_ouvrir.h"  // Ouvrir_ce_fichier
 
 namespace {
 
@@ -122,6 +126,44 @@ TEST_F(TailleDocDialog, TypingASizeOrChoosingAFrenchFormatSelectsTheCustomSize) 
     EXPECT_EQ(x, c.x) << c.nom;
     EXPECT_EQ(y, c.y) << c.nom;
   }
+}
+
+// A drawing read names the format of its page: the next opening shows it,
+// turned as the page is; a page of no format is the custom size.
+TEST_F(TailleDocDialog, ADrawingReadNamesItsPageFormatForTheNextOpening) {
+  const std::string dossier = test_support::fresh_folder("zizire-format-lu");
+  ASSERT_FALSE(dossier.empty());
+  const struct {
+    const char* page;  // twips
+    TIndex_Taille_doc format;
+    const char *x, *y;
+  } cas[] = {
+      {"14173,9978", TITD_B5, "250", "176"},     // B5 (1760 x 2500 tenths) lying down
+      {"11339,5669", TITD_Autre, "200", "100"},  // 2000 x 1000 tenths: no format
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.page);
+    const std::string fichier = dossier + "/page.ato";
+    std::ofstream(fichier, std::ios::binary) << "*Created by Zorid Rozo\r\n*Version=15.4\r\n*Page size:" << c.page
+                                             << "\r\nLayer name=\"a\"\r\n*EOF\r\n";
+    Ouvrir_ce_fichier(*fenetre_, fichier);
+    TIndex_Taille_doc format = TITD_A4;
+    bool paysage = false;
+    std::string x, y;
+    ouvrir(
+        [&](HWND d) {
+          format = Rec_Taille_doc_partage.index_radio_taille_page;
+          paysage = Rec_Taille_doc_partage.orientation_paysage != 0;
+          x = texte(d, 301);
+          y = texte(d, 302);
+        },
+        IDCANCEL);
+    EXPECT_EQ(format, c.format);
+    EXPECT_TRUE(paysage);
+    EXPECT_EQ(x, c.x);
+    EXPECT_EQ(y, c.y);
+  }
+  std::filesystem::remove_all(dossier);
 }
 
 TEST_F(TailleDocDialog, ColoursShowAtOnceAndCancelGivesTheWindowItsOwnBack) {
