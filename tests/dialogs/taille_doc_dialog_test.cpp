@@ -4,15 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "dialogs/taille_doc_dialog.h"
 #include "dialogues_attributs_fixture.h"
 #include "foundation/taille_doc_state.h"
 #include "platform/win/controls.h"  // EN_CHANGE
 #include "support/child_process.h"  // fresh_folder
+#include "support/fenetres.h"       // controles_qui_se_chevauchent
 #include "view/disque_window_ouvrir.h"  // Ouvrir_ce_fichier
 
 namespace {
@@ -164,6 +167,48 @@ TEST_F(TailleDocDialog, ADrawingReadNamesItsPageFormatForTheNextOpening) {
     EXPECT_EQ(y, c.y);
   }
   std::filesystem::remove_all(dossier);
+}
+
+// Nothing of the dialog lies under another control (the spin buttons of
+// the numeric edits beside their units), and each label's words fit its
+// width, the thumbnails shown or not.
+TEST_F(TailleDocDialog, NoControlHidesAnotherAndTheLabelsFit) {
+  std::vector<std::string> chevauches, coupes;
+  ouvrir(
+      [&](HWND d) {
+        SendMessageA(d, WM_COMMAND, 799, LPARAM(GetDlgItem(d, 799)));  // the thumbnails' fields
+        for (const std::string& p : test_support::controles_qui_se_chevauchent(d)) {
+          const int a = std::stoi(p), b = std::stoi(p.substr(p.find('/') + 1));
+          // A group box holds its controls.
+          auto groupe = [](int id) { return id == 800 || id == 801 || id == 900 || id == 802 || id == 444 || id == 446; };
+          if (!groupe(a) && !groupe(b)) chevauches.push_back(p);
+        }
+        for (int id : {12, 13, 10, 11, 711, 712, 713, 714, 744, 721, 722, 723, 724, 752}) {
+          HWND c = GetDlgItem(d, id);
+          ASSERT_NE(c, nullptr) << id;
+          char t[128] = {0};
+          GetWindowTextA(c, t, sizeof t);
+          std::string mots = t;  // the "&" marks the key and is not drawn
+          mots.erase(std::remove(mots.begin(), mots.end(), '&'), mots.end());
+          HDC dc = GetDC(c);
+          HGDIOBJ ancien = SelectObject(dc, HGDIOBJ(SendMessageA(c, WM_GETFONT, 0, 0)));
+          SIZE s{0, 0};
+          GetTextExtentPoint32A(dc, mots.c_str(), int(mots.size()), &s);
+          SelectObject(dc, ancien);
+          ReleaseDC(c, dc);
+          RECT r;
+          GetClientRect(c, &r);
+          if (s.cx > r.right) coupes.push_back(mots);
+        }
+      },
+      IDCANCEL);
+  auto liste = [](const std::vector<std::string>& v) {
+    std::string t;
+    for (const std::string& e : v) t += " [" + e + "]";
+    return t;
+  };
+  EXPECT_TRUE(chevauches.empty()) << liste(chevauches);
+  EXPECT_TRUE(coupes.empty()) << liste(coupes);
 }
 
 TEST_F(TailleDocDialog, ColoursShowAtOnceAndCancelGivesTheWindowItsOwnBack) {
