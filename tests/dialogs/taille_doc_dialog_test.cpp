@@ -53,6 +53,7 @@ class TailleDocDialog : public DialoguesAttributs {
 TEST_F(TailleDocDialog, A4InLandscapeShowsItsSidesSwappedAndTheSheetStaysPortrait) {
   std::string x, y;
   T2DPOINT ecran{};
+  bool ecran_supplementaire = true;
   ouvrir(
       [&](HWND d) {
         SendMessageA(d, WM_COMMAND, 103, 0);  // A4
@@ -60,8 +61,12 @@ TEST_F(TailleDocDialog, A4InLandscapeShowsItsSidesSwappedAndTheSheetStaysPortrai
         x = texte(d, 301);
         y = texte(d, 302);
         ecran = Rec_Taille_doc_partage.taille_ecran;
+        ecran_supplementaire = IsWindowEnabled(GetDlgItem(d, 118)) != FALSE;
       },
       IDOK);
+  // One monitor: no additional screen to take the page from.
+  ASSERT_LT(GetSystemMetrics(SM_CMONITORS), 2);
+  EXPECT_FALSE(ecran_supplementaire);
   EXPECT_EQ(x, "297");
   EXPECT_EQ(y, "210");
   EXPECT_EQ(ecran.x, 11906);
