@@ -3,9 +3,9 @@
 #include "dialogs/bordure_dialog.h"
 
 #include <algorithm>  // max, min
-#include <cmath>   // lround
 #include <cstdio>  // snprintf
 
+#include "foundation/pascal_math.h"    // pas_round
 #include "foundation/relation.h"       // log_pouce_to_10mm
 #include "foundation/uregedit.h"
 #include "framework/num_edit.h"        // TNumEdit_plus_moins
@@ -44,7 +44,7 @@ COLORREF Tcolor_bordure::get_color() {
 std::string Texte_des_marges(std::int32_t decalage_x, std::int32_t pixels_x, std::int32_t decalage_y,
                              std::int32_t pixels_y, char separateur) {
   auto mm = [separateur](std::int32_t decalage, std::int32_t pixels) {
-    const double twips = pixels > 0 ? std::lround(double(decalage) / pixels * 1440.0) : 0;
+    const double twips = pixels > 0 ? pas_round(double(decalage) / pixels * 1440.0) : 0;
     const std::int32_t dixiemes = log_pouce_to_10mm(twips);
     char b[32] = {};
     std::snprintf(b, sizeof b, "%3.2f", dixiemes / 10.0);

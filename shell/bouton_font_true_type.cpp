@@ -580,7 +580,7 @@ void TBouton_font_true_type::Montrer_le_menu_popup() {
     item(501, "Choisir les caractéristiques du texte...");
     item(744, "Décomposer en glyphe distincs");
     if (HMENU s = Get_menu_fonte_derodez(false, t)) wutil::Appendmenu(m, MF_POPUP, UINT_PTR(s), "Caligraphie");
-    item(0, t->af.nom, false, true);
+    item(0, t->name, false, true);  // the element's own name
     wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
   } else if (est(f, typeid(tforme_little_texte)) || est(f, typeid(tforme_ligne))) {
     item(10118, "Editer le texte...");
@@ -588,8 +588,7 @@ void TBouton_font_true_type::Montrer_le_menu_popup() {
     item(501, "Choisir les caractéristiques...");
     if (HMENU s = Get_menu_fonte_derodez(false)) wutil::Appendmenu(m, MF_POPUP, UINT_PTR(s), "Transfomation caligraphique");
     if (!varlen()) {
-      auto* l = dynamic_cast<tforme_ligne*>(f);
-      item(0, l != nullptr ? l->ligne : std::string("Un texte d'annotation"), false, true);
+      item(0, est(f, typeid(tforme_ligne)) ? std::string(f->name) : std::string("Un texte d'annotation"), false, true);
     }
   } else if (auto* b = dynamic_cast<Tforme_TBitMap*>(f); b != nullptr && est(f, typeid(Tforme_TBitMap))) {
     const bool peinture = peinture_visible();
@@ -608,10 +607,9 @@ void TBouton_font_true_type::Montrer_le_menu_popup() {
     }
   }
   if (est(f, typeid(tforme_text)) || est(f, typeid(tforme_ligne))) {
-    std::string nom = est(f, typeid(tforme_ligne)) ? static_cast<tforme_ligne*>(f)->fonte
-                                                  : static_cast<tforme_text*>(f)->af.nom;
+    // Headed by the element's name; the menu ticks its face.
     if (HMENU s = Get_un_menu_de_typographie(false, f))
-      wutil::Appendmenu(m, MF_POPUP, UINT_PTR(s), ("True type actuel \"" + nom + "\"").c_str());
+      wutil::Appendmenu(m, MF_POPUP, UINT_PTR(s), ("True type actuel \"" + std::string(f->name) + "\"").c_str());
     wutil::Appendmenu(m, MF_SEPARATOR, 0, nullptr);
   }
   Ajouter_mono_multi_core(m);

@@ -71,10 +71,31 @@ TEST_F(BordureDialog, CancelPutsBackRecordAndSettingsOkStoresThem) {
   EXPECT_EQ(RegGetPrivateProfileInt("Bordure", "Vertical", -1), 30);
 }
 
+// The counts take 1 to 100 cells whatever is typed.
+TEST_F(BordureDialog, CountsStayWithinOneToAHundred) {
+  std::int32_t h = -1, v = -1;
+  platform::script_answer(ScriptedAnswer::run([&](HWND d) {
+    SetDlgItemTextA(d, 1001, "0");
+    SendMessageA(d, WMP_NUM_EDIT_CHANGE, 1001, 0);
+    SetDlgItemTextA(d, 1002, "500");
+    SendMessageA(d, WMP_NUM_EDIT_CHANGE, 1002, 0);
+    h = ppr.Rec_Bordure_de_la_page.division_horizontale;
+    v = ppr.Rec_Bordure_de_la_page.division_verticale;
+  }));
+  platform::script_answer(ScriptedAnswer::button(IDOK));
+  commande(kCmdBordureDeLaPage);
+  EXPECT_EQ(h, 1);
+  EXPECT_EQ(v, 100);
+  EXPECT_EQ(RegGetPrivateProfileInt("Bordure", "Vertical", -1), 100);
+}
+
 TEST(BordureMarges, OffsetsInMillimetresWithTheSeparator) {
   EXPECT_EQ(Texte_des_marges(100, 600, 100, 600, ','), "x=4,20 ; y=4,20 mm");
   EXPECT_EQ(Texte_des_marges(0, 300, 50, 300, '.'), "x=0.00 ; y=4.20 mm");
   EXPECT_EQ(Texte_des_marges(10, 0, 0, 0, ','), "x=0,00 ; y=0,00 mm");
+  // 17 pixels at 64 per inch are 382.5 twips: 382 (halves to even), 67
+  // tenths; 383 twips would have given 68.
+  EXPECT_EQ(Texte_des_marges(17, 64, 0, 300, ','), "x=6,70 ; y=0,00 mm");
 }
 
 }  // namespace

@@ -4,12 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "dialogs/taille_doc_dialog.h"
 #include "dialogues_attributs_fixture.h"
 #include "foundation/taille_doc_state.h"
 #include "platform/win/controls.h"  // EN_CHANGE
+#include "support/child_process.h"  // fresh_folder
+#include "support/fenetres.h"       // controles_qui_se_chevauchent
+#include "view/disque_window_ouvrir.h"  // Ouvrir_ce_fichier
 
 namespace {
 
@@ -46,6 +53,7 @@ class TailleDocDialog : public DialoguesAttributs {
 TEST_F(TailleDocDialog, A4InLandscapeShowsItsSidesSwappedAndTheSheetStaysPortrait) {
   std::string x, y;
   T2DPOINT ecran{};
+  bool ecran_supplementaire = true;
   ouvrir(
       [&](HWND d) {
         SendMessageA(d, WM_COMMAND, 103, 0);  // A4
@@ -53,8 +61,12 @@ TEST_F(TailleDocDialog, A4InLandscapeShowsItsSidesSwappedAndTheSheetStaysPortrai
         x = texte(d, 301);
         y = texte(d, 302);
         ecran = Rec_Taille_doc_partage.taille_ecran;
+        ecran_supplementaire = IsWindowEnabled(GetDlgItem(d, 118)) != FALSE;
       },
       IDOK);
+  // One monitor: no additional screen to take the page from.
+  ASSERT_LT(GetSystemMetrics(SM_CMONITORS), 2);
+  EXPECT_FALSE(ecran_supplementaire);
   EXPECT_EQ(x, "297");
   EXPECT_EQ(y, "210");
   EXPECT_EQ(ecran.x, 11906);
@@ -124,18 +136,106 @@ TEST_F(TailleDocDialog, TypingASizeOrChoosingAFrenchFormatSelectsTheCustomSize) 
   }
 }
 
+// A drawing read names the format of its page: the next opening shows it,
+// turned as the page is; a page of no format is the custom size.
+TEST_F(TailleDocDialog, ADrawingReadNamesItsPageFormatForTheNextOpening) {
+  const std::string dossier = test_support::fresh_folder("zizire-format-lu");
+  ASSERT_FALSE(dossier.empty());
+  const struct {
+    const char* page;  // twips
+    TIndex_Taille_doc format;
+    const char *x, *y;
+  } cas[] = {
+      {"14173,9978", TITD_B5, "250", "176"},     // B5 (1760 x 2500 tenths) lying down
+      {"11339,5669", TITD_Autre, "200", "100"},  // 2000 x 1000 tenths: no format
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.page);
+    const std::string fichier = dossier + "/page.ato";
+    std::ofstream(fichier, std::ios::binary) << "*Created by Zorid Rozo\r\n*Version=15.4\r\n*Page size:" << c.page
+                                             << "\r\nLayer name=\"a\"\r\n*EOF\r\n";
+    Ouvrir_ce_fichier(*fenetre_, fichier);
+    TIndex_Taille_doc format = TITD_A4;
+    bool paysage = false;
+    std::string x, y;
+    ouvrir(
+        [&](HWND d) {
+          format = Rec_Taille_doc_partage.index_radio_taille_page;
+          paysage = Rec_Taille_doc_partage.orientation_paysage != 0;
+          x = texte(d, 301);
+          y = texte(d, 302);
+        },
+        IDCANCEL);
+    EXPECT_EQ(format, c.format);
+    EXPECT_TRUE(paysage);
+    EXPECT_EQ(x, c.x);
+    EXPECT_EQ(y, c.y);
+  }
+  std::filesystem::remove_all(dossier);
+}
+
+// Nothing of the dialog lies under another control (the spin buttons of
+// the numeric edits beside their units), and each label's words fit its
+// width, the thumbnails shown or not.
+TEST_F(TailleDocDialog, NoControlHidesAnotherAndTheLabelsFit) {
+  std::vector<std::string> chevauches, coupes;
+  ouvrir(
+      [&](HWND d) {
+        SendMessageA(d, WM_COMMAND, 799, LPARAM(GetDlgItem(d, 799)));  // the thumbnails' fields
+        for (const std::string& p : test_support::controles_qui_se_chevauchent(d)) {
+          const int a = std::stoi(p), b = std::stoi(p.substr(p.find('/') + 1));
+          // A group box holds its controls.
+          auto groupe = [](int id) { return id == 800 || id == 801 || id == 900 || id == 802 || id == 444 || id == 446; };
+          if (!groupe(a) && !groupe(b)) chevauches.push_back(p);
+        }
+        for (int id : {12, 13, 10, 11, 711, 712, 713, 714, 744, 721, 722, 723, 724, 752}) {
+          HWND c = GetDlgItem(d, id);
+          ASSERT_NE(c, nullptr) << id;
+          char t[128] = {0};
+          GetWindowTextA(c, t, sizeof t);
+          std::string mots = t;  // the "&" marks the key and is not drawn
+          mots.erase(std::remove(mots.begin(), mots.end(), '&'), mots.end());
+          HDC dc = GetDC(c);
+          HGDIOBJ ancien = SelectObject(dc, HGDIOBJ(SendMessageA(c, WM_GETFONT, 0, 0)));
+          SIZE s{0, 0};
+          GetTextExtentPoint32A(dc, mots.c_str(), int(mots.size()), &s);
+          SelectObject(dc, ancien);
+          ReleaseDC(c, dc);
+          RECT r;
+          GetClientRect(c, &r);
+          if (s.cx > r.right) coupes.push_back(mots);
+        }
+      },
+      IDCANCEL);
+  auto liste = [](const std::vector<std::string>& v) {
+    std::string t;
+    for (const std::string& e : v) t += " [" + e + "]";
+    return t;
+  };
+  EXPECT_TRUE(chevauches.empty()) << liste(chevauches);
+  EXPECT_TRUE(coupes.empty()) << liste(coupes);
+}
+
 TEST_F(TailleDocDialog, ColoursShowAtOnceAndCancelGivesTheWindowItsOwnBack) {
   COLORREF pendant = 0;
+  bool cadre_cache = false, boutons_caches = false;
+  fenetre_->rec_Taille_doc.check_ne_pas_afficher_le_cadre = 0;
   ouvrir(
       [&](HWND d) {
         SendMessageA(GetDlgItem(d, 400), WMP_SET_PAINTURE_CONTROL, 0, 0x123456);
         SendMessageA(GetDlgItem(d, 600), WMP_SET_PAINTURE_CONTROL, 0, 0x654321);
         pendant = fenetre_->rec_Taille_doc.couleur;
+        SendMessageA(d, WM_COMMAND, 502, LPARAM(GetDlgItem(d, 502)));  // the frame hidden
+        cadre_cache = fenetre_->rec_Taille_doc.check_ne_pas_afficher_le_cadre != 0;
+        boutons_caches = !IsWindowVisible(GetDlgItem(d, 600)) && !IsWindowVisible(GetDlgItem(d, 601));
       },
       IDCANCEL);
   EXPECT_EQ(pendant, 0x123456u);
+  EXPECT_TRUE(cadre_cache);
+  EXPECT_TRUE(boutons_caches);
   EXPECT_EQ(fenetre_->rec_Taille_doc.couleur, 0xFFFFFFu);
   EXPECT_EQ(fenetre_->rec_Taille_doc.couleur_cadre_externe, 0xC0C0C0u);
+  EXPECT_EQ(fenetre_->rec_Taille_doc.check_ne_pas_afficher_le_cadre, 0);  // the frame shows again
   // OK keeps them.
   ouvrir([&](HWND d) { SendMessageA(GetDlgItem(d, 400), WMP_SET_PAINTURE_CONTROL, 0, 0x00FF00); }, IDOK);
   EXPECT_EQ(fenetre_->rec_Taille_doc.couleur, 0x00FF00u);

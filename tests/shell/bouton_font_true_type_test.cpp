@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "foundation/taille_doc_state.h"   // Rec_Taille_doc_partage
@@ -100,6 +101,18 @@ TEST_F(Bouton, BusyShowsYellowOnGreyThenTheLabelComesBack) {
   libre();
   EXPECT_EQ(pixels(0x00FFFF), 0);
   EXPECT_GT(pixels(0x0000FF), 0);  // "#0" in red again
+  // A colour of a caller: without the Zorid option the yellow-to-cyan
+  // ground whatever the colour; with it, the colour is the word's, over
+  // the blue gradient.
+  trec_pref.bool_Options_a_zorid_cochers_par_default = 0;
+  occuper(0x0000FF);
+  EXPECT_GT(pixels(0x00FFFF), 0);
+  libre();
+  trec_pref.bool_Options_a_zorid_cochers_par_default = -1;
+  occuper(0x0000FF);
+  EXPECT_EQ(pixels(0x00FFFF), 0);
+  EXPECT_GT(pixels(0x0000FF), 0);
+  libre();
 }
 
 TEST_F(Bouton, LayerCountLabelColours) {
@@ -258,6 +271,69 @@ TEST_F(Bouton, ThePopupsTicksArePictures) {
   EXPECT_EQ(vu[102].sans, Image_de_menu_du_programme(9612));
   EXPECT_EQ(vu[108].sans, nullptr);
   EXPECT_EQ(vu[112].avec, nullptr);
+}
+
+// A selected text line's pop-up names the element, not its words or its
+// face: the grayed line and the head of the TrueType sub-menu.
+TEST_F(Bouton, TheTextLinesPopupNamesTheElement) {
+  elements(0);
+  auto* ligne = new tforme_ligne(0, 0, 1, "Bonjour", "Arial", 10, false, false, false, false, 0);
+  std::snprintf(ligne->name, sizeof ligne->name, "%s", "Titre");
+  TCalque* c = MainWindow_calque_actif();
+  c->insert(ligne);
+  c->addindex(0);
+  std::vector<std::string> gris, sous_menus;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND) {
+    HMENU m = platform::menu_popup_menu(0);
+    ASSERT_NE(m, nullptr);
+    for (int i = 0; i < GetMenuItemCount(m); ++i) {
+      char t[128] = {0};
+      GetMenuStringA(m, UINT(i), t, sizeof t, MF_BYPOSITION);
+      const UINT etat = GetMenuState(m, UINT(i), MF_BYPOSITION);
+      if (GetSubMenu(m, i) != nullptr)
+        sous_menus.push_back(t);
+      else if ((etat & MF_GRAYED) != 0 && (etat & MF_SEPARATOR) == 0)
+        gris.push_back(t);
+    }
+  }));
+  platform::script_answer(platform::ScriptedAnswer::menu(0));
+  trec_pref.bool_Options_a_varlen_cochers_par_default = 0;
+  SendMessageA(Bouton_font_true_type->hwindow, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 10));
+  platform::run_until_idle();
+  EXPECT_NE(std::find(gris.begin(), gris.end(), "Titre"), gris.end());
+  EXPECT_NE(std::find(sous_menus.begin(), sous_menus.end(), "True type actuel \"Titre\""), sous_menus.end());
+}
+
+// From 53 elements the bubbles' item is the grayed notice, its tick kept;
+// below, the toggle itself.
+TEST_F(Bouton, TheBubblesItemIsGrayedFromFiftyThreeElements) {
+  trec_pref.bool_check_Afficher_les_bulles = -1;
+  const struct {
+    int n;
+    std::string texte;
+    bool gris;
+  } cas[] = {{52, "Afficher les bulles d'approximations", false},
+             {53, "Le nombre d'éléments est trop nombreux pour les bulles d'approximations", true}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.n);
+    elements(c.n);
+    std::string texte;
+    UINT etat = 0;
+    platform::script_answer(platform::ScriptedAnswer::run([&](HWND) {
+      HMENU m = platform::menu_popup_menu(0);
+      ASSERT_NE(m, nullptr);
+      char t[128] = {0};
+      GetMenuStringA(m, 106, t, sizeof t, MF_BYCOMMAND);
+      texte = t;
+      etat = GetMenuState(m, 106, MF_BYCOMMAND);
+    }));
+    platform::script_answer(platform::ScriptedAnswer::menu(0));
+    SendMessageA(Bouton_font_true_type->hwindow, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 10));
+    platform::run_until_idle();
+    EXPECT_EQ(texte, c.texte);
+    EXPECT_EQ((etat & MF_GRAYED) != 0, c.gris);
+    EXPECT_NE(etat & MF_CHECKED, 0u);
+  }
 }
 
 // "Animation des images" switched on opens the movement dialog over the

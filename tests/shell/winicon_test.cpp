@@ -186,3 +186,37 @@ TEST_F(BarreBasse, TheSelectionButtonsPictureFollowsTheSelectionsMarks) {
   EXPECT_NE(images[0], images[1]) << "both pictures paint the same glyph";
   Disque_window->show_la_selection = avant;
 }
+
+// A press on the upper bar beside its buttons drags the whole main frame,
+// its size kept; the release ends the drag.
+TEST_F(BarreBasse, APressBesideTheButtonsDragsTheFrame) {
+  demarrer();
+  ASSERT_NE(Winicon_haute, nullptr);
+  HWND barre = Winicon_haute->hwindow;
+  RECT client;
+  GetClientRect(barre, &client);
+  const int x = client.right - 20, y = client.bottom / 2;
+  ASSERT_EQ(Winicon_haute->Commande_sous_le_point(x, y), 0) << "a button lies there";
+  RECT avant;
+  GetWindowRect(cadre_Window->hwindow, &avant);
+  POINT p{x, y};
+  ClientToScreen(barre, &p);
+  SetCursorPos(p.x, p.y);
+  platform::run_until_idle();
+  SendMessageA(barre, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+  SetCursorPos(p.x + 30, p.y + 20);
+  platform::run_until_idle();
+  RECT pendant;
+  GetWindowRect(cadre_Window->hwindow, &pendant);
+  EXPECT_EQ(pendant.left, avant.left + 30);
+  EXPECT_EQ(pendant.top, avant.top + 20);
+  EXPECT_EQ(pendant.right - pendant.left, avant.right - avant.left);
+  EXPECT_EQ(pendant.bottom - pendant.top, avant.bottom - avant.top);
+  SendMessageA(barre, WM_LBUTTONUP, 0, MAKELPARAM(x + 30, y + 20));
+  SetCursorPos(p.x + 80, p.y + 60);
+  platform::run_until_idle();
+  RECT apres;
+  GetWindowRect(cadre_Window->hwindow, &apres);
+  EXPECT_EQ(apres.left, pendant.left);
+  EXPECT_EQ(apres.top, pendant.top);
+}
