@@ -704,7 +704,7 @@ std::int32_t par_bandes_de_lignes(TBitmap* image, bool en_bandes, Attente attent
 std::int32_t Convoluer(TBitmap* image, const TMatrice& m, bool en_bandes) {
   const std::int32_t* matrice = m.PF;
   const std::int32_t d = m.rayon(), dv = m.Dv == 0 ? 1 : m.Dv;
-  const bool gris = m.gris, neg = m.negatif;
+  const bool gris = m.chkgris, neg = m.chkneg;
   return par_bandes_de_lignes(
       image, en_bandes, Attente::seulement,
       [&](std::int32_t i, std::int32_t a, std::int32_t b) {

@@ -229,7 +229,7 @@ std::unique_ptr<TBitmap> Eroder_selon(TBitmap* image, const TOptions_eroder& o, 
 struct TMatrice {
   std::int32_t PF[25] = {};  // row-major 5 x 5; a 3 x 3 matrix sits in the middle
   std::int32_t Dv = 1;
-  bool gris = false, negatif = false;
+  bool chkgris = false, chkneg = false;  // grey result, inverted result
   // 2 when a cell of the outer ring is not 0, else 1.
   std::int32_t rayon() const;
 };

@@ -499,8 +499,8 @@ void Tdial_appliquer_des_effet_bitmap::Affecter_la_matrice(std::int32_t k) {
   const TPreset_de_convolution& p = Preset_de_convolution(k);
   std::copy(p.PF, p.PF + 25, matrice.PF);
   matrice.Dv = p.Dv;
-  matrice.gris = p.gris;
-  matrice.negatif = p.negatif;
+  matrice.chkgris = p.gris;
+  matrice.chkneg = p.negatif;
   estamper = p.estamper;
   vitrer = p.vitrer;
   for (int i = 0; i < 25; ++i) {
@@ -528,6 +528,18 @@ void Tdial_appliquer_des_effet_bitmap::Effets() {
     Convoluer(b, matrice, Get_Cpu_Count() > 1);
   Repeindre_l_image();
   SetCursor(avant);
+}
+
+void Tdial_appliquer_des_effet_bitmap::Appliquer_en_effet_bas_relief_dit_egyptien() {
+  if (ma_selection == nullptr) return;
+  TBitmap* b = ma_selection->BitMap.get();
+  Bas_relief_egyptien(b, Get_Cpu_Count() > 1, false);
+  Repeindre_l_image();
+  if (MessageBox(hwindow, 8897, MB_YESNO | MB_ICONQUESTION) == IDYES) {
+    Bas_relief_egyptien(b, Get_Cpu_Count() > 1, true);
+    ma_selection->nom_de_l_image.clear();
+  }
+  Repeindre_l_image();
 }
 
 void Tdial_appliquer_des_effet_bitmap::Revenir() {
@@ -569,16 +581,7 @@ void Tdial_appliquer_des_effet_bitmap::WMCOMMAND(TMessage& msg) {
     Unit_status::Show_time_during_of_operation(std::int32_t(debut), 0);
   } else if (id == 1001) {
     bool_appliquer = true;
-    if (ma_selection != nullptr) {
-      TBitmap* b = ma_selection->BitMap.get();
-      Bas_relief_egyptien(b, Get_Cpu_Count() > 1, false);
-      Repeindre_l_image();
-      if (MessageBox(hwindow, 8897, MB_YESNO | MB_ICONQUESTION) == IDYES) {
-        Bas_relief_egyptien(b, Get_Cpu_Count() > 1, true);
-        ma_selection->nom_de_l_image.clear();
-      }
-      Repeindre_l_image();
-    }
+    Appliquer_en_effet_bas_relief_dit_egyptien();
   } else if (id == 2000) {
     Revenir();
   } else if (id == 2) {

@@ -162,6 +162,8 @@ class Tdial_appliquer_des_effet_bitmap : public TDialog {
   void Reload_the_matrice();
   // Once: stamping, glazing or the matrix.
   void Effets();
+  // The Egyptian bas-relief, then the question of a second pass.
+  void Appliquer_en_effet_bas_relief_dit_egyptien();
   void Revenir();
   // WM_USER+42 from button 300: the current colour, shown by the colour
   // window and the paint tool window.

@@ -297,7 +297,7 @@ TEST_F(EffetsImages, ConvolutionPresetsAndStamping) {
   TMatrice contour;
   const std::int32_t c3[9] = {3, 3, 3, 3, -25, 3, 3, 3, 3};
   for (int k = 0; k < 9; ++k) contour.PF[6 + (k / 3) * 5 + k % 3] = c3[k];
-  contour.gris = contour.negatif = true;
+  contour.chkgris = contour.chkneg = true;
   EXPECT_EQ(contour.rayon(), 1);
   auto b = uni(5, 5, rvb(90, 30, 60));
   Convoluer(b.get(), contour, false);

@@ -160,10 +160,13 @@ TEST_F(DialoguesDImages, PictureCommandsWithoutAPageOfTheirOwnOpenTheUsagePage) 
 }
 
 // A window standing for the colour window, where the progress line is
-// drawn, while it lives; derniere_progression then keeps the last share.
+// drawn, while it lives; derniere_progression then keeps the last share,
+// and `vues` each share drawn before it.
 class Ligne_de_progression {
  public:
+  static inline std::vector<std::int32_t> vues;
   Ligne_de_progression() {
+    vues.clear();
     WNDCLASSA wc{};
     wc.lpfnWndProc = &DefWindowProcA;
     wc.lpszClassName = "DecoupeProgression";
@@ -171,7 +174,11 @@ class Ligne_de_progression {
     barre_ = CreateWindowExA(0, "DecoupeProgression", "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 20, nullptr, nullptr,
                              nullptr, nullptr);
     garde_ = progress_services.colour_window;
-    progress_services.colour_window = [] { return barre_; };
+    progress_services.colour_window = [] {
+      if (derniere_progression >= 0 && (vues.empty() || vues.back() != derniere_progression))
+        vues.push_back(derniere_progression);
+      return barre_;
+    };
     derniere_progression = -1;
   }
   ~Ligne_de_progression() {
@@ -385,6 +392,16 @@ TEST_F(DialoguesDImages, ConvolutionContourWhitensAndRevenirRestores) {
     }
     SendMessageA(d, WMP_SET_PAINTURE_CONTROL, WPARAM(GetDlgItem(d, 300)), LPARAM(RGB(10, 200, 30)));
     EXPECT_EQ(brosse_courante.lbColor & 0xFFFFFF, RGB(10, 200, 30));
+    {
+      // "Fois" then "8": the share after each pass, halves to even.
+      cliquer(d, 200);
+      Ligne_de_progression ligne;
+      platform::script_answer(platform::ScriptedAnswer::menu(1011));
+      cliquer(d, 1002);
+      std::vector<std::int32_t> parts = Ligne_de_progression::vues;
+      parts.push_back(derniere_progression);
+      EXPECT_EQ(parts, (std::vector<std::int32_t>{12, 25, 38, 50, 62, 75, 88, 100}));
+    }
     cliquer(d, IDOK);
   }));
   const std::int32_t n = etapes();

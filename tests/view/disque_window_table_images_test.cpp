@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bitmap/exif_dialogue.h"  // TbitmapExifDialog
+#include "bitmap/effets_images.h"  // erosion_quelque_soit_le_limitrophe
 #include "bitmap/forme_bitmap.h"
 #include "foundation/echec_signale.h"  // Installer_l_affichage_des_echecs
 #include "foundation/hls_rvb.h"        // tcolorref_to_hls, Get_HLS_RGB
@@ -544,6 +545,87 @@ TEST_F(CommandesImages, ThreeTimesErodesThreePassesInOneStep) {
   commande(9518);
   ASSERT_EQ(boites.size(), 1u);
   EXPECT_EQ(boites[0], Texte_de_la_chaine(8373));
+}
+
+// "Eroder au hasard..." (9076): its pop-up, its neighbour switch and its
+// passes, through the window's commands.
+TEST_F(CommandesImages, RandomErosionPopUpSwitchAndPasses) {
+  const std::int32_t couleur = RegGetPrivateProfileInt("Zizire N°15", "Couleur érosion", 0xFFFFFF);
+  RegWritePrivateProfileInt("Zizire N°15", "Couleur érosion", 0xFFFFFF);
+  static std::vector<UINT> ids;
+  static std::vector<std::string> textes;
+  static HBITMAP pastille;
+  static bool coche;
+  fenetre->montrer_le_menu = [](TDisque_window_base&, HMENU m, UINT) -> BOOL {
+    ids.clear();
+    textes.clear();
+    for (int i = 0; i < GetMenuItemCount(m); ++i) {
+      ids.push_back(GetMenuItemID(m, i));
+      char t[64] = {0};
+      GetMenuStringA(m, UINT(i), t, sizeof t, MF_BYPOSITION);
+      textes.emplace_back(t);
+    }
+    pastille = nullptr;
+    GetMenuItemFace(m, 9077, MF_BYCOMMAND, &pastille);
+    coche = (GetMenuState(m, 9148, MF_BYCOMMAND) & MF_CHECKED) != 0;
+    return TRUE;
+  };
+  const bool limitrophe = erosion_quelque_soit_le_limitrophe;
+  erosion_quelque_soit_le_limitrophe = false;
+  commande(9076);
+  const std::size_t comptes = GetSystemMetrics(SM_CXSCREEN) > 1280 ? 32 : 20;
+  ASSERT_EQ(ids.size(), 3 + comptes);
+  EXPECT_EQ(ids[0], 9077u);
+  EXPECT_NE(pastille, nullptr) << "the colour item is a swatch";
+  EXPECT_EQ(ids[2], 9078u);
+  EXPECT_EQ(textes[2], "1 Circonvolution");
+  EXPECT_EQ(textes[3], "2 Circonvolutions");
+  EXPECT_EQ(ids[comptes + 1], UINT(9077 + comptes));
+  EXPECT_EQ(ids.back(), 9148u);
+  EXPECT_EQ(textes.back(), "Quelque soit le limitrophe");
+  EXPECT_FALSE(coche);
+  commande(9148);
+  EXPECT_TRUE(erosion_quelque_soit_le_limitrophe);
+  commande(9076);
+  EXPECT_TRUE(coche);
+  commande(9148);
+  EXPECT_FALSE(erosion_quelque_soit_le_limitrophe);
+  fenetre->montrer_le_menu = nullptr;
+
+  // 32 passes from one white pixel in the middle of a grey picture: white
+  // spreads from it, the border never changes, one step.
+  calque().FreeAll();
+  auto* b = image_grise(0);
+  b->BitMap->SetSize(9, 9);
+  {
+    TFastBitmap2 f;
+    f.Copy(b->BitMap.get());
+    f.RectangleFilling(RGB(128, 128, 128));
+    f.SetPixel(4, 4, 0xFFFFFF);
+  }
+  calque().metalist::insert(b);
+  selectionner_tout();
+  const std::int32_t avant = pas();
+  commande(9109);
+  ASSERT_EQ(pas(), avant + 1);
+  EXPECT_NE(dernier_libelle().find(Texte_de_la_chaine(1781)), std::string::npos);
+  TFastBitmap2 f;
+  f.Copy(b->BitMap.get());
+  std::int32_t blancs = 0;
+  for (std::int32_t y = 0; y < 9; ++y)
+    for (std::int32_t x = 0; x < 9; ++x) {
+      const COLORREF c = f.GetPixel(x, y);
+      if (x == 0 || y == 0 || x == 8 || y == 8) EXPECT_EQ(c, RGB(128, 128, 128)) << x << "," << y;
+      if (c == 0xFFFFFF) ++blancs;
+      else EXPECT_EQ(c, RGB(128, 128, 128));
+    }
+  EXPECT_GT(blancs, 1) << "a neighbour of the white pixel turns white";
+  // A picture already of the erosion colour: nothing to erode, no step.
+  f.RectangleFilling(0xFFFFFF);
+  commande(9078);
+  EXPECT_EQ(pas(), avant + 1);
+  erosion_quelque_soit_le_limitrophe = limitrophe;
+  RegWritePrivateProfileInt("Zizire N°15", "Couleur érosion", couleur);
 }
 
 TEST_F(CommandesImages, SpheriseTwiceStartsFromThePictureBeforeTheFirst) {
