@@ -60,12 +60,6 @@ bool dans(const TRect& r, std::int32_t x, std::int32_t y) {
 
 // ---- 1. colours, the dial -----------------------------------------------------------------------
 
-class Tcolor_button : public Tcolor_degra_button {
- public:
-  using Tcolor_degra_button::Tcolor_degra_button;
-  COLORREF get_color() override { return couleur_des_bandes_et_du_fond; }
-};
-
 class Tcolor_button_interface : public Tcolor_degra_button {
  public:
   Tcolor_button_interface(TRotation_d_image* d, std::int32_t id) : Tcolor_degra_button(d, id, 0), dialogue_(d) {}
@@ -107,6 +101,8 @@ struct Lecture_du_cadran {
 };
 
 }  // namespace
+
+COLORREF Tcolor_button::get_color() { return couleur_des_bandes_et_du_fond; }
 
 double Angle_du_cadran_de_rotation(std::int32_t x, std::int32_t y, std::int32_t W, std::int32_t H, bool ctrl,
                                    bool shift) {

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "framework/cadre_button.h"   // TCadre_button
+#include "framework/color_button.h"   // Tcolor_degra_button
 #include "framework/help_dialogs.h"   // ThelpDialog
 #include "platform/base/types.h"      // TRect, COLORREF
 
@@ -27,7 +28,6 @@ class Tedit;
 class Tforme_TBitMap;
 class TscrollBar;
 class Tstatic;
-class Tcolor_degra_button;
 class TRotation_d_image;
 
 // The background colour of the turn, shared with the bands dialog (white at start).
@@ -36,6 +36,14 @@ extern COLORREF couleur_des_bandes_et_du_fond;
 extern COLORREF couleur_du_cadran_de_rotation;
 // "Anti-Crénaux": kept for the program's run; cleared while a turn runs.
 extern bool rotation_anti_crenaux;
+
+// The background colour's button of the turn and of the bands dialog: it
+// shows `couleur_des_bandes_et_du_fond`.
+class Tcolor_button : public Tcolor_degra_button {
+ public:
+  using Tcolor_degra_button::Tcolor_degra_button;
+  COLORREF get_color() override;
+};
 
 // The dial (control 500): the angle from its centre to the pointer.
 class TRotation_visu : public TCadre_button {

@@ -46,7 +46,7 @@ TColorimetrie_Dialog_Ancetre* Colorimetrie_dialogue = nullptr;
 
 namespace {
 
-constexpr COLORREF kCouleurs[4] = {0x00FFFF, 0x0000FF, 0x00FF00, 0xFF0000};  // none, red, green, blue
+constexpr COLORREF kCouleurs[4] = {0xFFFF00, 0x0000FF, 0x00FF00, 0xFF0000};  // none (cyan), red, green, blue
 constexpr COLORREF kCouleurToutes = RGB(249, 117, 96);                        // state 4: every curve
 
 // The guide's colour for the curve state.

@@ -20,7 +20,7 @@
 #include "bitmap/forme_bitmap.h"          // Tforme_TBitMap
 #include "bitmap/forme_bitmap_effets.h"   // Trec_transfert_rectangle, bordure_en_cours
 #include "bitmap/reglages_d_image.h"      // the pixel work
-#include "bitmap/rotation_d_image.h"      // couleur_des_bandes_et_du_fond
+#include "bitmap/rotation_d_image.h"      // couleur_des_bandes_et_du_fond, Tcolor_button
 #include "dialogs/copy_html.h"            // Methode_copy_code_html, Code_html_simple
 #include "foundation/hls_rvb.h"           // Get_HLS_RGB
 #include "foundation/pascal_math.h"       // pas_round
@@ -478,7 +478,7 @@ TRay_Bitmap_Dialog::TRay_Bitmap_Dialog(TWinbase* owner, Tforme_TBitMap* image)
   scroll_horizontal = new TscrollBar(this, 1001, 0);
   static_vertical = new Tstatic(this, 1100, 0);
   static_horizontal = new Tstatic(this, 1101, 0);
-  color = new Tcouleur_globale(this, 1002, &couleur_des_bandes_et_du_fond);
+  color = new Tcolor_button(this, 1002, 0);
   check_inversion_de_la_couleur = new Tcheckbox(this, 1003, 0);
   num_edit_size_pixel = new TNumEdit_plus_moins(this, 1004, 3, 1, 24, 0);
 }

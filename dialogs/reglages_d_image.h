@@ -25,6 +25,7 @@ class Tradiobutton;
 class TscrollBar;
 class Tstatic;
 class Tcolor_degra_button;
+class Tcolor_button;
 struct Trec_transfert_rectangle;
 
 // The commands of the drawing window that open these dialogs.
@@ -152,7 +153,7 @@ class TRay_Bitmap_Dialog : public ThelpDialog {
   TscrollBar* scroll_horizontal;
   Tstatic* static_vertical;
   Tstatic* static_horizontal;
-  Tcolor_degra_button* color;
+  Tcolor_button* color;  // the background colour shared with the rotation window
   Tcheckbox* check_inversion_de_la_couleur;
   TNumEdit_plus_moins* num_edit_size_pixel;
   Tforme_TBitMap* une_forme;

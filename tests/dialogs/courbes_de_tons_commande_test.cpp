@@ -262,4 +262,43 @@ TEST_F(CourbesDeTons, TheBoxMarksTheNodesInTheirKindColoursWhateverThePreference
   pomper();
 }
 
+// The guide under the pointer takes the colour of what the last move
+// concerned: cyan away from every node, the curve's own colour over one.
+TEST_F(CourbesDeTons, TheGuideUnderThePointerIsCyanAwayFromTheNodesAndTheCurvesColourOverOne) {
+  selectionner({poser_une_image()});
+  commande(729);
+  pomper();
+  ASSERT_NE(Colorimetrie_dialogue, nullptr);
+  TVisu_Spline& v = *Colorimetrie_dialogue->Visu_spline;
+  RECT client{};
+  GetClientRect(v.hwindow, &client);
+  ASSERT_GT(client.right, 60);
+  const TestNode* n = v.courbe(1)->elements->noeud(1);  // red, a third of the way
+  const struct {
+    POINT p;  // client pixels
+    COLORREF guide;
+  } cas[] = {{{20, 30}, RGB(0, 255, 255)}, {{n->x, client.bottom - n->y}, RGB(255, 0, 0)}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.p.x << "," << c.p.y);
+    POINT ecran_p = c.p;
+    ClientToScreen(v.hwindow, &ecran_p);
+    SetCursorPos(ecran_p.x, ecran_p.y);
+    SendMessageA(v.hwindow, WM_MOUSEMOVE, 0, MAKELPARAM(std::uint16_t(c.p.x), std::uint16_t(c.p.y)));
+    test_support::Toile ecran(client.right, client.bottom);
+    PAINTSTRUCT ps{};
+    v.Paint(ecran.dc(), ps);
+    // The upright arm of the cross hair, above the pointer and its node.
+    bool vu = false;
+    for (int y = 3; y < c.p.y - 10; ++y) {
+      const COLORREF k = ecran.at(c.p.x, y);
+      if (k == RGB(255, 255, 255)) continue;
+      EXPECT_EQ(k, c.guide) << "row " << y;
+      vu = vu || k == c.guide;
+    }
+    EXPECT_TRUE(vu);
+  }
+  SendMessageA(Colorimetrie_dialogue->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
+  pomper();
+}
+
 }  // namespace

@@ -708,4 +708,35 @@ TEST_F(ReglagesDialogues, TheCentreMarksOptionsAreKeptAndExcludeEachOther) {
   couleur_sur_les_centres = couleur_avant;
 }
 
+// The colour chooser's answer to the bands dialog is the bands' colour and
+// stays the rotation window's background colour for the rest of the run.
+TEST_F(ReglagesDialogues, TheBandsColourChosenIsKeptAndSharedWithTheRotationWindow) {
+  const COLORREF avant = couleur_des_bandes_et_du_fond;
+  auto image = image_de(10, 8);
+  {
+    TRay_Bitmap_Dialog d(nullptr, image.get());
+    platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+      platform::run_until_idle();
+      EXPECT_EQ(d.color->get_color(), avant);
+      SendMessageA(dlg, WMP_SET_PAINTURE_CONTROL, WPARAM(GetDlgItem(dlg, 1002)), LPARAM(RGB(10, 20, 30)));
+      EXPECT_EQ(d.color->get_color(), RGB(10, 20, 30));
+      commande(dlg, IDOK);
+    }));
+    d.Execdialog(nullptr);
+  }
+  TFastBitmap2 f;
+  f.Copy(image->BitMap.get());
+  EXPECT_EQ(f.GetPixel(0, 5), RGB(10, 20, 30)) << "the left band in the colour chosen";
+  auto autre = image_de(8, 6);
+  TRotation_d_image r(nullptr, autre.get(), nullptr);
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    EXPECT_EQ(r.color->get_color(), RGB(10, 20, 30));
+    EXPECT_EQ(texte(dlg, 1600).rfind("#0A141E", 0), 0u) << texte(dlg, 1600);
+    commande(dlg, IDCANCEL);
+  }));
+  r.Execdialog(nullptr);
+  couleur_des_bandes_et_du_fond = avant;
+}
+
 }  // namespace
