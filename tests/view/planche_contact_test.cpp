@@ -9,6 +9,7 @@
 #include <algorithm>  // is_sorted, equal
 #include <cctype>     // tolower, toupper
 #include <cerrno>     // EISDIR
+#include <cstdlib>  // atoi
 #include <cstring>  // memcmp
 #include <filesystem>
 #include <memory>
@@ -416,6 +417,37 @@ TEST_F(PlancheContact, TheCaptionSizeThatFits) {
   tforme_ligne b(0, 0, 0, "court.jpg", "arial", s + 1, false, false, false, false, 0);
   b.calcul();
   EXPECT_GT(b.rect.right - b.rect.left, 3000);
+}
+
+// "Déterminer" (660) measures the cell from the columns and gutter typed in
+// the dialog, not from the record: 99 columns with 100 mm gutters leave a
+// cell of one twip, so size 1; one column without gutter fits a larger size.
+TEST_F(PlancheContact, DeterminerSizesTheCaptionForTheCellTypedInTheDialog) {
+  std::vector<std::string> fichiers{jpeg("a.jpg")};
+  std::unique_ptr<TListe_des_fenetres> fenetres;
+  if (Window_list == nullptr) fenetres = std::make_unique<TListe_des_fenetres>();
+  rec_planche_contact.colonnes = 1;
+  rec_planche_contact.goulotte_horizontale = 0;
+  std::string etroite, large;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    const auto determiner = [d](const char* colonnes, const char* goulotte) {
+      SetWindowTextA(GetDlgItem(d, 100), colonnes);
+      SetWindowTextA(GetDlgItem(d, 101), goulotte);
+      SendMessageA(d, WM_COMMAND, 660, 0);
+      char t[16] = {};
+      GetWindowTextA(GetDlgItem(d, 304), t, sizeof t);
+      return std::string(t);
+    };
+    SendDlgItemMessageA(d, 310, BM_SETCHECK, BST_UNCHECKED, 0);  // the file name alone
+    etroite = determiner("99", "1000");
+    large = determiner("1", "0");
+    PostMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  TD_planche_contact d(fenetre.get(), &fichiers, 11000);
+  d.Execdialog(fenetre->hwindow);
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  EXPECT_EQ(etroite, "1");
+  EXPECT_GT(std::atoi(large.c_str()), 1) << large;
 }
 
 // "Avec une sélection d'image..." (44): the pictures chosen in the open
