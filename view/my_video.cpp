@@ -161,6 +161,13 @@ bool Ecrire_le_film(const std::string& fichier, const std::vector<std::unique_pt
     return false;
   }
   for (const auto& i : images) film.Bitmaps.Add(i.get());
+  // The frames as they are stored: the hourglass of the percentage, and the
+  // window told at once (a posted message would only arrive once the film
+  // is written, its progress disc hidden by then).
+  film.OnFrameWritten = [fenetre](int i, int dernier) {
+    Show_horloge_curseur(std::int32_t(dernier > 0 ? std::int64_t(i) * 100 / dernier : 100));
+    if (fenetre != nullptr) SendMessageA(fenetre, WM_AVI_PROGRESS, WPARAM(i), LPARAM(dernier));
+  };
   bool echec = true;
   film.Write(fenetre, echec);
   return !echec;

@@ -323,6 +323,48 @@ TEST_F(Films, TheFilmGoesWhereTheSaveDialogSays) {
   EXPECT_EQ(std::filesystem::file_size(l("choisi.avi")), taille);
 }
 
+// The frames computed from a drawing with a video frame layer: no frame
+// shows it and it stays hidden. While the film is written the dialog's
+// progress disc follows the frames as they are stored, shown: a progress
+// that came only once the film was written would find it hidden.
+class VideoSuivie : public TVideoDialog {
+ public:
+  using TVideoDialog::TVideoDialog;
+  void wmtell_parent_slider_move(TMessage& msg) override {
+    TVideoDialog::wmtell_parent_slider_move(msg);
+    vus.push_back({Animation_wait->position, IsWindowVisible(Animation_wait->hwindow) != 0});
+  }
+  struct Vu {
+    std::int32_t position;
+    bool montre;
+  };
+  std::vector<Vu> vus;
+};
+
+TEST_F(Films, TheFrameLayerIsHiddenAndTheDiscFollowsTheWriting) {
+  calque()->metalist::insert(document::carre(1500, 1500, 3000, kForme));
+  auto* encadrement = new TCalque("Encadrement");
+  plan().list_calque->Add(encadrement);
+  encadrement->metalist::insert(document::carre(0, 0, 6000, kForme));
+  ASSERT_NE(encadrement->visible, 0);
+  platform::script_answer(platform::ScriptedAnswer::run([](HWND d) {
+    SetDlgItemTextA(d, 140, "3");
+    SendMessageA(d, WM_COMMAND, 100, 0);
+    SendMessageA(d, WM_COMMAND, 200, 0);
+    PostMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  platform::script_answer(platform::ScriptedAnswer::file(l("suivi.avi")));
+  VideoSuivie d(fenetre.get(), &plan(), 0xFFFFFF, 0.2);
+  d.Execdialog(fenetre->hwindow);
+  EXPECT_EQ(encadrement->visible, 0);
+  ASSERT_EQ(d.vus.size(), 3u);
+  for (std::size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(d.vus[k].position, std::int32_t(k * 100 / 2));
+    EXPECT_TRUE(d.vus[k].montre) << "frame " << k << " reported after the writing";
+  }
+  EXPECT_TRUE(std::filesystem::exists(l("suivi.avi")));
+}
+
 TEST_F(Films, TheHistoryPreviewPaintsTheSelectedStep) {
   for (int k = 0; k < 3; ++k) {
     calque()->metalist::insert(document::carre(1000 + 1500 * k, 1000, 1200, kForme));
