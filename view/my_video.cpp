@@ -127,7 +127,7 @@ void Cacher_l_encadrement(tcol_plan& plan) {
 }
 
 TBitmap* Image_de_la_video(tcol_plan& plan, HWND fenetre, double zoom, COLORREF fond, const TReglages_video& r,
-                           std::int32_t i) {
+                           std::int32_t i, bool* deja_averti) {
   const std::int32_t n = std::max(1, r.images);
   for (std::int32_t c = 0; c < plan.compte_tout_les_plans(); ++c)
     if (TCalque* l = plan.calque(c)) {
@@ -138,7 +138,7 @@ TBitmap* Image_de_la_video(tcol_plan& plan, HWND fenetre, double zoom, COLORREF 
   TPoint pixels{0, 0};
   bool averti = false;
   double z = zoom;
-  HBITMAP h = plan.get_bitmap_image(fenetre, z, fond, false, pixels, averti, true);
+  HBITMAP h = plan.get_bitmap_image(fenetre, z, fond, false, pixels, deja_averti != nullptr ? *deja_averti : averti, true);
   if (h == nullptr) return nullptr;
   auto* image = new TBitmap;
   image->SetHandle(h);
@@ -240,9 +240,9 @@ void TVideoDialog::Setupwindow() {
   check_animation_en_va_et_vient->SetCheck(0);
   if (collection_de_dessin != nullptr) {
     TPoint pixels{0, 0};
-    bool averti = false;
     double z = zoom_;
-    if (HBITMAP h = collection_de_dessin->get_bitmap_image(hwindow, z, couleur_document, false, pixels, averti, true)) {
+    if (HBITMAP h =
+            collection_de_dessin->get_bitmap_image(hwindow, z, couleur_document, false, pixels, zoom_reduit_dit_, true)) {
       apercu_ = std::make_unique<TBitmap>();
       apercu_->SetHandle(h);
       size_horizontal->Set_num_value(apercu_->Width(), false, 0);
@@ -280,7 +280,7 @@ void TVideoDialog::Afficher_la_Video() {
     const std::int32_t p = i * 100 / r.images;
     Show_horloge_curseur(p);
     Animation_wait->Affiche_position(p);
-    std::unique_ptr<TBitmap> image{Image_de_la_video(*collection_de_dessin, hwindow, zoom_, couleur_document, r, i)};
+    std::unique_ptr<TBitmap> image{Image_de_la_video(*collection_de_dessin, hwindow, zoom_, couleur_document, r, i, &zoom_reduit_dit_)};
     if (image == nullptr) break;
     if (!Appliquer_la_transition(image.get(), r.transition, i, r.images)) break;
     images.push_back(std::move(image));

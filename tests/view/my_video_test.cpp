@@ -365,6 +365,29 @@ TEST_F(Films, TheFrameLayerIsHiddenAndTheDiscFollowsTheWriting) {
   EXPECT_TRUE(std::filesystem::exists(l("suivi.avi")));
 }
 
+// A drawing too large for a bitmap at the zoom asked is rendered at a
+// lower zoom, and the message saying so comes once: at the preview, not
+// again for each frame.
+TEST_F(Films, TheLoweredZoomIsSaidOnceForAllTheFrames) {
+  // 144 000 twips wide: past the picture memory budget at zoom 8.
+  auto* long_ = document::carre(0, 0, 10);
+  long_->rect = TRect{0, 0, 144000, 15};
+  calque()->metalist::insert(long_);
+  platform::clear_modal_failures();
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));  // the box of message 8377
+  platform::script_answer(platform::ScriptedAnswer::run([](HWND d) {
+    SetDlgItemTextA(d, 140, "3");
+    SendMessageA(d, WM_COMMAND, 100, 0);
+    PostMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  TVideoDialog d(fenetre.get(), &plan(), 0xFFFFFF, 8);
+  d.Execdialog(fenetre->hwindow);
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  EXPECT_EQ(d.liste_image.size(), 3u);
+  EXPECT_TRUE(platform::modal_failures().empty()) << platform::modal_failures().front();
+  platform::clear_modal_failures();
+}
+
 TEST_F(Films, TheHistoryPreviewPaintsTheSelectedStep) {
   for (int k = 0; k < 3; ++k) {
     calque()->metalist::insert(document::carre(1000 + 1500 * k, 1000, 1200, kForme));
