@@ -205,6 +205,52 @@ TEST_F(AnimationDesCalquesFenetre, TheCommandNeedsAnElementThenTheWindowMakesPla
   EXPECT_EQ(Win_animation, nullptr);
 }
 
+// "Revenir a l'état initial" gives the frame's title back to the drawing as
+// it was at the opening, not to the copy it was read from: an unnamed one
+// has the frame's own title, a named one its name and unsaved state.
+TEST_F(AnimationDesCalquesFenetre, TheRevertedDrawingHasItsOwnTitleAgain) {
+  const test_support::TourDeRole tour("animations");
+  TWinbase cadre{nullptr};
+  ASSERT_NE(Creer_dans_un_cadre(cadre, 0, 0, 600, 400), nullptr);
+  const std::string plan_ato = l("plan.ato");
+  struct Cas {
+    std::string nom;
+    bool modifie;
+    std::string titre;
+  };
+  const Cas cas[] = {{"", false, "Zorid-Rozo"},
+                     {plan_ato, false, "plan.ato - Zorid-Rozo"},
+                     {plan_ato, true, "+*+ plan.ato - Zorid-Rozo"}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.titre);
+    calque()->FreeAll();
+    calque()->metalist::insert(chemin(1000, 1000));
+    calque()->tout_selectionner();
+    Nom_du_document = c.nom;
+    if (c.modifie)
+      fenetre->Set_dirty();
+    else
+      fenetre->ReSet_dirty();
+    commande(kCmdAnimationDesCalques);
+    ASSERT_NE(Win_animation, nullptr);
+    HWND w = Win_animation->hwindow;
+    SendMessageA(w, WM_TIMER, TWin_animation::kTimerDepart, 0);  // the drawing kept
+    clic(w, 100, 245);  // "Créer l'animation"
+    ASSERT_GT(plan().compte_tout_les_plans(), 1);
+    clic(w, 100, 290);  // "Revenir a l'état initial"
+    ASSERT_EQ(plan().compte_tout_les_plans(), 1);
+    char titre[256] = {};
+    GetWindowTextA(cadre.hwindow, titre, sizeof titre);
+    EXPECT_EQ(std::string(titre), c.titre);
+    EXPECT_EQ(Nom_du_document, c.nom);
+    EXPECT_EQ(fenetre->Is_Dirty, c.modifie);
+    SendMessageA(w, WM_SYSCOMMAND, SC_CLOSE, 0);
+    ASSERT_EQ(Win_animation, nullptr);
+  }
+  DestroyWindow(cadre.hwindow);  // frees the drawing window's object with it
+  fenetre.release();
+}
+
 TEST_F(AnimationDesCalquesFenetre, TheHelpTipStaysPlainUnderTheMouse) {
   calque()->metalist::insert(chemin(1000, 1000));
   calque()->tout_selectionner();
