@@ -28,6 +28,7 @@
 #include "platform/win/win.h"
 #include "support/checkers.h"  // lancer
 #include "support/checks.h"    // REQUIRE_TOOL
+#include "support/fenetres.h"  // controles_qui_se_chevauchent
 #include "support/temp_folder.h"
 #include "view/disque_window_fixture.h"
 #include "view/my_animation.h"
@@ -323,8 +324,8 @@ TEST_F(Films, TheFilmGoesWhereTheSaveDialogSays) {
   EXPECT_EQ(std::filesystem::file_size(l("choisi.avi")), taille);
 }
 
-// The frames computed from a drawing with a video frame layer: no frame
-// shows it and it stays hidden. While the film is written the dialog's
+// The dialog's fields clear of their labels; the frames computed from a
+// drawing with a video frame layer: no frame shows it and it stays hidden. While the film is written the dialog's
 // progress disc follows the frames as they are stored, shown: a progress
 // that came only once the film was written would find it hidden.
 class VideoSuivie : public TVideoDialog {
@@ -347,7 +348,10 @@ TEST_F(Films, TheFrameLayerIsHiddenAndTheDiscFollowsTheWriting) {
   plan().list_calque->Add(encadrement);
   encadrement->metalist::insert(document::carre(0, 0, 6000, kForme));
   ASSERT_NE(encadrement->visible, 0);
-  platform::script_answer(platform::ScriptedAnswer::run([](HWND d) {
+  std::vector<std::string> chevauchements{"not looked at"};
+  platform::script_answer(platform::ScriptedAnswer::run([&chevauchements](HWND d) {
+    // Every field is seen: no label runs under the field beside it.
+    chevauchements = test_support::controles_qui_se_chevauchent(d);
     SetDlgItemTextA(d, 140, "3");
     SendMessageA(d, WM_COMMAND, 100, 0);
     SendMessageA(d, WM_COMMAND, 200, 0);
@@ -356,6 +360,7 @@ TEST_F(Films, TheFrameLayerIsHiddenAndTheDiscFollowsTheWriting) {
   platform::script_answer(platform::ScriptedAnswer::file(l("suivi.avi")));
   VideoSuivie d(fenetre.get(), &plan(), 0xFFFFFF, 0.2);
   d.Execdialog(fenetre->hwindow);
+  EXPECT_EQ(chevauchements, std::vector<std::string>{});
   EXPECT_EQ(encadrement->visible, 0);
   ASSERT_EQ(d.vus.size(), 3u);
   for (std::size_t k = 0; k < 3; ++k) {
