@@ -321,8 +321,13 @@ void TVideoDialog::Enregistrer_le_fichier_avi() {
   // chosen, at first the program's own "test1.avi".
   if (!Choisir_le_fichier_du_film(hwindow, fichier_du_film)) return;
   HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+  // The progress disc shows the writing only, from its start: not the
+  // frames' computation it last showed, while the file is being chosen.
+  Animation_wait->Affiche_position(0);
+  ShowWindow(Animation_wait->hwindow, SW_SHOW);
   bool trop_grand = false;
   const bool ok = Ecrire_le_film(fichier_du_film, liste_image, 5, hwindow, trop_grand);
+  ShowWindow(Animation_wait->hwindow, SW_HIDE);
   SetCursor(avant);
   if (!ok) Annoncer_l_echec_du_film(hwindow, trop_grand);
 }
@@ -339,11 +344,9 @@ void TVideoDialog::WMCOMMAND(TMessage& msg) {
     Enable_win_item(100, -1);
     ShowWindow(GetDlgItem(hwindow, 200), SW_SHOW);
   } else if (id == 200) {
-    ShowWindow(Animation_wait->hwindow, SW_SHOW);
     Enable_win_item(200, 0);
     Enregistrer_le_fichier_avi();
     Enable_win_item(200, -1);
-    ShowWindow(Animation_wait->hwindow, SW_HIDE);
   }
 }
 

@@ -357,14 +357,23 @@ TEST_F(Films, TheFrameLayerIsHiddenAndTheDiscFollowsTheWriting) {
     SendMessageA(d, WM_COMMAND, 200, 0);
     PostMessageA(d, WM_COMMAND, IDCANCEL, 0);
   }));
+  // While the file is chosen, the disc that showed the frames' computation
+  // is hidden.
+  VideoSuivie* dialogue = nullptr;
+  bool disque_pendant_le_choix = true;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND) {
+    disque_pendant_le_choix = IsWindowVisible(dialogue->Animation_wait->hwindow) != 0;
+  }));
   platform::script_answer(platform::ScriptedAnswer::file(l("suivi.avi")));
   VideoSuivie d(fenetre.get(), &plan(), 0xFFFFFF, 0.2);
+  dialogue = &d;
   d.Execdialog(fenetre->hwindow);
+  EXPECT_FALSE(disque_pendant_le_choix);
   EXPECT_EQ(chevauchements, std::vector<std::string>{});
   EXPECT_EQ(encadrement->visible, 0);
   ASSERT_EQ(d.vus.size(), 3u);
   for (std::size_t k = 0; k < 3; ++k) {
-    EXPECT_EQ(d.vus[k].position, std::int32_t(k * 100 / 2));
+    EXPECT_EQ(d.vus[k].position, std::int32_t(k * 100 / 2));  // from 0, whatever the computation left
     EXPECT_TRUE(d.vus[k].montre) << "frame " << k << " reported after the writing";
   }
   EXPECT_TRUE(std::filesystem::exists(l("suivi.avi")));
