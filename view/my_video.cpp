@@ -127,7 +127,7 @@ void Cacher_l_encadrement(tcol_plan& plan) {
 }
 
 TBitmap* Image_de_la_video(tcol_plan& plan, HWND fenetre, double zoom, COLORREF fond, const TReglages_video& r,
-                           std::int32_t i) {
+                           std::int32_t i, bool* deja_averti) {
   const std::int32_t n = std::max(1, r.images);
   for (std::int32_t c = 0; c < plan.compte_tout_les_plans(); ++c)
     if (TCalque* l = plan.calque(c)) {
@@ -138,7 +138,7 @@ TBitmap* Image_de_la_video(tcol_plan& plan, HWND fenetre, double zoom, COLORREF 
   TPoint pixels{0, 0};
   bool averti = false;
   double z = zoom;
-  HBITMAP h = plan.get_bitmap_image(fenetre, z, fond, false, pixels, averti, true);
+  HBITMAP h = plan.get_bitmap_image(fenetre, z, fond, false, pixels, deja_averti != nullptr ? *deja_averti : averti, true);
   if (h == nullptr) return nullptr;
   auto* image = new TBitmap;
   image->SetHandle(h);
@@ -161,6 +161,13 @@ bool Ecrire_le_film(const std::string& fichier, const std::vector<std::unique_pt
     return false;
   }
   for (const auto& i : images) film.Bitmaps.Add(i.get());
+  // The frames as they are stored: the hourglass of the percentage, and the
+  // window told at once (a posted message would only arrive once the film
+  // is written, its progress disc hidden by then).
+  film.OnFrameWritten = [fenetre](int i, int dernier) {
+    Show_horloge_curseur(std::int32_t(dernier > 0 ? std::int64_t(i) * 100 / dernier : 100));
+    if (fenetre != nullptr) SendMessageA(fenetre, WM_AVI_PROGRESS, WPARAM(i), LPARAM(dernier));
+  };
   bool echec = true;
   film.Write(fenetre, echec);
   return !echec;
@@ -233,9 +240,9 @@ void TVideoDialog::Setupwindow() {
   check_animation_en_va_et_vient->SetCheck(0);
   if (collection_de_dessin != nullptr) {
     TPoint pixels{0, 0};
-    bool averti = false;
     double z = zoom_;
-    if (HBITMAP h = collection_de_dessin->get_bitmap_image(hwindow, z, couleur_document, false, pixels, averti, true)) {
+    if (HBITMAP h =
+            collection_de_dessin->get_bitmap_image(hwindow, z, couleur_document, false, pixels, zoom_reduit_dit_, true)) {
       apercu_ = std::make_unique<TBitmap>();
       apercu_->SetHandle(h);
       size_horizontal->Set_num_value(apercu_->Width(), false, 0);
@@ -273,7 +280,7 @@ void TVideoDialog::Afficher_la_Video() {
     const std::int32_t p = i * 100 / r.images;
     Show_horloge_curseur(p);
     Animation_wait->Affiche_position(p);
-    std::unique_ptr<TBitmap> image{Image_de_la_video(*collection_de_dessin, hwindow, zoom_, couleur_document, r, i)};
+    std::unique_ptr<TBitmap> image{Image_de_la_video(*collection_de_dessin, hwindow, zoom_, couleur_document, r, i, &zoom_reduit_dit_)};
     if (image == nullptr) break;
     if (!Appliquer_la_transition(image.get(), r.transition, i, r.images)) break;
     images.push_back(std::move(image));
@@ -314,8 +321,13 @@ void TVideoDialog::Enregistrer_le_fichier_avi() {
   // chosen, at first the program's own "test1.avi".
   if (!Choisir_le_fichier_du_film(hwindow, fichier_du_film)) return;
   HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+  // The progress disc shows the writing only, from its start: not the
+  // frames' computation it last showed, while the file is being chosen.
+  Animation_wait->Affiche_position(0);
+  ShowWindow(Animation_wait->hwindow, SW_SHOW);
   bool trop_grand = false;
   const bool ok = Ecrire_le_film(fichier_du_film, liste_image, 5, hwindow, trop_grand);
+  ShowWindow(Animation_wait->hwindow, SW_HIDE);
   SetCursor(avant);
   if (!ok) Annoncer_l_echec_du_film(hwindow, trop_grand);
 }
@@ -332,11 +344,9 @@ void TVideoDialog::WMCOMMAND(TMessage& msg) {
     Enable_win_item(100, -1);
     ShowWindow(GetDlgItem(hwindow, 200), SW_SHOW);
   } else if (id == 200) {
-    ShowWindow(Animation_wait->hwindow, SW_SHOW);
     Enable_win_item(200, 0);
     Enregistrer_le_fichier_avi();
     Enable_win_item(200, -1);
-    ShowWindow(Animation_wait->hwindow, SW_HIDE);
   }
 }
 

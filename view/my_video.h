@@ -61,9 +61,11 @@ struct TReglages_video {
 };
 
 // Steps every layer's shapes to step i of n and renders the drawing (24
-// bits) at `zoom` on `fond`; nil when no bitmap could be made.
+// bits) at `zoom` on `fond`; nil when no bitmap could be made. A zoom
+// lowered to fit the bitmap is said once: `deja_averti`, when given, is
+// the caller's "already said" switch kept across its frames.
 TBitmap* Image_de_la_video(tcol_plan& plan, HWND fenetre, double zoom, COLORREF fond, const TReglages_video& r,
-                           std::int32_t i);
+                           std::int32_t i, bool* deja_averti = nullptr);
 // Hides the last layer named "Encadrement" (the video frame the drawing
 // window inserts); it stays hidden.
 void Cacher_l_encadrement(tcol_plan& plan);
@@ -112,6 +114,7 @@ class TVideoDialog : public ThelpDialog {
   bool ce_peindre_une_seule_fois = true;
   std::string fichier_du_film = Film_par_defaut();  // the save dialog's proposal
   std::unique_ptr<TBitmap> apercu_;  // the drawing shown before any frame
+  bool zoom_reduit_dit_ = false;     // the lowered zoom's message shown once
 
   void Setupwindow() override;
   void WMCOMMAND(TMessage& msg) override;

@@ -258,6 +258,7 @@ TPoint TWin_animation::Centre_du_disque() const {
 void TWin_animation::Memoriser_l_etat_initiale() {
   if (fenetre_ == nullptr || fenetre_->wmsg.col_dessin == nullptr) return;
   chemin_a_l_ouverture_ = chemin_du_dessin_courant;
+  modifie_a_l_ouverture_ = fenetre_->Is_Dirty;
   const std::string f = Dossier_des_animations() + kInitial;
   // Its name says the text form, whatever form the drawing is saved in.
   const bool binaire = ecriture_binaire;
@@ -272,9 +273,17 @@ void TWin_animation::Revenir_a_l_etat_initial() {
   if (fenetre_ == nullptr) return;
   const std::string f = Dossier_des_animations() + kInitial;
   if (!file_existe(f)) return;
-  if (Lecture_du_fichier(*fenetre_, f, Tsans_ajouter_aux_xfile, false))
-    // The drawing is the user's again: it saves under its own name.
-    chemin_du_dessin_courant = chemin_a_l_ouverture_;
+  if (!Lecture_du_fichier(*fenetre_, f, Tsans_ajouter_aux_xfile, false)) return;
+  // The drawing is the user's again: it saves under its own name, and the
+  // title names it (not the copy it was read from) with its state then.
+  chemin_du_dessin_courant = chemin_a_l_ouverture_;
+  if (modifie_a_l_ouverture_)
+    fenetre_->Set_dirty();
+  else
+    fenetre_->ReSet_dirty();
+  // An unnamed drawing has the frame's own title.
+  if (chemin_du_dessin_courant.empty() && fenetre_->hwindow != nullptr)
+    if (HWND cadre = GetParent(fenetre_->hwindow)) SetWindowTextA(cadre, "Zorid-Rozo");
 }
 
 void TWin_animation::Make_animation() {

@@ -123,6 +123,7 @@ class TWin_animation : public Twindow {
  private:
   TDisque_window* fenetre_ = nullptr;
   std::string chemin_a_l_ouverture_;  // the drawing's path when the window opened
+  bool modifie_a_l_ouverture_ = false;  // and whether it held unsaved changes
   void Peindre(HDC dc, std::int32_t W, std::int32_t H);
   void Deplacer(TPoint p, WPARAM touches);
 };

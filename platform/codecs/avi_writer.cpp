@@ -157,7 +157,10 @@ void TAviWriter::Write(HWND window, bool& failed) {
     put32(index, offset);
     put32(index, frame_bytes);
     offset += 8 + frame_bytes;
-    if (window) PostMessageA(window, WM_AVI_PROGRESS, WPARAM(i), LPARAM(count - 1));
+    if (OnFrameWritten)
+      OnFrameWritten(i, count - 1);
+    else if (window)
+      PostMessageA(window, WM_AVI_PROGRESS, WPARAM(i), LPARAM(count - 1));
   }
   if (ok) {
     std::vector<std::uint8_t> idx;

@@ -2,7 +2,8 @@
 // Uncompressed AVI films from a list of bitmaps: one 24-bit 'DIB ' video
 // stream, every frame a key frame, with the idx1 index players need to seek.
 
-#include <string>  // file name
+#include <functional>  // the frame hook
+#include <string>      // file name
 
 #include "platform/base/types.h"
 #include "platform/vcl/classes.h"  // TList
@@ -25,6 +26,11 @@ class TAviWriter {
   int FrameTime = 40;   // milliseconds per image
   bool Stretch = true;  // stretch each bitmap to the frame; false: centred on black
   TList Bitmaps;        // TBitmap*, not owned, in film order
+  // Called once per frame written (its index, the last index) while Write
+  // runs, so a caller on the same thread can show the progress as it goes;
+  // when set, it replaces the WM_AVI_PROGRESS posts, which would only be
+  // handled once the film is written.
+  std::function<void(int frame, int last)> OnFrameWritten;
 
   // Whether a film of `count` frames of width x height stays within the
   // 32-bit sizes of one RIFF file (4 GiB): Write refuses the others.

@@ -28,6 +28,7 @@
 #include "platform/win/win.h"
 #include "support/checkers.h"  // lancer
 #include "support/checks.h"    // REQUIRE_TOOL
+#include "support/fenetres.h"  // controles_qui_se_chevauchent
 #include "support/temp_folder.h"
 #include "view/disque_window_fixture.h"
 #include "view/my_animation.h"
@@ -321,6 +322,84 @@ TEST_F(Films, TheFilmGoesWhereTheSaveDialogSays) {
   platform::script_answer(platform::ScriptedAnswer::button(IDNO));
   EXPECT_FALSE(Choisir_le_fichier_du_film(nullptr, nom));
   EXPECT_EQ(std::filesystem::file_size(l("choisi.avi")), taille);
+}
+
+// The dialog's fields clear of their labels; the frames computed from a
+// drawing with a video frame layer: no frame shows it and it stays hidden. While the film is written the dialog's
+// progress disc follows the frames as they are stored, shown: a progress
+// that came only once the film was written would find it hidden.
+class VideoSuivie : public TVideoDialog {
+ public:
+  using TVideoDialog::TVideoDialog;
+  void wmtell_parent_slider_move(TMessage& msg) override {
+    TVideoDialog::wmtell_parent_slider_move(msg);
+    vus.push_back({Animation_wait->position, IsWindowVisible(Animation_wait->hwindow) != 0});
+  }
+  struct Vu {
+    std::int32_t position;
+    bool montre;
+  };
+  std::vector<Vu> vus;
+};
+
+TEST_F(Films, TheFrameLayerIsHiddenAndTheDiscFollowsTheWriting) {
+  calque()->metalist::insert(document::carre(1500, 1500, 3000, kForme));
+  auto* encadrement = new TCalque("Encadrement");
+  plan().list_calque->Add(encadrement);
+  encadrement->metalist::insert(document::carre(0, 0, 6000, kForme));
+  ASSERT_NE(encadrement->visible, 0);
+  std::vector<std::string> chevauchements{"not looked at"};
+  platform::script_answer(platform::ScriptedAnswer::run([&chevauchements](HWND d) {
+    // Every field is seen: no label runs under the field beside it.
+    chevauchements = test_support::controles_qui_se_chevauchent(d);
+    SetDlgItemTextA(d, 140, "3");
+    SendMessageA(d, WM_COMMAND, 100, 0);
+    SendMessageA(d, WM_COMMAND, 200, 0);
+    PostMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  // While the file is chosen, the disc that showed the frames' computation
+  // is hidden.
+  VideoSuivie* dialogue = nullptr;
+  bool disque_pendant_le_choix = true;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND) {
+    disque_pendant_le_choix = IsWindowVisible(dialogue->Animation_wait->hwindow) != 0;
+  }));
+  platform::script_answer(platform::ScriptedAnswer::file(l("suivi.avi")));
+  VideoSuivie d(fenetre.get(), &plan(), 0xFFFFFF, 0.2);
+  dialogue = &d;
+  d.Execdialog(fenetre->hwindow);
+  EXPECT_FALSE(disque_pendant_le_choix);
+  EXPECT_EQ(chevauchements, std::vector<std::string>{});
+  EXPECT_EQ(encadrement->visible, 0);
+  ASSERT_EQ(d.vus.size(), 3u);
+  for (std::size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(d.vus[k].position, std::int32_t(k * 100 / 2));  // from 0, whatever the computation left
+    EXPECT_TRUE(d.vus[k].montre) << "frame " << k << " reported after the writing";
+  }
+  EXPECT_TRUE(std::filesystem::exists(l("suivi.avi")));
+}
+
+// A drawing too large for a bitmap at the zoom asked is rendered at a
+// lower zoom, and the message saying so comes once: at the preview, not
+// again for each frame.
+TEST_F(Films, TheLoweredZoomIsSaidOnceForAllTheFrames) {
+  // 144 000 twips wide: past the picture memory budget at zoom 8.
+  auto* long_ = document::carre(0, 0, 10);
+  long_->rect = TRect{0, 0, 144000, 15};
+  calque()->metalist::insert(long_);
+  platform::clear_modal_failures();
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));  // the box of message 8377
+  platform::script_answer(platform::ScriptedAnswer::run([](HWND d) {
+    SetDlgItemTextA(d, 140, "3");
+    SendMessageA(d, WM_COMMAND, 100, 0);
+    PostMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  TVideoDialog d(fenetre.get(), &plan(), 0xFFFFFF, 8);
+  d.Execdialog(fenetre->hwindow);
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  EXPECT_EQ(d.liste_image.size(), 3u);
+  EXPECT_TRUE(platform::modal_failures().empty()) << platform::modal_failures().front();
+  platform::clear_modal_failures();
 }
 
 TEST_F(Films, TheHistoryPreviewPaintsTheSelectedStep) {

@@ -1,6 +1,7 @@
 // The drawing rendered by distance to its segments: each style's pixels on,
 // near and away from a line, the direct members of a group only, and the
-// same picture on one band as on several; its command, which has no help
+// same picture on one band as on several; "Appliquer" pastes the picture
+// into the drawing; its command, which has no help
 // page, opens its dialog in help mode too.
 
 #include <gtest/gtest.h>
@@ -8,14 +9,22 @@
 #include <cstring>
 #include <memory>
 
+#include "bitmap/forme_bitmap.h"
 #include "foundation/hls_rvb.h"
+#include "foundation/u_fast_bitmap.h"
 #include "framework/disque_window_aide.h"  // Disque_window_Aide
+#include "framework/window_list.h"  // TListe_des_fenetres, Window_list
+#include "model/calque.h"
 #include "model/col_plan.h"
+#include "model/document_de_la_fenetre.h"  // Rec_Taille_doc_partage
 #include "model/tforme_dessin.h"
 #include "model/wformes2.h"  // tforme_groupe
 #include "platform/system/process.h"  // launch_log
 #include "platform/vcl/graphics.h"
+#include "platform/win/clipboard.h"
 #include "platform/win/modal_loop.h"  // script_answer
+#include "platform/win/test_api.h"
+#include "platform/win/win.h"
 #include "view/disque_window_fixture.h"
 #include "view/numerisation.h"
 
@@ -132,6 +141,70 @@ TEST_F(NumerisationParLaCommande, HelpModeStillOpensTheDialog) {
   EXPECT_TRUE(platform::launch_log().empty()) << "a help page was opened";
   EXPECT_TRUE(Disque_window_Aide);
   Disque_window_Aide = false;
+}
+
+// "Appliquer" pastes the rendering into the drawing: a picture of the
+// extent in the pen colour around the line and the page colour elsewhere,
+// with the time of the work on the status line.
+// The drawing window made as a real window in a frame: the paste is a
+// message sent to it.
+class NumerisationCollee : public vue::FenetreTest {
+ protected:
+  void SetUp() override {
+    FenetreTest::SetUp();
+    platform::use_headless_backend();
+    if (Window_list == nullptr) liste_ = std::make_unique<TListe_des_fenetres>();
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = &DefWindowProcA;
+    wc.lpszClassName = "Zizire_cadre_de_la_numerisation";
+    RegisterClassA(&wc);
+    cadre_.hwindow = CreateWindowExA(0, wc.lpszClassName, "Zizire", WS_POPUP | WS_VISIBLE, 0, 0, 900, 700, nullptr,
+                                     nullptr, nullptr, nullptr);
+    ASSERT_NE(cadre_.hwindow, nullptr);
+    auto* d = fenetre.release();
+    d->Creer_la_fenetre(&cadre_);
+    ShowWindow(d->hwindow, SW_SHOW);
+    fenetre.reset(d);
+    fenetre->wmsg.zoom_coef = 1;
+    platform::reset_clipboard();
+  }
+  void TearDown() override {
+    platform::reset_clipboard();
+    DestroyWindow(cadre_.hwindow);  // frees the drawing window's object with it
+    fenetre.release();
+    liste_.reset();
+    FenetreTest::TearDown();
+  }
+  std::unique_ptr<TListe_des_fenetres> liste_;
+  TWinbase cadre_{nullptr};
+};
+
+TEST_F(NumerisationCollee, AppliquerPastesTheRenderingIntoTheDrawing) {
+  TCalque* c = fenetre->wmsg.col_dessin->Get_calque_actif();
+  ASSERT_NE(c, nullptr);
+  c->metalist::insert(ligne());
+  const COLORREF page_avant = Rec_Taille_doc_partage.couleur;
+  Rec_Taille_doc_partage.couleur = kPage;
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  SendMessageA(fenetre->hwindow, WM_COMMAND, WPARAM(9527), 0);
+  platform::run_until_idle();
+  Rec_Taille_doc_partage.couleur = page_avant;
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  ASSERT_EQ(c->count(), 2);
+  auto* image = dynamic_cast<Tforme_TBitMap*>(c->forme(1));
+  ASSERT_NE(image, nullptr);
+  ASSERT_NE(image->BitMap, nullptr);
+  TFastBitmap2 p;
+  p.Copy(image->BitMap.get());
+  bool page = false, pinceau = false;
+  for (int y = 0; y < p.H; ++y)
+    for (int x = 0; x < p.W; ++x) {
+      const COLORREF v = p.GetPixel(x, y) & 0xFFFFFF;
+      page = page || v == kPage;
+      pinceau = pinceau || v == kPinceau;
+    }
+  EXPECT_TRUE(page);
+  EXPECT_TRUE(pinceau);
 }
 
 }  // namespace

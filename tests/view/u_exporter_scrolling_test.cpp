@@ -1,12 +1,14 @@
 // The scrolling film: its frame sizes and file name, frames that travel
 // from the top of the drawing to its bottom written as a film ffprobe
 // reads, and the settings dialog that needs a file name and proposes the
-// last one again.
+// last one again, all its controls clear of one another.
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "foundation/uregedit.h"
 #include "framework/window_list.h"  // TListe_des_fenetres
@@ -16,6 +18,7 @@
 #include "platform/win/modal_loop.h"
 #include "support/checkers.h"  // lancer
 #include "support/checks.h"    // REQUIRE_TOOL
+#include "support/fenetres.h"  // controles_qui_se_chevauchent
 #include "support/temp_folder.h"
 #include "view/disque_window_fixture.h"
 #include "view/my_video.h"
@@ -93,8 +96,12 @@ TEST_F(DefilementFilm, FramesTravelFromTopToBottomIntoAFilm) {
 TEST_F(DefilementFilm, OkNeedsAFileNameAndTheLastOneIsProposedAgain) {
   RegWritePrivateProfileString("xfile", "Last avi filename", "");
   bool ok_actif = true;
+  std::vector<std::string> chevauchements{"not looked at"};
   platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
     ok_actif = IsWindowEnabled(GetDlgItem(d, IDOK)) != FALSE;
+    // Every control seen whole: no field, spin button or label under
+    // another.
+    chevauchements = test_support::controles_qui_se_chevauchent(d);
     PostMessageA(d, WM_COMMAND, IDCANCEL, 0);
   }));
   {
@@ -102,6 +109,7 @@ TEST_F(DefilementFilm, OkNeedsAFileNameAndTheLastOneIsProposedAgain) {
     d.Execdialog(fenetre->hwindow);
   }
   EXPECT_FALSE(ok_actif);
+  EXPECT_EQ(chevauchements, std::vector<std::string>{});
 
   RegWritePrivateProfileString("xfile", "Last avi filename", "c:\\films\\dernier.avi");
   std::string propose;

@@ -2,7 +2,8 @@
 // 1, 2, 3, 3, 2, 1, none for 0) read back by the native reader, its shift
 // and colours, one layer shown at a time, the wheel and the dial's angle,
 // the window from its opening to "Créer l'animation", the show and
-// "Revenir a l'état initial", and the spot dialog's start, colours and close.
+// "Revenir a l'état initial", the spot dialog's start, colours and close,
+// and the spot shown at the next point of the path at each tick.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,11 @@
 #include "io/imporato.h"             // Lire_ato_dans_une_collection
 #include "model/col_plan.h"
 #include "model/font_ob2.h"  // ligneNode
+#include "model/o_listtabpt.h"
+#include "model/o_tabpt.h"
+#include "model/view_mapping.h"  // map_mode
 #include "model/tforme_dessin.h"
+#include "platform/gdi/gdi.h"  // GetPixel, LPtoDP
 #include "platform/system/paths.h"
 #include "platform/win/dialogs.h"  // set_message_box_sink
 #include "platform/win/modal_loop.h"
@@ -200,6 +205,52 @@ TEST_F(AnimationDesCalquesFenetre, TheCommandNeedsAnElementThenTheWindowMakesPla
   EXPECT_EQ(Win_animation, nullptr);
 }
 
+// "Revenir a l'état initial" gives the frame's title back to the drawing as
+// it was at the opening, not to the copy it was read from: an unnamed one
+// has the frame's own title, a named one its name and unsaved state.
+TEST_F(AnimationDesCalquesFenetre, TheRevertedDrawingHasItsOwnTitleAgain) {
+  const test_support::TourDeRole tour("animations");
+  TWinbase cadre{nullptr};
+  ASSERT_NE(Creer_dans_un_cadre(cadre, 0, 0, 600, 400), nullptr);
+  const std::string plan_ato = l("plan.ato");
+  struct Cas {
+    std::string nom;
+    bool modifie;
+    std::string titre;
+  };
+  const Cas cas[] = {{"", false, "Zorid-Rozo"},
+                     {plan_ato, false, "plan.ato - Zorid-Rozo"},
+                     {plan_ato, true, "+*+ plan.ato - Zorid-Rozo"}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.titre);
+    calque()->FreeAll();
+    calque()->metalist::insert(chemin(1000, 1000));
+    calque()->tout_selectionner();
+    Nom_du_document = c.nom;
+    if (c.modifie)
+      fenetre->Set_dirty();
+    else
+      fenetre->ReSet_dirty();
+    commande(kCmdAnimationDesCalques);
+    ASSERT_NE(Win_animation, nullptr);
+    HWND w = Win_animation->hwindow;
+    SendMessageA(w, WM_TIMER, TWin_animation::kTimerDepart, 0);  // the drawing kept
+    clic(w, 100, 245);  // "Créer l'animation"
+    ASSERT_GT(plan().compte_tout_les_plans(), 1);
+    clic(w, 100, 290);  // "Revenir a l'état initial"
+    ASSERT_EQ(plan().compte_tout_les_plans(), 1);
+    char titre[256] = {};
+    GetWindowTextA(cadre.hwindow, titre, sizeof titre);
+    EXPECT_EQ(std::string(titre), c.titre);
+    EXPECT_EQ(Nom_du_document, c.nom);
+    EXPECT_EQ(fenetre->Is_Dirty, c.modifie);
+    SendMessageA(w, WM_SYSCOMMAND, SC_CLOSE, 0);
+    ASSERT_EQ(Win_animation, nullptr);
+  }
+  DestroyWindow(cadre.hwindow);  // frees the drawing window's object with it
+  fenetre.release();
+}
+
 TEST_F(AnimationDesCalquesFenetre, TheHelpTipStaysPlainUnderTheMouse) {
   calque()->metalist::insert(chemin(1000, 1000));
   calque()->tout_selectionner();
@@ -251,6 +302,62 @@ TEST_F(AnimationDesCalquesFenetre, TheSpotDialogStartsStopsTakesItsColoursAndFor
   SendMessageA(d, WM_COMMAND, IDCANCEL, 0);  // "Fermer"
   EXPECT_EQ(Dial_animer_un_spot, nullptr);
   EXPECT_EQ(fenetre->at_element_Animation_d_une_suite_de_segment, nullptr);
+}
+
+// The spot on the drawing window's own window: each tick of its timer
+// shows it, filled with the spot colour, at the next point of the path's
+// points, and at the first again once it comes to the last (which closes
+// a closed path on its first).
+TEST_F(AnimationDesCalquesFenetre, EachTickShowsTheSpotAtTheNextPointOfThePath) {
+  TWinbase cadre{nullptr};
+  ASSERT_NE(Creer_dans_un_cadre(cadre, 0, 0, 700, 500), nullptr);
+  fenetre->wmsg.zoom_coef = 1;
+  fenetre->wmsg.origine = TPoint{0, 0};
+  auto* f = new Tforme_dessin(1000, 1000);
+  f->Desactiver_tous_les_effets(0);
+  f->elements->insert(new ligneNode(2000, 0));
+  f->elements->insert(new ligneNode(2000, 2000));
+  f->elements->insert(new ligneNode(0, 2000));
+  f->avec_bordure = true;  // a path of lines has its points computed only for an effect
+  f->calcul();
+  calque()->metalist::insert(f);
+  calque()->tout_selectionner();
+  rec_animer_un_spot.color1 = RGB(0, 200, 0);
+  rec_animer_un_spot.Dimension_du_spot = 30;
+  commande(kCmdAnimerUnSpot);
+  ASSERT_NE(Dial_animer_un_spot, nullptr);
+  SendMessageA(Dial_animer_un_spot->hwindow, WM_COMMAND, 999, 0);
+  ASSERT_NE(f->get_listtabpt(), nullptr);
+  auto* tab = dynamic_cast<o_tabpt*>(f->get_listtabpt()->at(0));
+  ASSERT_NE(tab, nullptr);
+  ASSERT_GE(tab->Npt, 4);
+  // Where each point of the path is on the window.
+  std::vector<POINT> ecran;
+  HDC dc = GetDC(fenetre->hwindow);
+  map_mode(dc, type_mode::client, fenetre->wmsg.origine, fenetre->wmsg.zoom_coef);
+  for (std::int32_t i = 0; i < tab->Npt; ++i) {
+    POINT p{tab->tab[i].x, tab->tab[i].y};
+    LPtoDP(dc, &p, 1);
+    ecran.push_back(p);
+  }
+  SetMapMode(dc, MM_TEXT);
+  SetViewportOrgEx(dc, 0, 0, nullptr);
+  SetWindowOrgEx(dc, 0, 0, nullptr);
+  auto sous_le_spot = [&]() {
+    std::vector<std::int32_t> v;
+    for (std::int32_t i = 0; i < std::int32_t(ecran.size()); ++i)
+      if ((GetPixel(dc, ecran[std::size_t(i)].x, ecran[std::size_t(i)].y) & 0xFFFFFF) == RGB(0, 200, 0)) v.push_back(i);
+    return v;
+  };
+  for (std::int32_t pas = 0; pas <= tab->Npt; ++pas) {
+    SendMessageA(fenetre->hwindow, WM_TIMER, kTimerDuSpot, 0);
+    const std::int32_t attendu = pas % (tab->Npt - 1);
+    EXPECT_EQ(sous_le_spot(), std::vector<std::int32_t>{attendu}) << "tick " << pas;
+  }
+  ReleaseDC(fenetre->hwindow, dc);
+  SendMessageA(Dial_animer_un_spot->hwindow, WM_COMMAND, IDCANCEL, 0);
+  DestroyWindow(cadre.hwindow);  // frees the drawing window's object with it
+  fenetre.release();
 }
 
 }  // namespace
