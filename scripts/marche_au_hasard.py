@@ -809,6 +809,13 @@ class Walk:
         if self.program.alive():
             report = self.program.sanitizer_report()
             if report:
+                # The sanitizer may still be writing its stack (a deadly
+                # signal ends the program once the report is whole): read
+                # it again when the program has ended, or after a while.
+                end = time.time() + 30
+                while self.program.alive() and time.time() < end:
+                    time.sleep(0.5)
+                report = self.program.sanitizer_report() or report
                 self.finding("sanitizer report, program running", report)
                 return False
             return self.check_hang()

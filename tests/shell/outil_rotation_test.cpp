@@ -278,4 +278,22 @@ TEST_F(RotationParGenre, CtrlAddsATurnedCopyOfAPictureAndLeavesTheOriginal) {
   EXPECT_EQ(pas_d_annulation(), pas + 1);  // one step for the turned copy
 }
 
+// A Ctrl turn of a stroke-font text adds its turned copy, as for a path.
+TEST_F(RotationParGenre, CtrlAddsATurnedCopyOfATextAndLeavesTheOriginal) {
+  auto* t = new tforme_text(1500, 1500);
+  t->af.raf.texte = "Tourne";
+  t->af.raf.taille = 40;
+  t->af.raf.pourcent = 100;
+  TForme* f = poser(t);
+  const std::int32_t pas = pas_d_annulation();
+  quart_de_tour(milieu(f), vue::kCtrl);
+  ASSERT_EQ(calque()->count(), 2);
+  EXPECT_EQ(f->deforme->count(), 0) << "the original keeps its place";
+  auto* copie = dynamic_cast<tforme_text*>(calque()->forme(1));
+  ASSERT_NE(copie, nullptr);
+  EXPECT_EQ(copie->deforme->count(), 1);
+  EXPECT_TRUE(calque()->Cet_element_est_selected(1));
+  EXPECT_EQ(pas_d_annulation(), pas + 1);
+}
+
 }  // namespace
