@@ -487,6 +487,7 @@ TD_Lune_Reglage::TD_Lune_Reglage(TWinbase* owner, tformedk_evolution_lune* lune)
   edit_lune_year = new TNumEdit_plus_moins(this, 603, 4, 0, 5000, 0);
   edit_lune_hour = new TNumEdit_plus_moins(this, 604, 2, 0, 24, 0);
   preview_positionnement = new TC_preview_positionnement(this, 600);
+  new Tgroupebox_round(this, 800, 0);  // "Options"
 }
 
 TD_Lune_Reglage::~TD_Lune_Reglage() = default;
