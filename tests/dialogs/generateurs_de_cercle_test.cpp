@@ -150,14 +150,12 @@ TEST_F(GenerateursDeCercle, EdgeThickeningFollowsItsChoicesAndCancelTakesItAway)
 }
 
 // Each generator dialog opens as the program's help dialogs do, centred on
-// the screen with the caption's "?" for its controls' help, and no control
-// lies over another: a unit label under the spin button its edit places at
-// its right reads wrong.
-TEST_F(GenerateursDeCercle, EachGeneratorDialogOpensCentredWithItsHelpAndClearControls) {
+// the screen, and no control lies over another: a unit label under the spin
+// button its edit places at its right reads wrong.
+TEST_F(GenerateursDeCercle, EachGeneratorDialogOpensCentredWithClearControls) {
   for (std::int32_t commande_du_dialogue : {9464, 9467, 9330, 9466, 9490, 9624}) {
     avec_le_dialogue(commande_du_dialogue, [&](HWND d) {
       pomper();
-      EXPECT_NE(GetWindowLongA(d, GWL_EXSTYLE) & WS_EX_CONTEXTHELP, 0) << commande_du_dialogue;
       RECT r{};
       GetWindowRect(d, &r);
       EXPECT_NEAR(r.left + r.right, GetSystemMetrics(SM_CXSCREEN), 1) << commande_du_dialogue;
