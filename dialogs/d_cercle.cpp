@@ -470,7 +470,7 @@ void TC_preview_positionnement::WMMousemove(TMessage& msg) {
 }
 
 TD_Lune_Reglage::TD_Lune_Reglage(TWinbase* owner, tformedk_evolution_lune* lune)
-    : TaideDialog(owner, "DIALOG_LUNE", 1305), lune_obj(lune), avant_(copie(lune)) {
+    : ThelpDialog(owner, "DIALOG_LUNE", 1305), lune_obj(lune), avant_(copie(lune)) {
   scroll_phase = new TscrollBar(this, 100, 6903);
   scroll_vertigo = new TscrollBar(this, 101, 6904);
   scroll_fondu = new TscrollBar(this, 102, 6905);
@@ -487,6 +487,7 @@ TD_Lune_Reglage::TD_Lune_Reglage(TWinbase* owner, tformedk_evolution_lune* lune)
   edit_lune_year = new TNumEdit_plus_moins(this, 603, 4, 0, 5000, 0);
   edit_lune_hour = new TNumEdit_plus_moins(this, 604, 2, 0, 24, 0);
   preview_positionnement = new TC_preview_positionnement(this, 600);
+  new Tgroupebox_round(this, 800, 0);  // "Options"
 }
 
 TD_Lune_Reglage::~TD_Lune_Reglage() = default;
@@ -494,7 +495,7 @@ TD_Lune_Reglage::~TD_Lune_Reglage() = default;
 void TD_Lune_Reglage::wmdestroy(TMessage& msg) {
   if (timer_moon && hwindow != nullptr) KillTimer(hwindow, kTimerLune);
   timer_moon = false;
-  TaideDialog::wmdestroy(msg);
+  ThelpDialog::wmdestroy(msg);
 }
 
 void TD_Lune_Reglage::Restaurer() {
@@ -515,7 +516,7 @@ void TD_Lune_Reglage::Restaurer() {
 }
 
 void TD_Lune_Reglage::Setupwindow() {
-  TaideDialog::Setupwindow();
+  ThelpDialog::Setupwindow();
   scroll_phase->SetRange(-180, 180);
   scroll_phase->SetPosition(90);
   scroll_vertigo->SetRange(-180, 180);
@@ -636,7 +637,7 @@ void TD_Lune_Reglage::WMCOMMAND(TMessage& msg) {
   const std::int32_t id = std::int32_t(LOWORD(msg.WParam));
   if (frappe(*this, msg, une_initialisation_est_prete)) return;
   if (id == 401) check_byzance->SetCheck(0);  // the scanned picture has no byzantine fade
-  TaideDialog::WMCOMMAND(msg);
+  ThelpDialog::WMCOMMAND(msg);
   if (hwindow == nullptr) return;
   if (une_initialisation_est_prete) {
     Set_Day_week();
@@ -682,7 +683,7 @@ void TD_Lune_Reglage::WMCOMMAND(TMessage& msg) {
 }
 
 void TD_Lune_Reglage::WMHSCROLL(TMessage& msg) {
-  TaideDialog::WMHSCROLL(msg);
+  ThelpDialog::WMHSCROLL(msg);
   const HWND h = HWND(msg.LParam);
   for (TscrollBar* b : {scroll_rotation, scroll_phase, scroll_vertigo, scroll_fondu})
     if (b->hwindow == h) Stocker(b);
@@ -703,7 +704,7 @@ void TD_Lune_Reglage::WMnum_edit_change(TMessage&) {
 }
 
 void TD_Lune_Reglage::WMMousemove(TMessage& msg) {
-  TaideDialog::WMMousemove(msg);
+  ThelpDialog::WMMousemove(msg);
   Set_Day_week();
   Donner_moi_le_jour_de_la_semaine_dans_la_ligne_des_statuts();
 }

@@ -168,7 +168,7 @@ class TC_preview_positionnement : public Tbutton {
   TD_Lune_Reglage* dialogue_;
 };
 
-class TD_Lune_Reglage : public TaideDialog {
+class TD_Lune_Reglage : public ThelpDialog {
  public:
   TD_Lune_Reglage(TWinbase* owner, tformedk_evolution_lune* lune);
   ~TD_Lune_Reglage() override;

@@ -179,7 +179,7 @@ std::int32_t Distribuer_les_etoiles(TCalque& c, const TDistribution& d, bool mes
 }
 
 TDistribution_d_etoile::TDistribution_d_etoile(TWinbase* owner, tcol_plan* dessin)
-    : TaideDialog(owner, "D_DISTRIBUER", 1191),
+    : ThelpDialog(owner, "D_DISTRIBUER", 1191),
       ma_collection_plan(dessin),
       ajouts(dessin != nullptr ? dessin->Get_calque_actif() : nullptr) {
   coordonnex = new TNumEdit_plus_moins(this, 100, 5, -32000, 32000, 0);
@@ -227,7 +227,7 @@ void TDistribution_d_etoile::Rapeller_ces_memoires() {
 }
 
 void TDistribution_d_etoile::Setupwindow() {
-  TaideDialog::Setupwindow();
+  ThelpDialog::Setupwindow();
   if (!memoire.ouvert) {
     const TDistribution d;
     const std::int32_t valeurs[8] = {log_pouce_to_10mm(TDisque_window_base::largeur_page() / 2),
@@ -308,7 +308,7 @@ void TDistribution_d_etoile::WMCOMMAND(TMessage& msg) {
     return;
   }
   const std::int32_t id = std::int32_t(LOWORD(msg.WParam));
-  TaideDialog::WMCOMMAND(msg);
+  ThelpDialog::WMCOMMAND(msg);
   if (hwindow == nullptr) return;
   if (id == 1007 && check_segment_independant->GetCheck()) check_positionner_des_cercles->SetCheck(0);
   if (id == 1013 && check_positionner_des_cercles->GetCheck()) check_segment_independant->SetCheck(0);

@@ -10,7 +10,7 @@
 #include "dialogs/bouton_de_positionnement.h"  // TProprietaire_du_positionnement
 #include "dialogs/generateurs_commun.h"        // TAjouts_du_generateur
 #include "framework/color_button.h"      // Tcolor_degra_button
-#include "framework/help_dialogs.h"      // TaideDialog
+#include "framework/help_dialogs.h"      // ThelpDialog
 
 class TCalque;
 class tcol_plan;
@@ -80,7 +80,7 @@ class Tcolor_distribuer_axe_color : public Tcolor_distribuer_button {
       : Tcolor_distribuer_button(d, id, &couleurs_de_distribution.axe) {}
 };
 
-class TDistribution_d_etoile : public TaideDialog, public TProprietaire_du_positionnement {
+class TDistribution_d_etoile : public ThelpDialog, public TProprietaire_du_positionnement {
  public:
   TDistribution_d_etoile(TWinbase* owner, tcol_plan* dessin);
 

@@ -80,7 +80,7 @@ std::int32_t Construire_l_eventail(TCalque& c, Tforme_dessin& chemin, const TEve
 }
 
 TDial_do_rayon::TDial_do_rayon(TWinbase* owner, TCalque* calque)
-    : TaideDialog(owner, "DO_RAYON", 0), ma_col_plan(calque), ajouts(calque) {
+    : ThelpDialog(owner, "DO_RAYON", 0), ma_col_plan(calque), ajouts(calque) {
   int_angle_de_variation = new TNumEdit_plus_moins(this, 1000, 3, 0, 720, 0);
   int_epaisseur_des_filets = new TNumEdit_plus_moins(this, 1001, 3, 0, 999, 0);
   int_le_nombre_de_segment = new TNumEdit_plus_moins(this, 1004, 4, 1, 1000, 0);
@@ -94,7 +94,7 @@ TDial_do_rayon::TDial_do_rayon(TWinbase* owner, TCalque* calque)
 }
 
 void TDial_do_rayon::Setupwindow() {
-  TaideDialog::Setupwindow();
+  ThelpDialog::Setupwindow();
   const TEventail e;
   int_angle_de_variation->Set_num_value(e.angle, false, 0);
   int_epaisseur_des_filets->Set_num_value(e.epaisseur, false, 0);
@@ -151,7 +151,7 @@ void TDial_do_rayon::WMCOMMAND(TMessage& msg) {
     const std::int32_t i = ligne != nullptr ? ma_col_plan->IndexOf(ligne) : -1;
     if (i >= 0) ma_col_plan->atfree(i);
   }
-  TaideDialog::WMCOMMAND(msg);
+  ThelpDialog::WMCOMMAND(msg);
   if (hwindow == nullptr) return;
   if (id == 1006 || id == 1008 || id == 2000) Appliquer_le_calcul();
   if (Preview->hwindow != nullptr) {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "dialogs/generateurs_commun.h"  // TAjouts_du_generateur
-#include "framework/help_dialogs.h"      // TaideDialog
+#include "framework/help_dialogs.h"      // ThelpDialog
 
 class TCalque;
 class Tcheckbox;
@@ -28,7 +28,7 @@ struct TEventail {
 // number added (0 when the path has no second node).
 std::int32_t Construire_l_eventail(TCalque& calque, Tforme_dessin& chemin, const TEventail& e);
 
-class TDial_do_rayon : public TaideDialog {
+class TDial_do_rayon : public ThelpDialog {
  public:
   TDial_do_rayon(TWinbase* owner, TCalque* calque);
 

@@ -164,6 +164,10 @@ void TEscalierDialog::Ok() {
 
 T_spiraleDialog::T_spiraleDialog(TWinbase* owner) : ThelpDialog(owner, 1654, 0) {
   nombre_circonvolution = new TNumEdit_plus_moins(this, 100, 5, 1, 12, 0);
+  check_Segment_colorer = new Tcontrol(this, 200, 0);
+  check_Segment_rectangle = new Tcontrol(this, 201, 0);
+  check_Couleur_bordure_inverse = new Tcontrol(this, 202, 0);
+  check_Couleur_profil = new Tcontrol(this, 203, 0);
 }
 
 void T_spiraleDialog::Setupwindow() {

@@ -78,6 +78,11 @@ class T_spiraleDialog : public ThelpDialog {
  public:
   explicit T_spiraleDialog(TWinbase* owner);
   TNumEdit_plus_moins* nombre_circonvolution = nullptr;  // 100
+  // The template's own check boxes (Cocher and Est_coche read and set them).
+  Tcontrol* check_Segment_colorer = nullptr;          // 200
+  Tcontrol* check_Segment_rectangle = nullptr;        // 201
+  Tcontrol* check_Couleur_bordure_inverse = nullptr;  // 202
+  Tcontrol* check_Couleur_profil = nullptr;           // 203
   void Setupwindow() override;
   void WMCOMMAND(TMessage& msg) override;
   void Ok() override;  // the record `ppr.Rec_Param_Spirale`

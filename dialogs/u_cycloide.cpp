@@ -106,7 +106,7 @@ std::int32_t Construire_le_cycloide(TCalque& c, const TRec_cycloide& r) {
 }
 
 Tun_dialog_ajouter_un_cycloide::Tun_dialog_ajouter_un_cycloide(TWinbase* owner, TCalque* calque)
-    : TaideDialog(owner, "CYCLOIDE", 0), un_Calque_actif(calque), ajouts(calque) {
+    : ThelpDialog(owner, "CYCLOIDE", 0), un_Calque_actif(calque), ajouts(calque) {
   num_petit_rayon = new TNumEdit_plus_moins(this, 1000, 3, 1, 1000, 0);
   num_grand_rayon = new TNumEdit_plus_moins(this, 1001, 3, 1, 1000, 0);
   numerique_nombre_de_petales = new TNumEdit_plus_moins(this, 1002, 3, 3, 120, 0);
@@ -121,7 +121,7 @@ Tun_dialog_ajouter_un_cycloide::Tun_dialog_ajouter_un_cycloide(TWinbase* owner, 
 }
 
 void Tun_dialog_ajouter_un_cycloide::Setupwindow() {
-  TaideDialog::Setupwindow();
+  ThelpDialog::Setupwindow();
   for (TNumEdit_plus_moins* e :
        {num_petit_rayon, num_grand_rayon, numerique_nombre_de_petales, num_position_x, num_position_y})
     e->Enable_Previent_ton_Parent(true);
@@ -152,7 +152,7 @@ void Tun_dialog_ajouter_un_cycloide::WMnum_edit_change(TMessage&) {
 void Tun_dialog_ajouter_un_cycloide::WMCOMMAND(TMessage& msg) {
   if (frappe(*this, msg, pret_)) return;
   const std::int32_t id = std::int32_t(LOWORD(msg.WParam));
-  TaideDialog::WMCOMMAND(msg);
+  ThelpDialog::WMCOMMAND(msg);
   if (hwindow == nullptr) return;
   const bool petales = coche(check_petale);
   Enable_win_item(51, petales ? -1 : 0);
@@ -225,7 +225,7 @@ std::int32_t Construire_la_courbe_du_chien(TCalque& c, const TCourbe_du_chien& v
 }
 
 Tun_dialog_ajouter_la_courbe_du_chien::Tun_dialog_ajouter_la_courbe_du_chien(TWinbase* owner, TCalque* calque)
-    : TaideDialog(owner, "DO_COURBE_DU_CHIEN", 0), un_Calque_actif(calque), ajouts(calque) {
+    : ThelpDialog(owner, "DO_COURBE_DU_CHIEN", 0), un_Calque_actif(calque), ajouts(calque) {
   bool_radio_courbe_un = new Tradiobutton(this, 1000, 0);
   bool_radio_courbe_deux = new Tradiobutton(this, 1001, 0);
   int_nombre_d_etape = new TNumEdit_plus_moins(this, 1002, 3, 1, 12, 0);
@@ -239,7 +239,7 @@ Tun_dialog_ajouter_la_courbe_du_chien::Tun_dialog_ajouter_la_courbe_du_chien(TWi
 }
 
 void Tun_dialog_ajouter_la_courbe_du_chien::Setupwindow() {
-  TaideDialog::Setupwindow();
+  ThelpDialog::Setupwindow();
   const TCourbe_du_chien d;
   bool_radio_courbe_un->SetCheck(-1);
   bool_radio_courbe_deux->SetCheck(0);
@@ -295,7 +295,7 @@ void Tun_dialog_ajouter_la_courbe_du_chien::WMCOMMAND(TMessage& msg) {
     ajouts.Retirer();
     rafraichir(parent);
   }
-  TaideDialog::WMCOMMAND(msg);
+  ThelpDialog::WMCOMMAND(msg);
   if (hwindow == nullptr || id == IDOK || id == IDCANCEL) return;
   if (pret_) Appliquer_et_positionner_la_courbe_du_chien();
   Enable_win_item(1007, coche(bool_radio_courbe_deux) ? -1 : 0);

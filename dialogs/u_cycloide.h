@@ -9,7 +9,7 @@
 
 #include "dialogs/bouton_de_positionnement.h"  // TProprietaire_du_positionnement
 #include "dialogs/generateurs_commun.h"        // TAjouts_du_generateur
-#include "framework/help_dialogs.h"      // TaideDialog
+#include "framework/help_dialogs.h"      // ThelpDialog
 #include "platform/base/types.h"         // LongBool
 
 class TCalque;
@@ -53,7 +53,7 @@ std::int32_t Calculer_la_courbe_du_chien_second_proceder(TCalque& calque, const 
 // The method `c` chooses.
 std::int32_t Construire_la_courbe_du_chien(TCalque& calque, const TCourbe_du_chien& c);
 
-class Tun_dialog_ajouter_un_cycloide : public TaideDialog {
+class Tun_dialog_ajouter_un_cycloide : public ThelpDialog {
  public:
   Tun_dialog_ajouter_un_cycloide(TWinbase* owner, TCalque* calque);
 
@@ -72,7 +72,7 @@ class Tun_dialog_ajouter_un_cycloide : public TaideDialog {
   bool pret_ = false;
 };
 
-class Tun_dialog_ajouter_la_courbe_du_chien : public TaideDialog, public TProprietaire_du_positionnement {
+class Tun_dialog_ajouter_la_courbe_du_chien : public ThelpDialog, public TProprietaire_du_positionnement {
  public:
   Tun_dialog_ajouter_la_courbe_du_chien(TWinbase* owner, TCalque* calque);
 

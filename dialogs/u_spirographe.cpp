@@ -72,7 +72,7 @@ std::int32_t Construire_le_spirographe(TCalque& c, const TRec_spirographe& r, do
 }
 
 Tun_dialog_ajouter_un_spirographe::Tun_dialog_ajouter_un_spirographe(TWinbase* owner, TCalque* calque)
-    : TaideDialog(owner, "DO_SPIROGRAPHE", 0), le_calque(calque), ajouts(calque) {
+    : ThelpDialog(owner, "DO_SPIROGRAPHE", 0), le_calque(calque), ajouts(calque) {
   Nombre_de_boucle = new TNumEdit_plus_moins(this, 1000, 3, 0, 100, 0);
   Nombre_de_repetition = new TNumEdit_plus_moins(this, 1001, 3, 1, 100, 0);
   position_x = new TNumEdit_plus_moins(this, 1002, 3, 0, 1000, 0);
@@ -83,7 +83,7 @@ Tun_dialog_ajouter_un_spirographe::Tun_dialog_ajouter_un_spirographe(TWinbase* o
 }
 
 void Tun_dialog_ajouter_un_spirographe::Setupwindow() {
-  TaideDialog::Setupwindow();
+  ThelpDialog::Setupwindow();
   for (TNumEdit_plus_moins* e : {Nombre_de_boucle, Nombre_de_repetition, position_x, position_y, grand_rayon, petit_rayon})
     e->Enable_Previent_ton_Parent(true);
   Inserer_le_spiragraphe();
@@ -121,7 +121,7 @@ void Tun_dialog_ajouter_un_spirographe::WMCOMMAND(TMessage& msg) {
     rafraichir(parent);
   }
   if (id == IDOK) arreter();
-  TaideDialog::WMCOMMAND(msg);
+  ThelpDialog::WMCOMMAND(msg);
   if (hwindow == nullptr) return;
   switch (id) {
     case 100:
@@ -158,7 +158,7 @@ void Tun_dialog_ajouter_un_spirographe::WMtimer(TMessage& msg) {
 
 void Tun_dialog_ajouter_un_spirographe::wmdestroy(TMessage& msg) {
   arreter();
-  TaideDialog::wmdestroy(msg);
+  ThelpDialog::wmdestroy(msg);
 }
 
 // ---- the edge thickening ----------------------------------------------------------------------
@@ -189,7 +189,7 @@ std::int32_t Epaissir_les_bords(TCalque& c, const TRec_epaissir& r) {
 }
 
 Tun_dialog_Croissance::Tun_dialog_Croissance(TWinbase* owner, TCalque* calque)
-    : TaideDialog(owner, "DO_EPAISSEUR", 0), le_calque(calque), ajouts(calque) {
+    : ThelpDialog(owner, "DO_EPAISSEUR", 0), le_calque(calque), ajouts(calque) {
   radio_simple_filet = new Tradiobutton(this, 1000, 0);
   radio_double_filet = new Tradiobutton(this, 1001, 0);
   radio_filet_remplit = new Tradiobutton(this, 1002, 0);
@@ -212,7 +212,7 @@ void Tun_dialog_Croissance::Do_Croissance() {
 }
 
 void Tun_dialog_Croissance::Setupwindow() {
-  TaideDialog::Setupwindow();
+  ThelpDialog::Setupwindow();
   int_epaisseur->Enable_Previent_ton_Parent(true);
   int_transparence->Enable_Previent_ton_Parent(true);
   Do_Croissance();
@@ -226,7 +226,7 @@ void Tun_dialog_Croissance::WMCOMMAND(TMessage& msg) {
     ajouts.Retirer();
     rafraichir(parent);
   }
-  TaideDialog::WMCOMMAND(msg);
+  ThelpDialog::WMCOMMAND(msg);
   if (hwindow != nullptr && id >= 1000 && id <= 1003) Do_Croissance();
 }
 

@@ -8,7 +8,7 @@
 
 #include "dialogs/generateurs_commun.h"  // TAjouts_du_generateur
 #include "framework/color_button.h"      // Tcolor_degra_button
-#include "framework/help_dialogs.h"      // TaideDialog
+#include "framework/help_dialogs.h"      // ThelpDialog
 #include "platform/base/types.h"         // LongBool
 
 class TCalque;
@@ -30,7 +30,7 @@ extern TRec_spirographe rec_spirographe;
 // curves added.
 std::int32_t Construire_le_spirographe(TCalque& calque, const TRec_spirographe& r, double angle);
 
-class Tun_dialog_ajouter_un_spirographe : public TaideDialog {
+class Tun_dialog_ajouter_un_spirographe : public ThelpDialog {
  public:
   Tun_dialog_ajouter_un_spirographe(TWinbase* owner, TCalque* calque);
 
@@ -82,7 +82,7 @@ class Tcolor_remplissage_button : public Tcolor_filet_button {
   using Tcolor_filet_button::Tcolor_filet_button;
 };
 
-class Tun_dialog_Croissance : public TaideDialog {
+class Tun_dialog_Croissance : public ThelpDialog {
  public:
   Tun_dialog_Croissance(TWinbase* owner, TCalque* calque);
 

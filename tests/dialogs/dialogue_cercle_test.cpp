@@ -97,7 +97,7 @@ TEST_F(DialogueCercle, EveryBubbleOfTheCircleDialogsHasItsText) {
   const struct {
     TWinbase* dialogue;
     int bulles;  // controls with a bubble
-  } cas[] = {{&cercle, 23}, {&revolution, 13}, {&phong, 3}, {&lune, 9}};
+  } cas[] = {{&cercle, 23}, {&revolution, 13}, {&phong, 3}, {&lune, 12}};  // the moon: its 9 and "Ok", "Annuler", "Aide..."
   for (const auto& c : cas) {
     int bulles = 0;
     for (int i = 0; i < c.dialogue->childlist->Count(); ++i) {

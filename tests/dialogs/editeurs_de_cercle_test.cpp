@@ -408,6 +408,25 @@ TEST_F(EditeursDeCercle, MoonDateLabelsAreNotCovered) {
       IDCANCEL);
 }
 
+// The options stand in the framework's rounded frame, drawn in its own pen,
+// not in the platform's plain group box.
+TEST_F(EditeursDeCercle, MoonOptionsStandInARoundedFrame) {
+  ajouter(new tformedk_evolution_lune(5000, 5000, 1000, 0, 0, 10));
+  editer(
+      833,
+      [&](HWND d) {
+        pomper();
+        HWND cadre = GetDlgItem(d, 800);
+        ASSERT_NE(dynamic_cast<Tgroupebox_round*>(Chercher_parmi(cadre)), nullptr);
+        EXPECT_EQ(texte(d, 800), "Options");
+        RECT r{};
+        GetClientRect(cadre, &r);
+        EXPECT_EQ(platform::window_pixel(cadre, r.right - 1, r.bottom / 2), COLORREF(0xFF0000))
+            << "the right side in the frame's pen";
+      },
+      IDCANCEL);
+}
+
 TEST_F(EditeursDeCercle, RayCircleStylesExcludeEachOther) {
   auto* f = ajouter(new tformedk_raycircle(5000, 5000, 1000));
   f->val_nb_branche = 12;

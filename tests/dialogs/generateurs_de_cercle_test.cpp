@@ -22,6 +22,7 @@
 #include "model/tforme_dessin.h"
 #include "model/tformedk.h"
 #include "placement_fixture.h"
+#include "support/fenetres.h"  // controles_qui_se_chevauchent
 #include "platform/win/modal_loop.h"
 
 namespace attributs {
@@ -146,6 +147,24 @@ TEST_F(GenerateursDeCercle, EdgeThickeningFollowsItsChoicesAndCancelTakesItAway)
   EXPECT_TRUE(etape("La croissance des bords"));
   rec_epaissir = TRec_epaissir{};
   couleur_de_remplissage_du_filet = remplissage;
+}
+
+// Each generator dialog opens as the program's help dialogs do, centred on
+// the screen, and no control lies over another: a unit label under the spin
+// button its edit places at its right reads wrong.
+TEST_F(GenerateursDeCercle, EachGeneratorDialogOpensCentredWithClearControls) {
+  for (std::int32_t commande_du_dialogue : {9464, 9467, 9330, 9466, 9490, 9624}) {
+    avec_le_dialogue(commande_du_dialogue, [&](HWND d) {
+      pomper();
+      RECT r{};
+      GetWindowRect(d, &r);
+      EXPECT_NEAR(r.left + r.right, GetSystemMetrics(SM_CXSCREEN), 1) << commande_du_dialogue;
+      EXPECT_NEAR(r.top + r.bottom, GetSystemMetrics(SM_CYSCREEN), 1) << commande_du_dialogue;
+      EXPECT_TRUE(test_support::controles_qui_se_chevauchent(d).empty())
+          << commande_du_dialogue << " " << ::testing::PrintToString(test_support::controles_qui_se_chevauchent(d));
+      SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+    });
+  }
 }
 
 TEST_F(GenerateursDeCercle, CycloidStarAndPetals) {
