@@ -53,11 +53,16 @@ constexpr COLORREF kCouleurToutes = RGB(249, 117, 96);                        //
 COLORREF couleur_de_l_etat(std::uint8_t etat) { return etat == 4 ? kCouleurToutes : kCouleurs[std::min<int>(etat, 3)]; }
 
 // The bitmap flavour keeps the histogram window, when open, counting the
-// picture as the curves change it.
+// picture as the curves change it. The window counts a copy taken when it
+// took the picture: a copy of the picture as it is now is handed to it
+// first, else it would count the pixels of the opening again.
 void recompter_l_histogramme(const TColorimetrie_Dialog_Ancetre* d) {
-  if (dynamic_cast<const TColorimetrie_Dialog_Bitmap*>(d) == nullptr) return;
-  if (une_window_histogramme != nullptr && une_window_histogramme->hwindow != nullptr)
-    une_window_histogramme->Compute_array();
+  const auto* b = dynamic_cast<const TColorimetrie_Dialog_Bitmap*>(d);
+  if (b == nullptr) return;
+  if (une_window_histogramme == nullptr || une_window_histogramme->hwindow == nullptr) return;
+  if (b->une_image != nullptr && une_window_histogramme->bitmap == b->une_image->BitMap.get())
+    une_window_histogramme->Prendre_l_image(b->une_image->BitMap.get());
+  une_window_histogramme->Compute_array();
 }
 
 // The dialog's record: kept for the run.
@@ -611,6 +616,8 @@ void TColorimetrie_Dialog_Bitmap::WMCOMMAND(TMessage& msg) {
       return;
     }
     if (parent != nullptr && parent->hwindow != nullptr) InvalidateRect(parent->hwindow, nullptr, FALSE);
+    // The base counted before the picture was read back.
+    recompter_l_histogramme(this);
   }
 }
 

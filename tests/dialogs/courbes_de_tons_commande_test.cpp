@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "bitmap/forme_bitmap.h"
 #include "dialogs/courbes_de_tons.h"
+#include "dialogs/histogramme.h"  // une_window_histogramme, Compter_l_image
 #include "foundation/trec_pref.h"
 #include "framework/status_line.h"  // status_line_service
 #include "ligne_d_etat_temoin.h"     // MessagesDeLaLigneDEtat
@@ -298,6 +300,38 @@ TEST_F(CourbesDeTons, TheGuideUnderThePointerIsCyanAwayFromTheNodesAndTheCurvesC
     EXPECT_TRUE(vu);
   }
   SendMessageA(Colorimetrie_dialogue->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
+  pomper();
+}
+
+// The histogram window, open on the picture, counts the picture as the
+// curves leave it, not as it was when the window took it.
+TEST_F(CourbesDeTons, TheOpenHistogramCountsThePictureTheCurvesGive) {
+  const std::int32_t i = poser_une_image();
+  selectionner({i});
+  auto* image = static_cast<Tforme_TBitMap*>(actif().forme(i));
+  commande(42);  // the histogram
+  pomper();
+  ASSERT_NE(une_window_histogramme, nullptr);
+  auto comptes_de_l_image = [&] {
+    TFastBitmap2 f;
+    f.Copy(image->BitMap.get());
+    Tcomptes_histogramme n;
+    Compter_l_image(f, 1, n);
+    return n;
+  };
+  const Tcomptes_histogramme ouverture = comptes_de_l_image();
+  commande(729);
+  pomper();
+  ASSERT_NE(Colorimetrie_dialogue, nullptr);
+  SendMessageA(Colorimetrie_dialogue->hwindow, WM_COMMAND, 401, 0);  // "Négatif"
+  pomper();
+  const Tcomptes_histogramme maintenant = comptes_de_l_image();
+  ASSERT_NE(std::memcmp(maintenant.tab_bleu, ouverture.tab_bleu, sizeof ouverture.tab_bleu), 0);
+  EXPECT_EQ(std::memcmp(une_window_histogramme->comptes.tab_rouge, maintenant.tab_rouge, sizeof maintenant.tab_rouge), 0);
+  EXPECT_EQ(std::memcmp(une_window_histogramme->comptes.tab_bleu, maintenant.tab_bleu, sizeof maintenant.tab_bleu), 0);
+  SendMessageA(Colorimetrie_dialogue->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
+  pomper();
+  SendMessageA(une_window_histogramme->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
   pomper();
 }
 
