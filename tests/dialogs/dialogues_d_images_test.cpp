@@ -418,6 +418,24 @@ TEST_F(DialoguesDImages, ConvolutionContourWhitensAndRevenirRestores) {
   EXPECT_EQ(somme, g.Dv);
 }
 
+// Closed by its title bar after an effect, the dialog leaves the changed
+// pixels without a step, and the picture no longer names the file of its
+// former pixels.
+TEST_F(DialoguesDImages, ConvolutionClosedByCancelKeepsThePixelsAndDropsTheOldFile) {
+  Tforme_TBitMap* b = image(6, 6, [](int, int) { return RGB(30, 60, 90); });
+  b->nom_de_l_image = "photo.bmp";
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    cliquer(d, 211);  // "Contour"
+    cliquer(d, 1000);
+    cliquer(d, IDCANCEL);
+  }));
+  const std::int32_t n = etapes();
+  commande(41);
+  EXPECT_EQ(pixel(b, 3, 3), RGB(255, 255, 255));
+  EXPECT_EQ(etapes(), n);
+  EXPECT_NE(b->nom_de_l_image, "photo.bmp");
+}
+
 // The Egyptian bas-relief: the first pass by its own kernel (weights
 // summing to 3, divided by 9), the second, when asked, by the second
 // relief's (summing to 1); the same on one processor as in bands of rows.
