@@ -746,10 +746,13 @@ void effet_bitmap_appliquer_un_choix_d_effet(TDisque_window& w, std::int32_t) {
   Tforme_TBitMap* b = derniere_image_ou_message(w);
   if (b == nullptr) return;
   Tdial_appliquer_des_effet_bitmap d(&w, b);
-  if (d.Execdialog(w.hwindow) == IDOK && d.bool_appliquer) {
-    b->Image_changee();
-    w.Redraw(1752);
-  }
+  const bool ok = d.Execdialog(w.hwindow) == IDOK;
+  if (!d.bool_appliquer) return;
+  // The pixels changed stay however the dialog is closed: the picture no
+  // longer names the file of its former pixels, which a drawing saved with
+  // the pictures kept on disk would point to instead of the new ones.
+  b->Image_changee();
+  if (ok) w.Redraw(1752);
 }
 
 }  // namespace

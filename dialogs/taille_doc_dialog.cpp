@@ -369,6 +369,9 @@ void Ouvrir_la_taille_du_document(TDisque_window& w) {
     w.rec_Taille_doc.couleur_cadre_externe = dehors;
     w.rec_Taille_doc.cadre_color = cadre;
     w.rec_Taille_doc.check_ne_pas_afficher_le_cadre = cadre_cache;
+    // The record's computed size is the document's page: a format clicked
+    // and then cancelled leaves the page as it was.
+    r.taille_ecran = page;
   }
   repeindre_la_page();
 }

@@ -21,6 +21,8 @@
 #include "platform/system/process.h"  // launch_log
 #include "platform/vcl/graphics.h"
 #include "platform/win/modal_loop.h"  // the scripted answers
+#include "foundation/uregedit.h"      // the new picture's settings
+#include "view/numeros_des_commandes.h"  // kCmdPeinture
 
 namespace attributs {
 namespace {
@@ -416,6 +418,24 @@ TEST_F(DialoguesDImages, ConvolutionContourWhitensAndRevenirRestores) {
   EXPECT_EQ(somme, g.Dv);
 }
 
+// Closed by its title bar after an effect, the dialog leaves the changed
+// pixels without a step, and the picture no longer names the file of its
+// former pixels.
+TEST_F(DialoguesDImages, ConvolutionClosedByCancelKeepsThePixelsAndDropsTheOldFile) {
+  Tforme_TBitMap* b = image(6, 6, [](int, int) { return RGB(30, 60, 90); });
+  b->nom_de_l_image = "photo.bmp";
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    cliquer(d, 211);  // "Contour"
+    cliquer(d, 1000);
+    cliquer(d, IDCANCEL);
+  }));
+  const std::int32_t n = etapes();
+  commande(41);
+  EXPECT_EQ(pixel(b, 3, 3), RGB(255, 255, 255));
+  EXPECT_EQ(etapes(), n);
+  EXPECT_NE(b->nom_de_l_image, "photo.bmp");
+}
+
 // The Egyptian bas-relief: the first pass by its own kernel (weights
 // summing to 3, divided by 9), the second, when asked, by the second
 // relief's (summing to 1); the same on one processor as in bands of rows.
@@ -463,6 +483,58 @@ TEST_F(DialoguesDImages, EgyptianReliefTwoPassesWhateverTheProcessorCount) {
     actif().vide_selection();
   }
   nombre_de_coeur_impose = 0;
+}
+
+// The paint switch with nothing selected asks for a new picture: OK lays a
+// picture of the size asked on the layer, selected, named, as one undo
+// step, and keeps the size for the next time; switching off with that one
+// picture alone writes its file, with a second element beside it does not.
+TEST_F(DialoguesDImages, PaintSwitchWithNothingSelectedLaysTheNewPicture) {
+  RegWritePrivateProfileInt("Zizire N°15", "taille nouvelle image en x", 320);
+  RegWritePrivateProfileInt("Zizire N°15", "taille nouvelle image en y", 200);
+  rec_taille_de_l_image.bool_pixel = -1;
+  rec_taille_de_l_image.bool_millimetre = 0;
+  rec_taille_de_l_image.bool_afficher_la_bordure = 0;
+  const std::int32_t n = etapes();
+  platform::script_answer(platform::ScriptedAnswer::run([](HWND d) {
+    char t[8] = {0};
+    GetDlgItemTextA(d, 101, t, sizeof t);
+    EXPECT_STREQ(t, "320");  // the size kept from the last time
+    SetDlgItemTextA(d, 102, "160");
+    cliquer(d, IDOK);
+  }));
+  commande(kCmdPeinture);
+  pomper();
+  ASSERT_TRUE(fenetre_->Button_bitmap_function);
+  ASSERT_EQ(actif().count(), 1);
+  Tforme_TBitMap* b = element(0);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(actif().count_sel(), 1);
+  EXPECT_EQ(std::string(b->name), "Pixelisée");
+  EXPECT_EQ(b->BitMap->Width(), 320);
+  EXPECT_EQ(b->BitMap->Height(), 160);
+  EXPECT_EQ(b->rect.right - b->rect.left, 5000);
+  EXPECT_EQ(b->rect.bottom - b->rect.top, 2000);  // 6000 x 160 / 320, less the 1000 it starts at
+  EXPECT_EQ(etapes(), n + 1);
+  EXPECT_NE(derniere_etape().find(Texte_de_la_chaine(1489) + " 320x160Px"), std::string::npos) << derniere_etape();
+  EXPECT_EQ(RegGetPrivateProfileInt("Zizire N°15", "taille nouvelle image en y", -1), 160);
+
+  b->nom_de_l_image.clear();
+  commande(kCmdPeinture);  // off: the one picture's file is written
+  pomper();
+  EXPECT_FALSE(fenetre_->Button_bitmap_function);
+  EXPECT_FALSE(b->nom_de_l_image.empty());
+
+  b->nom_de_l_image.clear();
+  image(4, 4, degrade);  // a second element, selected
+  commande(kCmdPeinture);  // on: a selection, no dialog
+  pomper();
+  ASSERT_TRUE(fenetre_->Button_bitmap_function);
+  commande(kCmdPeinture);
+  pomper();
+  EXPECT_FALSE(fenetre_->Button_bitmap_function);
+  EXPECT_TRUE(b->nom_de_l_image.empty());
+  EXPECT_TRUE(platform::modal_failures().empty());
 }
 
 // The histogram (42) and "Attribuer la palette" (9199) with a shape that is

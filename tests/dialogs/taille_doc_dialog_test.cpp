@@ -216,6 +216,25 @@ TEST_F(TailleDocDialog, NoControlHidesAnotherAndTheLabelsFit) {
   EXPECT_TRUE(coupes.empty()) << liste(coupes);
 }
 
+// A format chosen in the dialog shows on the page at once; Cancel gives
+// the page back its size, whichever way the format was chosen.
+TEST_F(TailleDocDialog, CancelGivesThePageBackItsSize) {
+  Rec_Taille_doc_partage.taille_ecran = {16838, 11906};  // an A4 landscape page
+  for (const int choix : {104, 2010}) {  // A3, "Demi-raisin"
+    SCOPED_TRACE(choix);
+    T2DPOINT pendant{};
+    ouvrir(
+        [&](HWND d) {
+          SendMessageA(d, WM_COMMAND, choix, 0);
+          pendant = Rec_Taille_doc_partage.taille_ecran;
+        },
+        IDCANCEL);
+    EXPECT_NE(pendant.y, 11906);  // shown while open
+    EXPECT_EQ(Rec_Taille_doc_partage.taille_ecran.x, 16838);
+    EXPECT_EQ(Rec_Taille_doc_partage.taille_ecran.y, 11906);
+  }
+}
+
 TEST_F(TailleDocDialog, ColoursShowAtOnceAndCancelGivesTheWindowItsOwnBack) {
   COLORREF pendant = 0;
   bool cadre_cache = false, boutons_caches = false;
