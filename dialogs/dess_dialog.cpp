@@ -4,7 +4,6 @@
 #include "dialogs/dess_dialog.h"
 
 #include <algorithm>  // clamp
-#include <cmath>      // lround
 #include <memory>
 
 #include "dialogs/dess_controles.h"
@@ -17,6 +16,7 @@
 #include "view/disque_window_commandes.h"     // epaisseur_de_ligne_courante
 #include "foundation/disque_window_handle.h"  // Disque_window_handle
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/pascal_math.h"       // rnd: halves to even
 #include "foundation/relation.h"              // _10mm_to_log_pouce
 #include "pictures/drawsym.h"                 // rozo_help_twip
 #include "foundation/uregedit.h"
@@ -363,7 +363,7 @@ void TDessDialog::WMCOMMAND(TMessage& msg) {
       if (T_Col_point_couleur* l = rosette(); l != nullptr && l->Count() > 1) {
         const std::int32_t n = l->Count() - 1;
         for (std::int32_t i = 0; i <= n; ++i)
-          if (T_index_color* p = l->stop(i)) p->pos = std::int32_t(std::lround(i * 1000.0 / n));
+          if (T_index_color* p = l->stop(i)) p->pos = rnd(i * 1000.0L / n);
       }
       if (define_gradian != nullptr) define_gradian->Redraw(-1);
       if (show_gradian != nullptr) show_gradian->Redraw(-1);
