@@ -13,6 +13,7 @@
 #include "framework/help_pages.h"  // Curseur_du_programme
 #include "model/tool_defaults.h"  // taille_mini
 #include "model/view_mapping.h"   // map_mode
+#include "foundation/relation.h"    // coefficient_calibrer
 #include "dialogs/ligne_d_etat_temoin.h"  // LigneDEtatTemoin
 #include "platform/win/controls.h"  // SB_THUMBPOSITION
 #include "platform/win/test_api.h"
@@ -134,29 +135,36 @@ TEST_F(Barres, ARightDragZoomsAboutTheCentreOfTheView) {
     return p;
   };
   // The page where the drawing is, not centred in the work space: the
-  // scroll range then grows with the zoom. First well into the page, so
-  // that the centre can stay put.
+  // scroll range then grows with the zoom.
   trec_pref.bool_check_centrer_la_page_sur_l_espace_de_travail = 0;
-  SendMessageA(s, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(40, 5));
-  SendMessageA(s, WM_MOUSEMOVE, MK_RBUTTON, MAKELPARAM(40, 5));
-  SendMessageA(s, WM_RBUTTONUP, 0, MAKELPARAM(40, 5));
-  SendMessageA(d->hwindow, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 300), 0);
-  SendMessageA(d->hwindow, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 300), 0);
-  platform::run_until_idle();
-  ASSERT_GT(d->wmsg.origine.x, 0);
-  ASSERT_GT(d->wmsg.origine.y, 0);
-  const POINT avant = centre();
-  const double z = d->wmsg.zoom_coef;
-  SendMessageA(s, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(60, 5));
-  for (int x : {60, 80, 100}) SendMessageA(s, WM_MOUSEMOVE, MK_RBUTTON, MAKELPARAM(x, 5));
-  SendMessageA(s, WM_RBUTTONUP, 0, MAKELPARAM(100, 5));
-  platform::run_until_idle();
-  ASSERT_GT(d->wmsg.zoom_coef, 2 * z);
-  const POINT apres = centre();
-  // One pixel at the new zoom, in twips, is the tolerance.
-  const double pixel = 1440.0 / (d->wmsg.zoom_coef * d->dpi_de_la_fenetre()) + 1;
-  EXPECT_NEAR(apres.x, avant.x, pixel);
-  EXPECT_NEAR(apres.y, avant.y, pixel);
+  const double calibration = coefficient_calibrer;
+  for (double calibre : {1.0, 1.25}) {
+    SCOPED_TRACE(calibre);
+    coefficient_calibrer = calibre;
+    // First well into the page, so that the centre can stay put.
+    SendMessageA(s, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(40, 5));
+    SendMessageA(s, WM_MOUSEMOVE, MK_RBUTTON, MAKELPARAM(40, 5));
+    SendMessageA(s, WM_RBUTTONUP, 0, MAKELPARAM(40, 5));
+    SendMessageA(d->hwindow, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 300), 0);
+    SendMessageA(d->hwindow, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 300), 0);
+    platform::run_until_idle();
+    ASSERT_GT(d->wmsg.origine.x, 0);
+    ASSERT_GT(d->wmsg.origine.y, 0);
+    const POINT avant = centre();
+    const double z = d->wmsg.zoom_coef;
+    SendMessageA(s, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(60, 5));
+    for (int x : {60, 80, 100}) SendMessageA(s, WM_MOUSEMOVE, MK_RBUTTON, MAKELPARAM(x, 5));
+    SendMessageA(s, WM_RBUTTONUP, 0, MAKELPARAM(100, 5));
+    platform::run_until_idle();
+    ASSERT_GT(d->wmsg.zoom_coef, 2 * z);
+    const POINT apres = centre();
+    // Each of the three steps puts the origin on a whole pixel: up to a
+    // pixel a step at the last zoom, in twips, is the tolerance.
+    const double pixel = 3 * d->echelle(d->dpi_de_la_fenetre()) + 1;
+    EXPECT_NEAR(apres.x, avant.x, pixel);
+    EXPECT_NEAR(apres.y, avant.y, pixel);
+  }
+  coefficient_calibrer = calibration;
 
   LigneDEtatTemoin temoin;
   SendMessageA(s, WM_MOUSEMOVE, 0, MAKELPARAM(100, 5));
