@@ -305,6 +305,45 @@ TEST_F(Dess, TheWidthSliderProposesOrSetsTheStroke) {
   platform::run_until_idle();
 }
 
+// A value typed into a numeric edit acts as one set with its spin button:
+// the stroke width goes to the selection at once, a typed end width ticks
+// "Epaisseur progressive" and unticks the border. The dialog's own
+// refresh from the selection writes its edits without applying anything,
+// so closing after it records no step.
+TEST_F(Dess, TypedValuesActAtOnceAndTheDialogsOwnWritesDoNot) {
+  TForme* f = rectangle(true);
+  TDessDialog* d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  // Refreshed from the selection while open: nothing is applied.
+  f->epaisseur = f->epaisseur_went = 1440;
+  const bool avant = actualiser_les_dialogues;
+  actualiser_les_dialogues = true;
+  MainWindow_selection_changer();
+  actualiser_les_dialogues = avant;
+  platform::run_until_idle();
+  ASSERT_EQ(d->P_epaisseur->Get_num_value(), 254);
+  EXPECT_FALSE(d->boolean_modifier);
+
+  LigneDEtatTemoin temoin;
+  SetWindowTextA(GetDlgItem(d->hwindow, 1102), "40");
+  platform::run_until_idle();
+  EXPECT_EQ(f->epaisseur, _10mm_to_log_pouce(40));
+  ASSERT_FALSE(temoin.ligne.messages.empty());
+  EXPECT_EQ(temoin.ligne.messages.back().texte,
+            "Application de l'épaisseur de tracé à la sélection = 40 dixième de millimètre");
+  cliquer(d, 1103);  // border on
+  ASSERT_TRUE(boite(d, 1103)->GetCheck());
+  SetWindowTextA(GetDlgItem(d->hwindow, 1001), "7");
+  platform::run_until_idle();
+  EXPECT_TRUE(boite(d, 1004)->GetCheck());
+  EXPECT_FALSE(boite(d, 1103)->GetCheck());
+  EXPECT_TRUE(IsWindowVisible(GetDlgItem(d->hwindow, 1001)));
+  const std::int32_t pas_avant = pas();
+  SendMessageA(d->hwindow, WM_COMMAND, 2, 0);
+  platform::run_until_idle();
+  EXPECT_EQ(pas(), pas_avant + 1) << "the typed changes are one step";
+}
+
 TEST(DessSlider, ValueOfThePointer) {
   EXPECT_EQ(TSlide_left_to_right::Valeur(30, false, true), 240);
   EXPECT_EQ(TSlide_left_to_right::Valeur(30, true, false), 120);
