@@ -360,8 +360,10 @@ void TSlide_left_to_right::Position(std::int32_t x, bool) {
   x_du_pointeur = x;
   const std::int32_t v = Valeur(x, touche(VK_CONTROL), touche(VK_SHIFT));
   auto* d = dynamic_cast<TDessDialog*>(parent);
-  if (down && d != nullptr && d->P_epaisseur != nullptr) {
-    if (v != d->P_epaisseur->Get_num_value()) d->P_epaisseur->Set_num_value(v, false, -1);
+  // Pressed on a new value the edit takes it; otherwise (hovering, or
+  // pressed where the edit already is) the value is proposed on the line.
+  if (down && d != nullptr && d->P_epaisseur != nullptr && v != d->P_epaisseur->Get_num_value()) {
+    d->P_epaisseur->Set_num_value(v, false, -1);
   } else {
     Unit_status::Show_a_message(("Affecter une épaisseur de filet égal à " + std::to_string(v) + " dixième de mm").c_str(),
                                 3333, kStatusBleu, -1);

@@ -4,7 +4,6 @@
 #include "dialogs/dess_dialog.h"
 
 #include <algorithm>  // clamp
-#include <cmath>      // lround
 #include <memory>
 
 #include "dialogs/dess_controles.h"
@@ -17,6 +16,7 @@
 #include "view/disque_window_commandes.h"     // epaisseur_de_ligne_courante
 #include "foundation/disque_window_handle.h"  // Disque_window_handle
 #include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/pascal_math.h"       // rnd: halves to even
 #include "foundation/relation.h"              // _10mm_to_log_pouce
 #include "pictures/drawsym.h"                 // rozo_help_twip
 #include "foundation/uregedit.h"
@@ -32,6 +32,7 @@
 #include "model/index_color.h"
 #include "model/tforme_color.h"               // the current colours
 #include "model/wformes.h"
+#include "platform/win/controls.h"  // EN_CHANGE
 #include "platform/win/win.h"
 #include "view/centre_de_controle_state.h"    // Actualiser_le_centre_de_controle
 #include "view/color_dessin_button.h"
@@ -177,11 +178,12 @@ void TDessDialog::Setupwindow() {
   DessDialog = this;
   dialogue_dessin_ouvert = this;
   dialogue_dessin_services.P_etape = [](std::int32_t n) {
-    if (DessDialog != nullptr && DessDialog->P_etape != nullptr) DessDialog->P_etape->Set_num_value(n, false, 0);
+    if (DessDialog != nullptr && DessDialog->P_etape != nullptr)
+      DessDialog->ecrire_les_valeurs([n] { DessDialog->P_etape->Set_num_value(n, false, 0); });
   };
   dialogue_dessin_services.P_epaisseur_bordure = [](std::int32_t d) {
     if (DessDialog != nullptr && DessDialog->P_epaisseur_bordure != nullptr)
-      DessDialog->P_epaisseur_bordure->Set_num_value(d, false, 0);
+      DessDialog->ecrire_les_valeurs([d] { DessDialog->P_epaisseur_bordure->Set_num_value(d, false, 0); });
   };
   // The dialog follows the selection's attributes while it is open; the
   // refresh installed before keeps running first and comes back at the end.
@@ -191,7 +193,7 @@ void TDessDialog::Setupwindow() {
     if (DessDialog != nullptr) DessDialog->Actualisation();
   };
   refresh_installe_ = true;
-  TransferData(TDirT_SetData);
+  ecrire_les_valeurs([this] { TransferData(TDirT_SetData); });
   const Trec_dess& r = ppr.Rec_dess;
   if (r.rb_masque == 2) {
     activer(1114, false);
@@ -239,7 +241,7 @@ void TDessDialog::Actualisation() {
   if (f == nullptr) return;
   try {
     f->set_dess_attributs();
-    TransferData(TDirT_SetData);
+    ecrire_les_valeurs([this] { TransferData(TDirT_SetData); });
   } catch (...) {
     Signaler_l_echec("Lecture des attributs de l'élément « " + std::string(f->name) + " »");
   }
@@ -338,12 +340,26 @@ void TDessDialog::Visibilite() {
 void TDessDialog::WMCOMMAND(TMessage& msg) {
   Taidedlgwindow_mini::WMCOMMAND(msg);  // a clicked check box has flipped already
   const std::int32_t id = std::int32_t(msg.WParam & 0xFFFF);
+  if (HIWORD(msg.WParam) == EN_CHANGE) {
+    // A value typed into a numeric edit is a change of that edit, as one
+    // made with its spin button; the dialog's own writes and a write whose
+    // notice follows (spin button, wheel, slider) are not taken twice.
+    TNumEdit* e = nullptr;
+    for (int i = 0; i < childlist->Count() && e == nullptr; ++i)
+      if (auto* c = dynamic_cast<TNumEdit*>(childlist->Items(i)); c != nullptr && c->identifiant == id) e = c;
+    if (e != nullptr && e->bool_Enable_Previent_ton_Parent && !e->Ecrit_avec_avis() && !ecrit_par_le_dialogue_) {
+      TMessage m{};
+      m.WParam = WPARAM(id);
+      WMnum_edit_change(m);
+    }
+    return;
+  }
   switch (id) {
     case kAppliquer: Appliquer(); break;
     case 2: Fermer(); return;
     case 1007: case 1600: case 1002: case 1003: case 1004: case 1103: case 1116: case 1121:
       if (id == 1004 && coche(1004)) {
-        P_epaisseur_progressive->Set_num_value(P_epaisseur->Get_num_value() / 2, false, 0);
+        ecrire_les_valeurs([this] { P_epaisseur_progressive->Set_num_value(P_epaisseur->Get_num_value() / 2, false, 0); });
         cocher(1121, false);
         cocher(1103, false);
       } else if (id == 1103 && coche(1103)) {
@@ -363,7 +379,7 @@ void TDessDialog::WMCOMMAND(TMessage& msg) {
       if (T_Col_point_couleur* l = rosette(); l != nullptr && l->Count() > 1) {
         const std::int32_t n = l->Count() - 1;
         for (std::int32_t i = 0; i <= n; ++i)
-          if (T_index_color* p = l->stop(i)) p->pos = std::int32_t(std::lround(i * 1000.0 / n));
+          if (T_index_color* p = l->stop(i)) p->pos = rnd(i * 1000.0L / n);
       }
       if (define_gradian != nullptr) define_gradian->Redraw(-1);
       if (show_gradian != nullptr) show_gradian->Redraw(-1);

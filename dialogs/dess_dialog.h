@@ -90,6 +90,17 @@ class TDessDialog : public Taidedlgwindow_mini {
  private:
   std::function<void()> refresh_precedent_;
   bool refresh_installe_ = false;
+  // True while the dialog itself writes into its numeric edits: their
+  // text's change is then no change of the user's.
+  bool ecrit_par_le_dialogue_ = false;
+  // Runs `ecrire` with the edits' own changes taken as the dialog's.
+  template <class F>
+  void ecrire_les_valeurs(F&& ecrire) {
+    const bool avant = ecrit_par_le_dialogue_;
+    ecrit_par_le_dialogue_ = true;
+    ecrire();
+    ecrit_par_le_dialogue_ = avant;
+  }
   void oublier();
   bool coche(std::int32_t id);
   void cocher(std::int32_t id, bool oui);

@@ -357,6 +357,15 @@ void TDial_select_angle::WMCOMMAND(TMessage& msg) {
   ThelpDialog::WMCOMMAND(msg);
   const std::int32_t id = std::int32_t(msg.WParam & 0xFFFF);
   const std::int32_t notification = std::int32_t((msg.WParam >> 16) & 0xFFFF);
+  // A distance or an arrow angle typed is a numeric change, as one made
+  // with the wheel: it posts Apply (the set-up's own writes come before the
+  // edits tell their changes).
+  if (notification == EN_CHANGE) {
+    if (TNumEdit* e = id == 200 ? edit_distance : id == 201 ? edit_angle_fleche : nullptr;
+        e != nullptr && e->bool_Enable_Previent_ton_Parent && !e->Ecrit_avec_avis())
+      PostMessageA(hwindow, WM_COMMAND, 900, 0);
+    return;
+  }
   if (id == 100 || id == 101 || id == 102 || id == 400 || id == 900) Appliquer();
   if ((id == 500 || id == 300) && notification == CBN_SELCHANGE) Appliquer();
 }

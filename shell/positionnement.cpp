@@ -38,6 +38,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
 #include "shell/barre_enfants.h"        // the shared fonts
+#include "view/disque_window.h"          // the colour-pick mode
 #include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 TPositionnement* Positionnement_panel = nullptr;
@@ -336,6 +337,8 @@ bool TPositionnement::Cache_Paint(HDC dc) {
       g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
       Gdiplus::Pen noir(Gdiplus::Color(255, 0, 0, 0), 1.0f);
       g.DrawEllipse(&noir, Gdiplus::REAL(W - 52), 3.0f, 11.0f, 11.0f);
+      if (la_souris_est_capture != 0 && dans(rect_show_the_following_screen, aplot.x, aplot.y))
+        Peindre_la_roue(dc, aplot.x, aplot.y);
     }
   } else if (kind_of_view == TKO_color) {
     if (fenetre && calque != nullptr && calque->count_sel() == 1 && calque->formindex(0) != nullptr) {
@@ -383,6 +386,8 @@ bool TPositionnement::Cache_Paint(HDC dc) {
           const SIZE s = mesure(dc, largeur);
           ecrire(dc, W - s.cx - 6, H - s.cy, largeur);
           rect_size_plume = TRect{W - s.cx - 3, 3, W, s.cy + 3};
+          if (la_souris_est_capture != 0 && dans(rect_size_plume, aplot.x, aplot.y))
+            Souligner_l_epaisseur(dc, aplot.x);
         }
       }
     } else if (fenetre && calque != nullptr) {
@@ -602,36 +607,51 @@ void TPositionnement::WMSet_Painture_Control(TMessage& msg) {
   MainWindow_selection_changer();
 }
 
+// The colour wheel in the disc of radius 7 around the bubble's centre: each
+// pixel's hue is its angle from the centre plus the pointer's, so that the
+// wheel turns with the pointer.
+void TPositionnement::Peindre_la_roue(HDC dc, std::int32_t px, std::int32_t py) {
+  const double cx = (rect_show_the_following_screen.left + rect_show_the_following_screen.right) / 2.0;
+  const double cy = (rect_show_the_following_screen.top + rect_show_the_following_screen.bottom) / 2.0;
+  const double tour = std::atan2(py - cy, px - cx) * 180 / M_PI;
+  for (std::int32_t i = -7; i <= 7; ++i)
+    for (std::int32_t j = -7; j <= 7; ++j) {
+      if (i * i + j * j > 49) continue;
+      const double a = std::atan2(double(j), double(i)) * 180 / M_PI + tour;
+      std::int32_t teinte = rnd(a) % 360;
+      if (teinte < 0) teinte += 360;
+      SetPixel(dc, std::int32_t(cx) + i, std::int32_t(cy) + j, Get_HLS_RGB(teinte, 0.5, 1));
+    }
+}
+
+// The width text underlined from its left to the pointer with the current
+// pen, and from the pointer to its right end - 2 in red.
+void TPositionnement::Souligner_l_epaisseur(HDC dc, std::int32_t px) {
+  const std::int32_t y = rect_size_plume.bottom;
+  MoveToEx(dc, rect_size_plume.left, y, nullptr);
+  LineTo(dc, px, y);
+  HPEN rouge = CreatePen(PS_SOLID, 1, 0x0000FF);
+  HGDIOBJ ancien = SelectObject(dc, rouge);
+  LineTo(dc, rect_size_plume.right - 2, y);
+  SelectObject(dc, ancien);
+  DeleteObject(rouge);
+}
+
 void TPositionnement::WMMousemove(TMessage& msg) {
+  // While the drawing window picks the colour under the pointer, the
+  // pointer keeps that mode's pipette over the panel and nothing else acts.
+  if (Disque_window != nullptr && Disque_window->bool_is_Capture_une_couleur_survoller) {
+    if (HCURSOR c = Curseur_du_programme("CURSEUR_PIPETTE")) SetCursor(c);
+    return;
+  }
+  // The base keeps the pointer (aplot) and asks for a repaint, which
+  // draws the underline or the wheel where the pointer is now.
   TBouton_Paint::WMMousemove(msg);
   const std::int32_t px = GET_X_LPARAM(msg.LParam), py = GET_Y_LPARAM(msg.LParam);
   if (kind_of_view == TKO_color && dans(rect_size_plume, px, py)) {
-    HDC dc = GetDC(hwindow);
-    const std::int32_t y = rect_size_plume.bottom;
-    MoveToEx(dc, rect_size_plume.left, y, nullptr);
-    LineTo(dc, px, y);
-    HPEN rouge = CreatePen(PS_SOLID, 1, 0x0000FF);
-    HGDIOBJ ancien = SelectObject(dc, rouge);
-    LineTo(dc, rect_size_plume.right - 2, y);
-    SelectObject(dc, ancien);
-    DeleteObject(rouge);
-    ReleaseDC(hwindow, dc);
     Unit_status::Show_a_message_court("Cliquez ici pour changer l'épaisseur de ligne", kStatusBleu, 0);
   } else if (kind_of_view == TKO_coordonate && dans(rect_show_the_following_screen, px, py)) {
     Unit_status::Show_a_message_court("Cliquez sur cette bulle pour obtenir les couleurs de la sélection",
                                       kStatusBleu, 0);
-    HDC dc = GetDC(hwindow);
-    const double cx = (rect_show_the_following_screen.left + rect_show_the_following_screen.right) / 2.0;
-    const double cy = (rect_show_the_following_screen.top + rect_show_the_following_screen.bottom) / 2.0;
-    const double tour = std::atan2(py - cy, px - cx) * 180 / M_PI;
-    for (std::int32_t i = -7; i <= 7; ++i)
-      for (std::int32_t j = -7; j <= 7; ++j) {
-        if (i * i + j * j > 49) continue;
-        const double a = std::atan2(double(j), double(i)) * 180 / M_PI + tour;
-        std::int32_t teinte = rnd(a) % 360;
-        if (teinte < 0) teinte += 360;
-        SetPixel(dc, std::int32_t(cx) + i, std::int32_t(cy) + j, Get_HLS_RGB(teinte, 0.5, 1));
-      }
-    ReleaseDC(hwindow, dc);
   }
 }

@@ -79,6 +79,8 @@ class TPositionnement : public TBouton_Paint {
   void Out_string(HDC dc, std::string texte);
   void Texte_des_elements(HDC dc, std::int32_t largeur, std::int32_t hauteur);
   void Menu_des_epaisseurs(std::int32_t premier_id);
+  void Peindre_la_roue(HDC dc, std::int32_t px, std::int32_t py);
+  void Souligner_l_epaisseur(HDC dc, std::int32_t px);
 };
 
 // The panel, nil while it does not exist.

@@ -163,9 +163,10 @@ void TSlider_zoom::WMMousemove(TMessage& msg) {
     const std::int32_t dx = (apres.left + apres.right) / 2 - (avant.left + avant.right) / 2;
     const std::int32_t dy = (apres.top + apres.bottom) / 2 - (avant.top + avant.bottom) / 2;
     // Scroll positions are device pixels here: the centre's shift in twips
-    // becomes pixels at the new zoom, to the nearest pixel (halves away from
-    // zero: the design sends the shift in its own units and says no rule).
-    const double pixels_par_twip = d->wmsg.zoom_coef * d->dpi_de_la_fenetre() / 1440.0;
+    // becomes pixels at the new zoom and the screen's calibration, as the
+    // view maps them, to the nearest pixel (halves away from zero: the
+    // design sends the shift in its own units and says no rule).
+    const double pixels_par_twip = 1.0 / d->echelle(d->dpi_de_la_fenetre());
     const std::int32_t px = std::max(0, d->wmsg.origine.x - std::int32_t(std::lround(dx * pixels_par_twip)));
     const std::int32_t py = std::max(0, d->wmsg.origine.y - std::int32_t(std::lround(dy * pixels_par_twip)));
     SendMessageA(d->hwindow, WM_HSCROLL, MAKEWPARAM(kThumbPosition, px & 0xFFFF), 0);

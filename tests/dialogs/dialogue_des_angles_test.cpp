@@ -52,4 +52,24 @@ TEST_F(DialogueDesAngles, TheUnitButtonsShowAndSetTheSettingsUnit) {
   EXPECT_EQ(r.angle_fleche, 18);
 }
 
+// A distance and an arrow angle typed into their boxes are applied at
+// once, as the wheel's changes are: the settings have them before OK.
+TEST_F(DialogueDesAngles, TypedMeasuresAreApplied) {
+  TRec_indiquer_angle& r = ppr.Rec_indiquer_angle;
+  r.distance_angle = 20;
+  r.angle_fleche = 18;
+  TRec_indiquer_angle pendant{};
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    SetWindowTextA(GetDlgItem(dlg, 200), "35");
+    SetWindowTextA(GetDlgItem(dlg, 201), "40");
+    platform::run_until_idle();
+    pendant = r;
+    commande(dlg, IDCANCEL);
+  }));
+  Ouvrir_les_angles(nullptr);
+  EXPECT_EQ(pendant.distance_angle, 35);
+  EXPECT_EQ(pendant.angle_fleche, 40);
+}
+
 }  // namespace

@@ -12,6 +12,10 @@
 #include "foundation/uregedit.h"
 #include "framework/help_pages.h"  // Curseur_du_programme
 #include "model/tool_defaults.h"  // taille_mini
+#include "model/view_mapping.h"   // map_mode
+#include "foundation/relation.h"    // coefficient_calibrer
+#include "dialogs/ligne_d_etat_temoin.h"  // LigneDEtatTemoin
+#include "platform/win/controls.h"  // SB_THUMBPOSITION
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "shell/app_zizire.h"
@@ -110,6 +114,65 @@ TEST_F(Barres, ClickAloneSetsTheZoomWithinThePreferenceLimits) {
   const double z = Disque_window->wmsg.zoom_coef;
   SendMessageA(s, WM_MOUSEMOVE, 0, MAKELPARAM(100, 5));
   EXPECT_DOUBLE_EQ(Disque_window->wmsg.zoom_coef, z);
+}
+
+// A right drag zooms about the centre of the view: the document point at
+// the middle of the drawing window stays there (to a pixel), whatever the
+// zoom; a left drag keeps the scroll bars' relative place instead. The
+// pointer over the slider without a button only says how to use it.
+TEST_F(Barres, ARightDragZoomsAboutTheCentreOfTheView) {
+  largeur_de_la_barre(1100);
+  HWND s = Slider_zoom_instance->hwindow;
+  TDisque_window* d = Disque_window;
+  const auto centre = [d]() {
+    RECT c;
+    GetClientRect(d->hwindow, &c);
+    HDC dc = GetDC(d->hwindow);
+    map_mode(dc, client, d->wmsg.origine, d->wmsg.zoom_coef);
+    POINT p{(c.left + c.right) / 2, (c.top + c.bottom) / 2};
+    DPtoLP(dc, &p, 1);
+    ReleaseDC(d->hwindow, dc);
+    return p;
+  };
+  // The page where the drawing is, not centred in the work space: the
+  // scroll range then grows with the zoom.
+  trec_pref.bool_check_centrer_la_page_sur_l_espace_de_travail = 0;
+  const double calibration = coefficient_calibrer;
+  for (double calibre : {1.0, 1.25}) {
+    SCOPED_TRACE(calibre);
+    coefficient_calibrer = calibre;
+    // First well into the page, so that the centre can stay put.
+    SendMessageA(s, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(40, 5));
+    SendMessageA(s, WM_MOUSEMOVE, MK_RBUTTON, MAKELPARAM(40, 5));
+    SendMessageA(s, WM_RBUTTONUP, 0, MAKELPARAM(40, 5));
+    SendMessageA(d->hwindow, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 300), 0);
+    SendMessageA(d->hwindow, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 300), 0);
+    platform::run_until_idle();
+    ASSERT_GT(d->wmsg.origine.x, 0);
+    ASSERT_GT(d->wmsg.origine.y, 0);
+    const POINT avant = centre();
+    const double z = d->wmsg.zoom_coef;
+    SendMessageA(s, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(60, 5));
+    for (int x : {60, 80, 100}) SendMessageA(s, WM_MOUSEMOVE, MK_RBUTTON, MAKELPARAM(x, 5));
+    SendMessageA(s, WM_RBUTTONUP, 0, MAKELPARAM(100, 5));
+    platform::run_until_idle();
+    ASSERT_GT(d->wmsg.zoom_coef, 2 * z);
+    const POINT apres = centre();
+    // Each of the three steps puts the origin on a whole pixel: up to a
+    // pixel a step at the last zoom, in twips, is the tolerance.
+    const double pixel = 3 * d->echelle(d->dpi_de_la_fenetre()) + 1;
+    EXPECT_NEAR(apres.x, avant.x, pixel);
+    EXPECT_NEAR(apres.y, avant.y, pixel);
+  }
+  coefficient_calibrer = calibration;
+
+  LigneDEtatTemoin temoin;
+  SendMessageA(s, WM_MOUSEMOVE, 0, MAKELPARAM(100, 5));
+  ASSERT_FALSE(temoin.ligne.messages.empty());
+  EXPECT_EQ(temoin.ligne.messages.back().texte,
+            "Cliquer avec le bouton gauche ou le bouton droit et déplacer le curseur pour modifier le coefficient du zoom");
+  EXPECT_EQ(temoin.ligne.messages.back().duree, 3200);
+  EXPECT_EQ(temoin.ligne.messages.back().couleur, COLORREF(0));
 }
 
 // In help mode a press on the slider shows its help and leaves help mode,

@@ -11,6 +11,7 @@
 #include "dialogs/dess_controles.h"
 #include "dialogs/dess_dialog.h"
 #include "dialogs/installer_les_dialogues.h"
+#include "dialogs/ligne_d_etat_temoin.h"  // LigneDEtatTemoin
 #include "foundation/relation.h"  // _10mm_to_log_pouce
 #include "foundation/trec_pref.h"
 #include "foundation/uregedit.h"
@@ -253,6 +254,94 @@ TEST_F(Dess, FollowsTheSelectionWhileOpen) {
   MainWindow_selection_changer();
   actualiser_les_dialogues = avant;
   EXPECT_EQ(d->P_epaisseur->Get_num_value(), 254);
+}
+
+// "|" spreads the rosette's stops evenly, each at round(i x 1000 / n),
+// halves going to the even neighbour: with 17 stops the second sits at
+// 62.5, so 62, and the fourth at 187.5, so 188.
+TEST_F(Dess, TheSpreadButtonPlacesTheStopsEvenly) {
+  if (!col_point_couleur_degrade) col_point_couleur_degrade = std::make_unique<T_Col_point_couleur>();
+  T_Col_point_couleur& l = *col_point_couleur_degrade;
+  l.Freeall();
+  for (std::int32_t i = 0; i <= 16; ++i) l.Add(new T_index_color(i * i * 3, COLORREF(i), true));
+  l.Resort();
+  TDessDialog* d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  SendMessageA(d->hwindow, WM_COMMAND, 1009, 0);
+  platform::run_until_idle();
+  ASSERT_EQ(l.Count(), 17);
+  const struct {
+    std::int32_t i, position;
+  } attendus[] = {{0, 0}, {1, 62}, {2, 125}, {3, 188}, {5, 312}, {8, 500}, {13, 812}, {15, 938}, {16, 1000}};
+  for (const auto& a : attendus) EXPECT_EQ(l.stop(a.i)->pos, a.position) << a.i;
+}
+
+// The stroke-width slider inside the dialog: hovering proposes the value on
+// the status line; pressed on a new value the stroke edit takes it, pressed
+// where the edit already is the value is proposed again.
+TEST_F(Dess, TheWidthSliderProposesOrSetsTheStroke) {
+  rectangle(true);
+  TDessDialog* d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  HWND s = GetDlgItem(d->hwindow, 154);
+  ASSERT_NE(s, nullptr);
+  d->P_epaisseur->Set_num_value(30, false, 0);
+  LigneDEtatTemoin temoin;
+  const auto dernier = [&]() { return temoin.ligne.messages.empty() ? std::string() : temoin.ligne.messages.back().texte; };
+  SendMessageA(s, WM_MOUSEMOVE, 0, MAKELPARAM(20, 3));
+  EXPECT_EQ(dernier(), "Affecter une épaisseur de filet égal à 20 dixième de mm");
+  ASSERT_FALSE(temoin.ligne.messages.empty());
+  EXPECT_EQ(temoin.ligne.messages.back().duree, 3333);
+  EXPECT_EQ(d->P_epaisseur->Get_num_value(), 30);
+  SendMessageA(s, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(30, 3));
+  EXPECT_EQ(dernier(), "Affecter une épaisseur de filet égal à 30 dixième de mm");
+  const std::size_t vus = temoin.ligne.messages.size();
+  SendMessageA(s, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(45, 3));
+  EXPECT_EQ(d->P_epaisseur->Get_num_value(), 45);
+  // The edit tells the dialog, which applies the width to the selection.
+  ASSERT_EQ(temoin.ligne.messages.size(), vus + 1) << "a value taken is not proposed";
+  EXPECT_EQ(dernier(), "Application de l'épaisseur de tracé à la sélection = 45 dixième de millimètre");
+  SendMessageA(s, WM_LBUTTONUP, 0, MAKELPARAM(45, 3));
+  platform::run_until_idle();
+}
+
+// A value typed into a numeric edit acts as one set with its spin button:
+// the stroke width goes to the selection at once, a typed end width ticks
+// "Epaisseur progressive" and unticks the border. The dialog's own
+// refresh from the selection writes its edits without applying anything,
+// so closing after it records no step.
+TEST_F(Dess, TypedValuesActAtOnceAndTheDialogsOwnWritesDoNot) {
+  TForme* f = rectangle(true);
+  TDessDialog* d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  // Refreshed from the selection while open: nothing is applied.
+  f->epaisseur = f->epaisseur_went = 1440;
+  const bool avant = actualiser_les_dialogues;
+  actualiser_les_dialogues = true;
+  MainWindow_selection_changer();
+  actualiser_les_dialogues = avant;
+  platform::run_until_idle();
+  ASSERT_EQ(d->P_epaisseur->Get_num_value(), 254);
+  EXPECT_FALSE(d->boolean_modifier);
+
+  LigneDEtatTemoin temoin;
+  SetWindowTextA(GetDlgItem(d->hwindow, 1102), "40");
+  platform::run_until_idle();
+  EXPECT_EQ(f->epaisseur, _10mm_to_log_pouce(40));
+  ASSERT_FALSE(temoin.ligne.messages.empty());
+  EXPECT_EQ(temoin.ligne.messages.back().texte,
+            "Application de l'épaisseur de tracé à la sélection = 40 dixième de millimètre");
+  cliquer(d, 1103);  // border on
+  ASSERT_TRUE(boite(d, 1103)->GetCheck());
+  SetWindowTextA(GetDlgItem(d->hwindow, 1001), "7");
+  platform::run_until_idle();
+  EXPECT_TRUE(boite(d, 1004)->GetCheck());
+  EXPECT_FALSE(boite(d, 1103)->GetCheck());
+  EXPECT_TRUE(IsWindowVisible(GetDlgItem(d->hwindow, 1001)));
+  const std::int32_t pas_avant = pas();
+  SendMessageA(d->hwindow, WM_COMMAND, 2, 0);
+  platform::run_until_idle();
+  EXPECT_EQ(pas(), pas_avant + 1) << "the typed changes are one step";
 }
 
 TEST(DessSlider, ValueOfThePointer) {

@@ -9,7 +9,9 @@
 #include "bitmap/forme_bitmap.h"
 #include "dialogs/installer_les_dialogues.h"
 #include "dialogs/petits_dialogues_dessin.h"
+#include "foundation/boite_de_message.h"
 #include "foundation/trec_pref.h"
+#include "foundation/uregedit.h"
 #include "foundation/u_fast_bitmap.h"
 #include "framework/wmain_services.h"
 #include "model/calque.h"
@@ -20,6 +22,7 @@
 #include "shell/cadre_window.h"
 #include "shell_fixture.h"
 #include "view/disque_window.h"
+#include "view/numeros_des_commandes.h"  // kCmdRedimensionnerLImage, kCmdAjouterDesGraduations
 
 namespace {
 
@@ -90,6 +93,90 @@ TEST_F(Petits, GraduationsNeverPileUp) {
   EXPECT_EQ(c->count() - depuis, 3 * segments);
   Graduer_la_selection(*c, depuis, 3, 50, 1, 10);  // one sub-tick in each of the two gaps
   EXPECT_EQ(c->count() - depuis, 5 * segments);
+}
+
+// The drawing window's resize command on a selected 400 x 300 picture:
+// ticking "Respecter la proportion" and typing a width of 200 proposes a
+// height of 150; OK resizes the picture, records one step and keeps the
+// choice for the next time.
+TEST_F(Petits, TheResizeCommandOpensTheDialogThatKeepsTheProportion) {
+  Tforme_TBitMap* e = image(400, 300);
+  TCalque* c = MainWindow_calque_actif();
+  c->addindex(c->count() - 1);
+  RegWritePrivateProfileInt("Config Tool", "Redimensionment proportionelle", 0);
+  const std::int32_t avant = pas();
+  const auto texte = [](HWND dlg, int id) {
+    char b[32] = {};
+    GetWindowTextA(GetDlgItem(dlg, id), b, sizeof b);
+    return std::string(b);
+  };
+  bool ouvert = false;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    ouvert = true;
+    EXPECT_EQ(texte(dlg, 100), "400");
+    EXPECT_EQ(texte(dlg, 101), "300");
+    SendMessageA(GetDlgItem(dlg, 200), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+    SendMessageA(GetDlgItem(dlg, 200), WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+    // A typed width reaches the dialog through its 100 ms timer.
+    SetWindowTextA(GetDlgItem(dlg, 100), "200");
+    platform::advance_clock(100);
+    platform::run_until_idle();
+    EXPECT_EQ(texte(dlg, 101), "150");
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  SendMessageA(Disque_window->hwindow, WM_COMMAND, kCmdRedimensionnerLImage, 0);
+  platform::run_until_idle();
+  platform::clear_scripted_answers();
+  ASSERT_TRUE(ouvert);
+  EXPECT_EQ(e->BitMap->Width(), 200);
+  EXPECT_EQ(e->BitMap->Height(), 150);
+  EXPECT_EQ(pas(), avant + 1);
+  EXPECT_EQ(RegGetPrivateProfileInt("Config Tool", "Redimensionment proportionelle", 0), 1);
+}
+
+// The graduation command: the dialog draws the ticks at once (10 intervals
+// on each segment), a changed value redraws them without piling them up,
+// and closing keeps the ticks last drawn. Without a path selected it says
+// so and opens nothing.
+TEST_F(Petits, TheGraduationCommandDrawsAndRedrawsTheTicks) {
+  TCalque* c = MainWindow_calque_actif();
+  c->insert(shelltest::rectangle_plein(0, 0, 2000, 1000, 0xFFFFFF));
+  const std::int32_t depuis = c->count();
+  static std::int32_t message_vu;
+  message_vu = 0;
+  const Tboite_de_message boite = boite_de_message;
+  boite_de_message = [](HWND, std::uint16_t id, std::uint16_t) -> std::int32_t {
+    message_vu = id;
+    return IDOK;
+  };
+  SendMessageA(Disque_window->hwindow, WM_COMMAND, kCmdAjouterDesGraduations, 0);
+  platform::run_until_idle();
+  boite_de_message = boite;
+  EXPECT_EQ(message_vu, 8917) << "nothing selected: the message, no dialog";
+  EXPECT_EQ(c->count(), depuis);
+
+  c->addindex(depuis - 1);
+  bool ouvert = false;
+  std::int32_t dix = 0, trois = 0;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    ouvert = true;
+    dix = c->count() - depuis;
+    // Typed values reach the dialog through its 333 ms timer.
+    for (const char* n : {"3", "5", "3"}) {
+      SetWindowTextA(GetDlgItem(dlg, 1000), n);
+      platform::advance_clock(333);
+      platform::run_until_idle();
+    }
+    trois = c->count() - depuis;
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  SendMessageA(Disque_window->hwindow, WM_COMMAND, kCmdAjouterDesGraduations, 0);
+  platform::run_until_idle();
+  platform::clear_scripted_answers();
+  ASSERT_TRUE(ouvert);
+  ASSERT_GT(trois, 0);
+  EXPECT_EQ(dix * 3, trois * 10) << "as many ticks a segment as intervals, never piled up";
+  EXPECT_EQ(c->count() - depuis, trois) << "closing keeps the ticks";
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "foundation/relation.h"  // _10mm_to_log_pouce
 #include "foundation/uregedit.h"
+#include "dialogs/ligne_d_etat_temoin.h"  // LigneDEtatTemoin
 #include "framework/toolbar.h"
 #include "framework/window_list.h"
 #include "framework/wmain_services.h"
@@ -144,6 +146,41 @@ TEST_F(Positionnement, WidthMenuAppliesToTheSelection) {
   SendMessageA(p->hwindow, WM_MENUSELECT, 6010, 0);
   EXPECT_EQ(calque.forme(0)->epaisseur, _10mm_to_log_pouce(25));
   EXPECT_EQ(calque.forme(0)->epaisseur_went, _10mm_to_log_pouce(10));
+}
+
+// The pointer over the bubble says what a click does and shows a colour
+// wheel in it that stays on the panel and turns with the pointer: the same
+// pixel of the disc takes another hue when the pointer goes round.
+TEST_F(Positionnement, TheBubbleShowsAWheelThatTurnsWithThePointer) {
+  TPositionnement* p = panneau();
+  p->Changer_de_vue(TKO_coordonate);
+  p->Invalidate();
+  platform::run_until_idle();
+  const TRect b = p->rect_show_the_following_screen;
+  ASSERT_EQ(b.left, 260 - 52);
+  const std::int32_t cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
+  LigneDEtatTemoin temoin;
+  const auto survoler = [&](std::int32_t x, std::int32_t y) {
+    SendMessageA(p->hwindow, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+    platform::run_until_idle();  // the repaint it asked for has run
+  };
+  const auto vif = [](COLORREF c) {
+    const int r = GetRValue(c), g = GetGValue(c), bl = GetBValue(c);
+    return std::max({r, g, bl}) - std::min({r, g, bl}) > 200;
+  };
+  survoler(b.right - 1, cy);
+  ASSERT_FALSE(temoin.ligne.courts.empty());
+  EXPECT_EQ(temoin.ligne.courts.back(), "Cliquez sur cette bulle pour obtenir les couleurs de la sélection");
+  int vifs = 0;
+  for (int x = cx - 5; x <= cx + 5; ++x)
+    for (int y = cy - 5; y <= cy + 5; ++y) vifs += vif(platform::window_pixel(p->hwindow, x, y)) ? 1 : 0;
+  EXPECT_GT(vifs, 60) << "the wheel's saturated hues fill the disc";
+  const COLORREF avant = platform::window_pixel(p->hwindow, cx + 4, cy);
+  survoler(b.left, cy);
+  const COLORREF apres = platform::window_pixel(p->hwindow, cx + 4, cy);
+  EXPECT_TRUE(vif(avant));
+  EXPECT_TRUE(vif(apres));
+  EXPECT_NE(avant, apres) << "half a turn of the pointer turns the wheel";
 }
 
 }  // namespace
