@@ -752,7 +752,12 @@ void effet_bitmap_appliquer_un_choix_d_effet(TDisque_window& w, std::int32_t) {
   // longer names the file of its former pixels, which a drawing saved with
   // the pictures kept on disk would point to instead of the new ones.
   b->Image_changee();
-  if (ok) w.Redraw(1752);
+  if (ok) {
+    w.Redraw(1752);
+  } else {
+    // No step, but the drawing holds other pixels: closing it asks to save.
+    w.Set_dirty();
+  }
 }
 
 }  // namespace

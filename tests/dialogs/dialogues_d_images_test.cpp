@@ -430,10 +430,12 @@ TEST_F(DialoguesDImages, ConvolutionClosedByCancelKeepsThePixelsAndDropsTheOldFi
     cliquer(d, IDCANCEL);
   }));
   const std::int32_t n = etapes();
+  fenetre_->ReSet_dirty();
   commande(41);
   EXPECT_EQ(pixel(b, 3, 3), RGB(255, 255, 255));
   EXPECT_EQ(etapes(), n);
   EXPECT_NE(b->nom_de_l_image, "photo.bmp");
+  EXPECT_TRUE(fenetre_->Is_Dirty);  // closing the drawing asks to save the effect
 }
 
 // The Egyptian bas-relief: the first pass by its own kernel (weights
