@@ -19,7 +19,6 @@
 #include "model/calque.h"
 #include "model/col_dessin.h"            // monocoeur
 #include "model/col_plan.h"
-#include "model/document_de_la_fenetre.h"  // Rec_Taille_doc_partage
 #include "model/o_tabpt.h"
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"
@@ -226,7 +225,7 @@ void realiser_avec_une_numerisation(TDisque_window& fenetre) {
   if (dc != nullptr) ReleaseDC(fenetre.hwindow, dc);
   const double f = Twips_par_pixel(fenetre.wmsg.zoom_coef, dpi > 0 ? dpi : 96);
   std::unique_ptr<TBitmap> image{
-      Numeriser_le_dessin(*fenetre.wmsg.col_dessin, f, Rec_Taille_doc_partage.couleur, style, Get_Cpu_Count())};
+      Numeriser_le_dessin(*fenetre.wmsg.col_dessin, f, fenetre.rec_Taille_doc.couleur, style, Get_Cpu_Count())};
   if (image == nullptr) {
     // An empty drawing gives nothing to paste.
     SetCursor(avant);

@@ -183,8 +183,11 @@ TEST_F(NumerisationCollee, AppliquerPastesTheRenderingIntoTheDrawing) {
   TCalque* c = fenetre->wmsg.col_dessin->Get_calque_actif();
   ASSERT_NE(c, nullptr);
   c->metalist::insert(ligne());
+  // The page as the window shows it: the program-wide record may hold
+  // another colour (a page set-up cancelled after a colour was chosen).
   const COLORREF page_avant = Rec_Taille_doc_partage.couleur;
-  Rec_Taille_doc_partage.couleur = kPage;
+  Rec_Taille_doc_partage.couleur = RGB(1, 2, 3);
+  fenetre->rec_Taille_doc.couleur = kPage;
   platform::script_answer(platform::ScriptedAnswer::button(IDOK));
   SendMessageA(fenetre->hwindow, WM_COMMAND, WPARAM(9527), 0);
   platform::run_until_idle();
