@@ -427,6 +427,23 @@ TEST_F(EditeursDeCercle, MoonOptionsStandInARoundedFrame) {
       IDCANCEL);
 }
 
+// The help dialog centres itself; the moon editor then goes to the screen's
+// top-left corner, keeping its size, so the moon stays in view beside it.
+TEST_F(EditeursDeCercle, MoonEditorOpensInTheTopLeftCorner) {
+  ajouter(new tformedk_evolution_lune(5000, 5000, 1000, 0, 0, 10));
+  editer(
+      833,
+      [&](HWND d) {
+        pomper();
+        RECT r{};
+        GetWindowRect(d, &r);
+        EXPECT_EQ(r.left, 0);
+        EXPECT_EQ(r.top, 0);
+        EXPECT_GT(r.right, 200) << "its size kept";
+      },
+      IDCANCEL);
+}
+
 // The bars' values and the weekday are the framework's own labels, painted
 // in the program's text colour; the weekday stays centred and follows the
 // typed date.
