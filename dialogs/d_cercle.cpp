@@ -475,6 +475,10 @@ TD_Lune_Reglage::TD_Lune_Reglage(TWinbase* owner, tformedk_evolution_lune* lune)
   scroll_vertigo = new TscrollBar(this, 101, 6904);
   scroll_fondu = new TscrollBar(this, 102, 6905);
   scroll_rotation = new TscrollBar(this, 103, 0);
+  static_phase = new Tstatic(this, 200, 0);
+  static_vertigo = new Tstatic(this, 201, 0);
+  static_fondu = new Tstatic(this, 202, 0);
+  static_rotation = new Tstatic(this, 203, 0);
   check_terre_scanner = new Tcheckbox(this, 300, 0);
   check_byzance = new Tcheckbox(this, 400, 6906);
   check_lune_scanner = new Tcheckbox(this, 401, 6907);
@@ -486,6 +490,7 @@ TD_Lune_Reglage::TD_Lune_Reglage(TWinbase* owner, tformedk_evolution_lune* lune)
   edit_lune_month = new TNumEdit_plus_moins(this, 602, 2, 1, 12, 0);
   edit_lune_year = new TNumEdit_plus_moins(this, 603, 4, 0, 5000, 0);
   edit_lune_hour = new TNumEdit_plus_moins(this, 604, 2, 0, 24, 0);
+  static_day_week = new TStatic_center(this, 606, 0);
   preview_positionnement = new TC_preview_positionnement(this, 600);
   new Tgroupebox_round(this, 800, 0);  // "Options"
 }
@@ -569,7 +574,7 @@ void TD_Lune_Reglage::Set_Day_week() {
     une_date.Annee = d.Annee;
     jour = Jour_de_la_semaine(une_date).jour;
   }
-  if (hwindow != nullptr) SetWindowTextA(GetDlgItem(hwindow, 606), jour.c_str());
+  if (hwindow != nullptr) static_day_week->SetText(jour.c_str());
 }
 
 void TD_Lune_Reglage::Donner_moi_le_jour_de_la_semaine_dans_la_ligne_des_statuts() {

@@ -174,11 +174,14 @@ class TD_Lune_Reglage : public ThelpDialog {
   ~TD_Lune_Reglage() override;
 
   TscrollBar *scroll_phase = nullptr, *scroll_vertigo = nullptr, *scroll_fondu = nullptr, *scroll_rotation = nullptr;
+  Tstatic *static_phase = nullptr, *static_vertigo = nullptr, *static_fondu = nullptr,
+          *static_rotation = nullptr;  // 200..203, their bars' values
   Tcheckbox *check_terre_scanner = nullptr, *check_byzance = nullptr, *check_lune_scanner = nullptr,
             *check_couleur = nullptr, *check_total_obscur = nullptr, *check_simulation_de_sa_position = nullptr,
             *check_abstrait = nullptr;
   TNumEdit_plus_moins *edit_lune_day = nullptr, *edit_lune_month = nullptr, *edit_lune_year = nullptr,
                       *edit_lune_hour = nullptr;
+  TStatic_center* static_day_week = nullptr;  // 606
   TC_preview_positionnement* preview_positionnement = nullptr;
   tformedk_evolution_lune* lune_obj;
   bool une_initialisation_est_prete = false;

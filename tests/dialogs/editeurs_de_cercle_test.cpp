@@ -427,6 +427,57 @@ TEST_F(EditeursDeCercle, MoonOptionsStandInARoundedFrame) {
       IDCANCEL);
 }
 
+// The help dialog centres itself; the moon editor then goes to the screen's
+// top-left corner, keeping its size, so the moon stays in view beside it.
+TEST_F(EditeursDeCercle, MoonEditorOpensInTheTopLeftCorner) {
+  ajouter(new tformedk_evolution_lune(5000, 5000, 1000, 0, 0, 10));
+  editer(
+      833,
+      [&](HWND d) {
+        pomper();
+        RECT r{};
+        GetWindowRect(d, &r);
+        EXPECT_EQ(r.left, 0);
+        EXPECT_EQ(r.top, 0);
+        EXPECT_GT(r.right, 200) << "its size kept";
+      },
+      IDCANCEL);
+}
+
+// The bars' values and the weekday are the framework's own labels, painted
+// in the program's text colour; the weekday stays centred and follows the
+// typed date.
+TEST_F(EditeursDeCercle, MoonLabelsAreTheFrameworksOwn) {
+  auto en_bleu = [](HWND h) {
+    platform::Surface s;
+    if (!platform::read_window_pixels(h, s)) return -1;
+    int n = 0;
+    for (int y = 0; y < s.height; ++y)
+      for (int x = 0; x < s.width; ++x) n += s.get(x, y) == platform::pixel_from_colorref(0xFF0000);
+    return n;
+  };
+  ajouter(new tformedk_evolution_lune(5000, 5000, 1000, 0, 0, 10));
+  editer(
+      833,
+      [&](HWND d) {
+        pomper();
+        for (int id : {200, 201, 202, 203}) {
+          EXPECT_NE(dynamic_cast<Tstatic*>(Chercher_parmi(GetDlgItem(d, id))), nullptr) << id;
+          EXPECT_GT(en_bleu(GetDlgItem(d, id)), 0) << id;
+        }
+        HWND jour = GetDlgItem(d, 606);
+        ASSERT_NE(dynamic_cast<TStatic_center*>(Chercher_parmi(jour)), nullptr);
+        EXPECT_GT(en_bleu(jour), 0) << "the weekday painted by the framework";
+        ecrire(d, 601, "40");  // no such day: the weekday goes blank on screen
+        pomper();
+        EXPECT_EQ(en_bleu(jour), 0);
+        ecrire(d, 601, "30");
+        pomper();
+        EXPECT_GT(en_bleu(jour), 0) << "and comes back with a real day";
+      },
+      IDCANCEL);
+}
+
 TEST_F(EditeursDeCercle, RayCircleStylesExcludeEachOther) {
   auto* f = ajouter(new tformedk_raycircle(5000, 5000, 1000));
   f->val_nb_branche = 12;
