@@ -473,11 +473,26 @@ bool Toutil_rotation::tourner(twmsg& ev, const TRect& cadre) {
   return tourner_l_element(ev, aforme, cadre);
 }
 
+namespace {
+
+// The drawing sweeps out its empty elements (a text with no characters) as
+// soon as the selection is set again: an empty copy would be deleted under
+// the tool's hands right after going in, so none is made.
+bool copie_a_garder(TForme*& copie) {
+  if (copie == nullptr) return false;
+  if (!copie->vide()) return true;
+  delete copie;
+  copie = nullptr;
+  return false;
+}
+
+}  // namespace
+
 bool Toutil_rotation::copie_tournee(twmsg& ev, const TRect& cadre) {
   tcol_plan* d = ev.col_dessin;
   if (depla == TSur_rien) {
     auto* copie = dynamic_cast<TForme*>(aforme->Clone());
-    if (copie == nullptr) return false;
+    if (!copie_a_garder(copie)) return false;
     // A picture is turned before it goes in: a copy that cannot turn is not
     // added.
     auto* image = dynamic_cast<Tforme_TBitMap*>(copie);
@@ -502,7 +517,7 @@ bool Toutil_rotation::copie_tournee(twmsg& ev, const TRect& cadre) {
     adeform->valeur = angle;
     auto* copie = dynamic_cast<TForme*>(aforme->Clone());
     adeform->valeur = avant;
-    if (copie == nullptr) return false;
+    if (!copie_a_garder(copie)) return false;
     Inserer_dans_le_dessin(d, copie);
     d->vide_toutes_les_selections();
     d->select_dernier();

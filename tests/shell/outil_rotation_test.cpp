@@ -296,4 +296,21 @@ TEST_F(RotationParGenre, CtrlAddsATurnedCopyOfATextAndLeavesTheOriginal) {
   EXPECT_EQ(pas_d_annulation(), pas + 1);
 }
 
+// A text with no characters is swept out of the drawing as soon as the
+// selection is set again: a Ctrl turn of it adds nothing and records no step,
+// and its copy is never used once the sweep has deleted it.
+TEST_F(RotationParGenre, CtrlTurnOfAnEmptyTextAddsNoCopy) {
+  auto* t = new tforme_text(1500, 1500);
+  t->af.raf.taille = 40;
+  t->af.raf.pourcent = 100;
+  TForme* f = poser(t);
+  ASSERT_TRUE(f->vide());
+  const std::int32_t pas = pas_d_annulation();
+  quart_de_tour(milieu(f), vue::kCtrl);
+  ASSERT_EQ(calque()->count(), 1);
+  EXPECT_EQ(calque()->forme(0), f);
+  EXPECT_EQ(f->deforme->count(), 0) << "the text keeps its place";
+  EXPECT_EQ(pas_d_annulation(), pas);
+}
+
 }  // namespace
