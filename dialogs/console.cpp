@@ -1202,8 +1202,18 @@ void TForm_console::Paint(HDC dc, PAINTSTRUCT&) {
     COLORREF c = 0;
     if (couleur_du_noeud(*e, c)) {
       HBRUSH b = CreateSolidBrush(c);
-      RECT r{x + 14 + t.cx + 4, y + 2, std::min<LONG>(zone.right - 2, x + 14 + t.cx + 40), y + kLigne - 2};
-      FillRect(dc, &r, b);
+      if (dynamic_cast<Tvar_nom_qualite*>(static_cast<node*>(e->objet)) != nullptr) {
+        // A variable's value: a rounded swatch outlined in the inverse colour.
+        HPEN p = CreatePen(PS_SOLID, 1, c ^ 0xFFFFFF);
+        HGDIOBJ ap = SelectObject(dc, p), ab = SelectObject(dc, b);
+        RoundRect(dc, x + 14 + t.cx + 4, y + 2, std::min<LONG>(zone.right - 2, x + 14 + t.cx + 34), y + kLigne - 2, 6, 6);
+        SelectObject(dc, ab);
+        SelectObject(dc, ap);
+        DeleteObject(p);
+      } else {
+        RECT r{x + 14 + t.cx + 4, y + 2, std::min<LONG>(zone.right - 2, x + 14 + t.cx + 40), y + kLigne - 2};
+        FillRect(dc, &r, b);
+      }
       DeleteObject(b);
     }
     y += kLigne;

@@ -29,7 +29,9 @@
 #include "model/tforme_dessin.h"   // Tforme_dessin_base
 #include "model/tforme_textes.h"   // tforme_text
 #include "model/tformedk.h"        // tformedk: a torus
+#include "model/var_nom_qualite.h"  // Tvar_nom_qualite_libeler
 #include "panels/panneaux_de_mesure.h"  // console_dans_le_cadre
+#include "platform/base/surface.h"  // Surface, pixel_from_colorref
 #include "platform/vcl/graphics.h"
 #include "platform/win/modal_loop.h"
 #include "support/temp_folder.h"
@@ -173,6 +175,28 @@ TEST_F(ConsoleProprietes, TheTransparencyMovesThePalettesSlider) {
     fenetre_->window_outils.reset();
   }
   fenetre_->window_outils = std::move(avant);
+}
+
+// A variable's value shows a rounded swatch of its colour outlined in the
+// inverse colour beside its line.
+TEST_F(ConsoleProprietes, AVariableValueShowsItsColourOutlinedInTheInverse) {
+  forme(0).ses_variables->insert(new Tvar_nom_qualite_libeler("Porte", "Rouge", 0x0000FF, ""));
+  remplir();
+  Entree* v = noeud("Porte=Rouge");
+  ASSERT_NE(v, nullptr);
+  for (Entree* p = v->parent; p != nullptr && p != &console_->arbre.racine; p = p->parent) console_->Deplier(p, true);
+  RedrawWindow(console_->hwindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  // The window's pixels read once (one read per pixel composes it again).
+  platform::Surface s;
+  ASSERT_TRUE(platform::read_window_pixels(console_->hwindow, s));
+  int rouge = 0, inverse = 0;
+  for (int x = 5; x < std::min(s.width, 5 + 264); ++x)
+    for (int y = 64; y < std::min(s.height, 64 + 545); ++y) {
+      rouge += s.get(x, y) == platform::pixel_from_colorref(0x0000FF);
+      inverse += s.get(x, y) == platform::pixel_from_colorref(0xFFFF00);
+    }
+  EXPECT_GT(rouge, 0);
+  EXPECT_GT(inverse, 0) << "the outline in the inverse colour";
 }
 
 // A switch flips from its own node only: the torus's radius line starts
