@@ -57,8 +57,11 @@
 #include "view/commandes_installees.h"
 #include "view/console_fwd.h"  // console_TreeView1
 #include "view/disque_window.h"
+#include "view/controles_palette.h"      // TTransparent_slider
 #include "view/ecriture_d_un_export.h"  // Ecrire_l_export
 #include "view/fenetre_des_calques.h"
+#include "view/options_palette.h"  // TSmallTransparent_slider
+#include "view/outil_palette.h"    // TOutilWindow, TSmallOutilWindow
 
 TForm_console* Form_console = nullptr;
 
@@ -427,6 +430,25 @@ bool couleur_du_noeud(const Entree& e, COLORREF& c) {
     return true;
   }
   return false;
+}
+
+// The tool palette's transparency slider shows the transparency the console
+// gives (p percent): the large palette's slider counts 0 .. 255 from
+// transparent, the compact one's 0 .. 1 from opaque.
+void Suivre_la_transparence(TDisque_window* w, std::int32_t p) {
+  if (w == nullptr || w->window_outils == nullptr) return;
+  Ttool_drawing* outils = w->window_outils.get();
+  if (auto* petite = dynamic_cast<TSmallOutilWindow*>(outils)) {
+    if (TSmallTransparent_slider* s = petite->SmallTransparent_slider) {
+      s->position = 1.0 - p / 100.0;
+      if (s->hwindow != nullptr) InvalidateRect(s->hwindow, nullptr, FALSE);
+    }
+  } else if (typeid(*outils) == typeid(TOutilWindow)) {
+    if (TTransparent_slider* s = static_cast<TOutilWindow*>(outils)->transparent_button) {
+      s->position_transparent = p * 255 / 100;
+      if (s->hwindow != nullptr) InvalidateRect(s->hwindow, nullptr, FALSE);
+    }
+  }
 }
 
 // The drawing window's paint reports its time and the element count.
@@ -1007,6 +1029,7 @@ void TForm_console::ScrollBar_valueChange(std::int32_t position) {
   for (const auto& k : numeriques()) {
     if (edition.label != k.label || !k.porte(donnee_)) continue;
     k.ecrire(donnee_, position);
+    if (edition.label == "Transparence") Suivre_la_transparence(fenetre_, position);
     if (choisi != nullptr) choisi->texte = k.noeud(donnee_, position);
     if (k.valeur) Label_value = k.valeur(donnee_, position);
     if (k.recalcul == TNumerique::oui) {
@@ -1179,8 +1202,18 @@ void TForm_console::Paint(HDC dc, PAINTSTRUCT&) {
     COLORREF c = 0;
     if (couleur_du_noeud(*e, c)) {
       HBRUSH b = CreateSolidBrush(c);
-      RECT r{x + 14 + t.cx + 4, y + 2, std::min<LONG>(zone.right - 2, x + 14 + t.cx + 40), y + kLigne - 2};
-      FillRect(dc, &r, b);
+      if (dynamic_cast<Tvar_nom_qualite*>(static_cast<node*>(e->objet)) != nullptr) {
+        // A variable's value: a rounded swatch outlined in the inverse colour.
+        HPEN p = CreatePen(PS_SOLID, 1, c ^ 0xFFFFFF);
+        HGDIOBJ ap = SelectObject(dc, p), ab = SelectObject(dc, b);
+        RoundRect(dc, x + 14 + t.cx + 4, y + 2, std::min<LONG>(zone.right - 2, x + 14 + t.cx + 34), y + kLigne - 2, 6, 6);
+        SelectObject(dc, ab);
+        SelectObject(dc, ap);
+        DeleteObject(p);
+      } else {
+        RECT r{x + 14 + t.cx + 4, y + 2, std::min<LONG>(zone.right - 2, x + 14 + t.cx + 40), y + kLigne - 2};
+        FillRect(dc, &r, b);
+      }
       DeleteObject(b);
     }
     y += kLigne;

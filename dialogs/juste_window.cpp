@@ -185,7 +185,8 @@ void TJusteWindow::WMnum_edit_change(TMessage& msg) {
                       : id == 1005 ? static_cast<TWinbase*>(wpanel_annuler_liste)
                                    : nullptr;
   if (id == 1004 || id == 1005) {
-    if (panneau != nullptr && panneau->hwindow != nullptr) InvalidateRect(panneau->hwindow, nullptr, TRUE);
+    if (panneau != nullptr && panneau->hwindow != nullptr)
+      RedrawWindow(panneau->hwindow, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
   } else {
     Actualiser_les_ecrans();
   }

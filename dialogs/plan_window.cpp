@@ -28,6 +28,7 @@
 #include "model/operations_des_calques.h"
 #include "panels/barre_listes.h"           // Determiner_la_taille_de_fenetre_popup_des_calques
 #include "panels/wpanelattr.h"             // Accorder_les_pastilles_des_calques
+#include "pictures/drawsym.h"               // rozo_help_twip
 #include "platform/gdi/gdi.h"
 #include "platform/system/clock.h"         // GetTickCount
 #include "platform/vcl/graphics.h"         // TBitmap
@@ -458,7 +459,8 @@ void TPlanWindow::WMtimer(TMessage& msg) {
     if (!t.empty()) Unit_status::Show_a_message_court(t, 0, 0);
     return;
   }
-  text_Commentaire->Show_text("");
+  // Over no control the comment line goes until the next text.
+  text_Commentaire->Hide();
 }
 
 void TPlanWindow::Afficher_option_tree_dimensions(bool montrer_3d) {
@@ -483,6 +485,8 @@ void TPlanWindow::Afficher_option_tree_dimensions(bool montrer_3d) {
   montrer(hwindow, 2000, !montrer_3d);
   montrer(hwindow, 2001, montrer_3d);
   montrer(hwindow, 2002, montrer_3d);
+  // The active layer's name spans the wider list while the Z columns show.
+  if (HWND nom = GetDlgItem(hwindow, 530)) SetWindowPos(nom, nullptr, 34, 5, montrer_3d ? 346 : 168, 16, SWP_NOZORDER);
   InvalidateRect(hwindow, nullptr, TRUE);
 }
 
@@ -607,6 +611,13 @@ void TPlanWindow::Drawitem(DRAWITEMSTRUCT& item) {
   }
 }
 
+void TPlanWindow::Placer_la_bulle_d_aide(HDC dc) {
+  TRect c;
+  if (hwindow != nullptr) GetClientRect(hwindow, &c);
+  rect_help = {c.right - 14, 6, c.right, 28};
+  rozo_help_twip(dc, rect_help.left, rect_help.top, false);
+}
+
 void TPlanWindow::WMSYSCOMMAND(TMessage& msg) {
   if ((msg.WParam & 0xFFF0) == SC_CLOSE) {
     TMessage fermeture{};
@@ -637,11 +648,21 @@ void TPlanWindow::wmdestroy(TMessage& msg) {
 
 // ---- opening and installation -------------------------------------------------------------------
 
+namespace {
+
+void presser_le_bouton_des_calques(bool presse) {
+  if (barre_d_outils_principale != nullptr)
+    SendMessageA(barre_d_outils_principale, WMP_CHECKBUTTON, WPARAM(kCmdFenetreDesCalques), presse ? 0xFFFF : 0);
+}
+
+}  // namespace
+
 void Ouvrir_ou_fermer_la_fenetre_des_calques(TWinbase* fenetre) {
   if (PlanWindow != nullptr) {
     TPlanWindow* w = PlanWindow;
     PlanWindow = nullptr;
     RegWritePrivateProfileInt("Attributs", "Calque visible", 0);
+    presser_le_bouton_des_calques(false);
     if (w->hwindow != nullptr && IsWindow(w->hwindow)) DestroyWindow(w->hwindow);
     Actualiser_le_centre_de_controle();  // its layer tile offers to open again
     return;
@@ -653,6 +674,9 @@ void Ouvrir_ou_fermer_la_fenetre_des_calques(TWinbase* fenetre) {
   static auto* dernier = new std::unique_ptr<TPlanWindow>;
   dernier->reset(new TPlanWindow(fenetre, dessin->wmsg.col_dessin));
   if ((*dernier)->Execdialog(fenetre->hwindow, true) == nullptr) PlanWindow = nullptr;
+  // The layer button stays down while the window is open, whichever route
+  // (button, menu, start-up) opened it.
+  presser_le_bouton_des_calques(PlanWindow != nullptr);
   Actualiser_le_centre_de_controle();  // its layer tile offers to close
 }
 

@@ -79,6 +79,8 @@ class TPlanWindow : public Tancestor_of_owner_liste_dialog {
   // WM_USER+59, a right click released in the list: `sel_index_calques`
   // takes the selection, and the item under the cursor becomes it.
   void wmlist_WM_RBUTTONUP(TMessage& msg) override;
+  // The help glyph in (right - 14, 6) - (right, 28).
+  void Placer_la_bulle_d_aide(HDC dc) override;
 
  private:
   TDisque_window_base* dessin() const;

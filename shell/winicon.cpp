@@ -183,8 +183,15 @@ void TWinicon::wm_CHANGEBITMAP(TMessage& msg) {
 }
 
 void TWinicon::HIDEBUTTON(std::int32_t commande, std::uint32_t drapeau) {
-  if (TTBButton* b = Bouton_de_la_commande(commande))
-    b->fsState = (drapeau & 0xFFFF) == 0xFFFF ? kTbEtatCache : kTbEtatActif;
+  TTBButton* b = Bouton_de_la_commande(commande);
+  if (b == nullptr) return;
+  // Showing a button leaves a pressed one pressed: the selection refresh
+  // shows its buttons again at every change, over the layer button that the
+  // open layer window keeps down.
+  if ((drapeau & 0xFFFF) == 0xFFFF)
+    b->fsState = kTbEtatCache;
+  else if (b->fsState != kTbEtatPresse)
+    b->fsState = kTbEtatActif;
 }
 
 void TWinicon::set_number_of_intersection(std::int32_t nombre) {

@@ -29,11 +29,16 @@
 #include "model/tforme_dessin.h"   // Tforme_dessin_base
 #include "model/tforme_textes.h"   // tforme_text
 #include "model/tformedk.h"        // tformedk: a torus
+#include "model/var_nom_qualite.h"  // Tvar_nom_qualite_libeler
 #include "panels/panneaux_de_mesure.h"  // console_dans_le_cadre
+#include "platform/base/surface.h"  // Surface, pixel_from_colorref
 #include "platform/vcl/graphics.h"
 #include "platform/win/modal_loop.h"
 #include "support/temp_folder.h"
 #include "view/console_fwd.h"  // console_boutons
+#include "view/controles_palette.h"  // TTransparent_slider
+#include "view/options_palette.h"    // TSmallTransparent_slider
+#include "view/outil_palette.h"      // TOutilWindow, TSmallOutilWindow
 #include "view/fenetre_des_calques.h"
 #include "view/disque_window_ouvrir.h"  // Lecture_du_fichier
 #include "foundation/u_two_trans.h"     // progress_services: the console bar
@@ -139,6 +144,59 @@ TEST_F(ConsoleProprietes, NumbersAndSwitchesAreWrittenIntoTheElement) {
   console_->TreeView1Click(cadre);
   EXPECT_EQ(cadre->texte, "Afficher rectangle d'encadrement : 0");
   EXPECT_FALSE(f.show_rect_cadre);
+}
+
+// The transparency given in the console shows on the tool palette's slider,
+// the large palette's (0 .. 255) and the compact one's (1 opaque .. 0).
+TEST_F(ConsoleProprietes, TheTransparencyMovesThePalettesSlider) {
+  std::unique_ptr<Ttool_drawing> avant = std::move(fenetre_->window_outils);
+  for (bool compacte : {false, true}) {
+    std::unique_ptr<TOutilWindow> palette;
+    if (compacte)
+      palette = std::make_unique<TSmallOutilWindow>(fenetre_);
+    else
+      palette = std::make_unique<TOutilWindow>(fenetre_);
+    palette->Creer_la_fenetre();
+    TOutilWindow* p = palette.get();
+    fenetre_->window_outils = std::move(palette);
+    remplir();
+    Entree* transparence = noeud("Transparence", &forme(0));
+    ASSERT_NE(transparence, nullptr) << compacte;
+    console_->TreeView1Click(transparence);
+    console_->ScrollBar_valueChange(40);
+    if (compacte) {
+      auto* s = static_cast<TSmallOutilWindow*>(p)->SmallTransparent_slider;
+      ASSERT_NE(s, nullptr);
+      EXPECT_DOUBLE_EQ(s->position, 0.6);
+    } else {
+      ASSERT_NE(p->transparent_button, nullptr);
+      EXPECT_EQ(p->transparent_button->position_transparent, 102);  // 40 x 255 div 100
+    }
+    fenetre_->window_outils.reset();
+  }
+  fenetre_->window_outils = std::move(avant);
+}
+
+// A variable's value shows a rounded swatch of its colour outlined in the
+// inverse colour beside its line.
+TEST_F(ConsoleProprietes, AVariableValueShowsItsColourOutlinedInTheInverse) {
+  forme(0).ses_variables->insert(new Tvar_nom_qualite_libeler("Porte", "Rouge", 0x0000FF, ""));
+  remplir();
+  Entree* v = noeud("Porte=Rouge");
+  ASSERT_NE(v, nullptr);
+  for (Entree* p = v->parent; p != nullptr && p != &console_->arbre.racine; p = p->parent) console_->Deplier(p, true);
+  RedrawWindow(console_->hwindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  // The window's pixels read once (one read per pixel composes it again).
+  platform::Surface s;
+  ASSERT_TRUE(platform::read_window_pixels(console_->hwindow, s));
+  int rouge = 0, inverse = 0;
+  for (int x = 5; x < std::min(s.width, 5 + 264); ++x)
+    for (int y = 64; y < std::min(s.height, 64 + 545); ++y) {
+      rouge += s.get(x, y) == platform::pixel_from_colorref(0x0000FF);
+      inverse += s.get(x, y) == platform::pixel_from_colorref(0xFFFF00);
+    }
+  EXPECT_GT(rouge, 0);
+  EXPECT_GT(inverse, 0) << "the outline in the inverse colour";
 }
 
 // A switch flips from its own node only: the torus's radius line starts

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dialogs/plan_window.h"
+#include "foundation/trec_pref.h"  // trec_pref
 #include "framework/wmain_services.h"  // barre_d_outils_principale
 #include "dialogues_attributs_fixture.h"
 #include "model/calque.h"
@@ -72,15 +73,16 @@ TEST_F(FenetreDesCalques, OpensOnTheDrawingAndClosesAgain) {
   EXPECT_EQ(PlanWindow, nullptr);
 }
 
-// Closing the window itself (its close box) tells the drawing window, which
-// forgets it and releases the layer button of the tool bar.
+// The layer button of the tool bar is down exactly while the window is
+// open: opening presses it, and every way of closing (the command again,
+// the close box, the system menu) releases it.
 std::vector<std::pair<WPARAM, LPARAM>> boutons_coches;
 LRESULT barre_espion(HWND h, UINT m, WPARAM w, LPARAM l) {
   if (m == WMP_CHECKBUTTON) boutons_coches.emplace_back(w, l);
   return DefWindowProcA(h, m, w, l);
 }
 
-TEST_F(FenetreDesCalques, ItsCloseBoxForgetsItAndReleasesTheToolBarButton) {
+TEST_F(FenetreDesCalques, TheToolBarButtonIsDownWhileTheWindowIsOpen) {
   WNDCLASSA wc{};
   wc.lpfnWndProc = &barre_espion;
   wc.lpszClassName = "Barre_des_calques_espion";
@@ -88,22 +90,75 @@ TEST_F(FenetreDesCalques, ItsCloseBoxForgetsItAndReleasesTheToolBarButton) {
   HWND barre = CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
   const HWND avant = barre_d_outils_principale;
   barre_d_outils_principale = barre;
-  boutons_coches.clear();
-  for (bool par_le_menu_systeme : {false, true}) {
+  enum Fermeture { par_la_commande, par_la_case, par_le_menu_systeme };
+  for (Fermeture f : {par_la_commande, par_la_case, par_le_menu_systeme}) {
+    boutons_coches.clear();
     HWND w = ouvrir();
     ASSERT_NE(w, nullptr);
-    if (par_le_menu_systeme)
+    const std::vector<std::pair<WPARAM, LPARAM>> presse{{513, 0xFFFF}};
+    EXPECT_EQ(boutons_coches, presse) << f;
+    boutons_coches.clear();
+    if (f == par_la_commande)
+      commande(513);
+    else if (f == par_le_menu_systeme)
       SendMessageA(w, WM_SYSCOMMAND, SC_CLOSE, 0);
     else
       SendMessageA(w, WM_CLOSE, 0, 0);
     pomper();
-    EXPECT_EQ(PlanWindow, nullptr) << par_le_menu_systeme;
-    EXPECT_FALSE(IsWindow(w)) << par_le_menu_systeme;
+    EXPECT_EQ(PlanWindow, nullptr) << f;
+    EXPECT_FALSE(IsWindow(w)) << f;
+    const std::vector<std::pair<WPARAM, LPARAM>> relache{{513, 0}};
+    EXPECT_EQ(boutons_coches, relache) << f;
   }
   barre_d_outils_principale = avant;
   DestroyWindow(barre);
-  const std::vector<std::pair<WPARAM, LPARAM>> attendu{{513, 0}, {513, 0}};
-  EXPECT_EQ(boutons_coches, attendu);
+}
+
+// The hover help: over a button its text shows in the comment line; over
+// no control the line goes.
+TEST_F(FenetreDesCalques, HoverHelpShowsOverAControlAndGoesElsewhere) {
+  const LongBool avant = trec_pref.bool_check_activer_les_timers;
+  trec_pref.bool_check_activer_les_timers = -1;
+  HWND w = ouvrir();
+  ASSERT_NE(w, nullptr);
+  HWND ligne = GetDlgItem(w, 6000);
+  ASSERT_NE(ligne, nullptr);
+  EXPECT_FALSE(IsWindowVisible(ligne));
+  RECT b{};
+  GetWindowRect(GetDlgItem(w, 512), &b);
+  SetCursorPos((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+  platform::advance_clock(260);
+  pomper();
+  EXPECT_TRUE(IsWindowVisible(ligne));
+  RECT f{};
+  GetWindowRect(w, &f);
+  SetCursorPos(f.right + 200, f.bottom + 200);
+  platform::advance_clock(260);
+  pomper();
+  EXPECT_FALSE(IsWindowVisible(ligne));
+  trec_pref.bool_check_activer_les_timers = avant;
+}
+
+// The Z columns: the window grows by 180 pixels and the active layer's name
+// widens; hiding them gives the window its width back.
+TEST_F(FenetreDesCalques, TheZColumnsWidenTheWindowAndTheActiveName) {
+  HWND w = ouvrir();
+  ASSERT_NE(w, nullptr);
+  auto largeur = [](HWND h) {
+    RECT r{};
+    GetWindowRect(h, &r);
+    return r.right - r.left;
+  };
+  const LONG avant = largeur(w);
+  bouton(w, 2000);
+  EXPECT_EQ(largeur(w), avant + 180);
+  EXPECT_EQ(largeur(GetDlgItem(w, 530)), 346);
+  EXPECT_TRUE(IsWindowVisible(GetDlgItem(w, 2001)));
+  EXPECT_FALSE(IsWindowVisible(GetDlgItem(w, 2000)));
+  bouton(w, 2001);
+  EXPECT_EQ(largeur(w), avant);
+  EXPECT_EQ(largeur(GetDlgItem(w, 530)), 168);
+  EXPECT_TRUE(IsWindowVisible(GetDlgItem(w, 2000)));
 }
 
 TEST_F(FenetreDesCalques, DeleteIsOfferedFromTwoLayersAndKeepsTheActiveLayer) {

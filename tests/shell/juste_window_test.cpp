@@ -19,6 +19,8 @@
 #include "platform/win/menus.h"     // GetMenu
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
+#include "panels/wpanel_annuler.h"    // wpanel_annuler_liste
+#include "panels/wpanel_perimetre.h"  // wpanel_perimetre
 #include "shell/app_zizire.h"
 #include "shell/cadre_window.h"
 #include "shell_fixture.h"
@@ -86,6 +88,29 @@ TEST_F(Juste, BurstOfEditsGivesOneLayout) {
   platform::run_until_idle();
   EXPECT_EQ(mises_en_page, 1);  // nothing changed since
   wmain_services.resize = garde;
+}
+
+// A new type height of the designation or history panel shows at once: the
+// panel is painted before any message is handled, the layout waits.
+TEST_F(Juste, ATypeHeightRepaintsItsPanelAtOnce) {
+  TJusteWindow* j = ouvrir();
+  ASSERT_NE(j, nullptr);
+  struct Cas {
+    TNumEdit_plus_moins* edit;
+    TWinbase* panneau;
+  };
+  for (const Cas& c : {Cas{j->num_hauteur_des_typo_des_designations, wpanel_perimetre},
+                       Cas{j->num_hauteur_des_typo_de_l_historique, wpanel_annuler_liste}}) {
+    ASSERT_NE(c.panneau, nullptr);
+    ASSERT_NE(c.panneau->hwindow, nullptr);
+    // The panel shown with a size, as when it is docked in the frame.
+    ShowWindow(c.panneau->hwindow, SW_SHOW);
+    MoveWindow(c.panneau->hwindow, 0, 0, 200, 200, TRUE);
+    platform::run_until_idle();
+    c.edit->Set_num_value(22, false, -1);
+    RECT r{};
+    EXPECT_FALSE(GetUpdateRect(c.panneau->hwindow, &r, FALSE)) << c.edit->identifiant;
+  }
 }
 
 TEST_F(Juste, WheelOverTheColourButtonStepsTheHue) {

@@ -91,6 +91,8 @@ TEST_F(Winicon, CheckPressAndHideMessagesAsATable) {
       {WMP_CHECKBUTTON, 504, 0xFFFF, 4, kTbEtatPresse},  // check
       {WMP_CHECKBUTTON, 504, 0x1FFFF, 4, kTbEtatPresse},  // only the low word counts
       {WMP_CHECKBUTTON, 504, 0, 4, kTbEtatActif},
+      {WMP_CHECKBUTTON, 504, 0xFFFF, 4, kTbEtatPresse},
+      {WMP_HIDEBUTTON, 504, 0, 4, kTbEtatPresse},  // shown: a pressed button stays pressed
   };
   for (const auto& c : cas) {
     const std::vector<TTBButton> avant = boutons_;
@@ -219,4 +221,25 @@ TEST_F(BarreBasse, APressBesideTheButtonsDragsTheFrame) {
   GetWindowRect(cadre_Window->hwindow, &apres);
   EXPECT_EQ(apres.left, pendant.left);
   EXPECT_EQ(apres.top, pendant.top);
+}
+
+// The layer button of the upper bar stays down while the layer window is
+// open, through the selection refreshes that show the bar's buttons again.
+TEST_F(BarreBasse, TheLayerButtonStaysDownThroughSelectionChanges) {
+  demarrer();
+  ASSERT_NE(Winicon_haute, nullptr);
+  TTBButton* b = Winicon_haute->Bouton_de_la_commande(513);
+  ASSERT_NE(b, nullptr) << "no layer button on the upper bar";
+  // A frame wide enough for the refresh to show the layer button.
+  MoveWindow(cadre_Window->hwindow, 0, 0, 1400, 900, TRUE);
+  platform::run_until_idle();
+  SendMessageA(Disque_window->hwindow, WM_COMMAND, 513, 0);
+  platform::run_until_idle();
+  EXPECT_EQ(b->fsState, kTbEtatPresse);
+  Disque_window->Selection_changer(true, T_afficher, T_Set_dirty);
+  platform::run_until_idle();
+  EXPECT_EQ(b->fsState, kTbEtatPresse);
+  SendMessageA(Disque_window->hwindow, WM_COMMAND, 513, 0);
+  platform::run_until_idle();
+  EXPECT_EQ(b->fsState, kTbEtatActif);
 }
