@@ -66,9 +66,9 @@ void TDisque_window_base::Paint_de_l_animation_de_la_bille(HDC dc) {
   if (tab == nullptr || tab->tab == nullptr || tab->Npt <= 0) return;
   const std::int32_t i = std::max(0, std::min(index_sur_la_position_du_spot - 1, tab->Npt - 1));
   const T2DPOINT p = tab->tab[i];
-  // One step per paint, every point in turn; back to the first after the last.
+  // One step per paint; back to the first point before the last is reached.
   ++index_sur_la_position_du_spot;
-  if (index_sur_la_position_du_spot > tab->Npt) index_sur_la_position_du_spot = 1;
+  if (index_sur_la_position_du_spot >= tab->Npt) index_sur_la_position_du_spot = 1;
   const std::int32_t r = _10mm_to_log_pouce(rec_animer_un_spot.Dimension_du_spot);
   HBRUSH b = CreateSolidBrush(rec_animer_un_spot.color1);
   HPEN pen = CreatePen(PS_SOLID, 0, rec_animer_un_spot.color2);

@@ -306,7 +306,8 @@ TEST_F(AnimationDesCalquesFenetre, TheSpotDialogStartsStopsTakesItsColoursAndFor
 
 // The spot on the drawing window's own window: each tick of its timer
 // shows it, filled with the spot colour, at the next point of the path's
-// points, the last one too, and at the first again after the last.
+// points, and at the first again once it comes to the last (which closes
+// a closed path on its first).
 TEST_F(AnimationDesCalquesFenetre, EachTickShowsTheSpotAtTheNextPointOfThePath) {
   TWinbase cadre{nullptr};
   ASSERT_NE(Creer_dans_un_cadre(cadre, 0, 0, 700, 500), nullptr);
@@ -350,7 +351,7 @@ TEST_F(AnimationDesCalquesFenetre, EachTickShowsTheSpotAtTheNextPointOfThePath) 
   };
   for (std::int32_t pas = 0; pas <= tab->Npt; ++pas) {
     SendMessageA(fenetre->hwindow, WM_TIMER, kTimerDuSpot, 0);
-    const std::int32_t attendu = pas % tab->Npt;
+    const std::int32_t attendu = pas % (tab->Npt - 1);
     EXPECT_EQ(sous_le_spot(), std::vector<std::int32_t>{attendu}) << "tick " << pas;
   }
   ReleaseDC(fenetre->hwindow, dc);
