@@ -232,6 +232,9 @@ void realiser_avec_une_numerisation(TDisque_window& fenetre) {
     MessageBeep(0);
     return;
   }
+  // The picture takes the clipboard's place: the elements copied before are
+  // no longer on it, and the paste that follows must give the picture.
+  presse_papier_interne().DeleteAll();
   Copier_dans_le_presse_papier_cette_image(fenetre.hwindow, image->ReleaseHandle());
   SendMessageA(fenetre.hwindow, WM_COMMAND, kCmdColler, 0);
   Unit_status::Show_a_message_and_a_time("Cette opération à durée plus de ",

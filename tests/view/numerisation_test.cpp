@@ -16,6 +16,7 @@
 #include "framework/window_list.h"  // TListe_des_fenetres, Window_list
 #include "model/calque.h"
 #include "model/col_plan.h"
+#include "view/numeros_des_commandes.h"  // kCmdCopier
 #include "model/document_de_la_fenetre.h"  // Rec_Taille_doc_partage
 #include "model/tforme_dessin.h"
 #include "model/wformes2.h"  // tforme_groupe
@@ -183,6 +184,11 @@ TEST_F(NumerisationCollee, AppliquerPastesTheRenderingIntoTheDrawing) {
   TCalque* c = fenetre->wmsg.col_dessin->Get_calque_actif();
   ASSERT_NE(c, nullptr);
   c->metalist::insert(ligne());
+  // Elements copied before: the paste that follows the scan gives the scan.
+  c->addindex(0);
+  SendMessageA(fenetre->hwindow, WM_COMMAND, WPARAM(kCmdCopier), 0);
+  platform::run_until_idle();
+  c->vide_selection();
   // The page as the window shows it: the program-wide record may hold
   // another colour (a page set-up cancelled after a colour was chosen).
   const COLORREF page_avant = Rec_Taille_doc_partage.couleur;
