@@ -31,9 +31,6 @@
 
 namespace {
 
-constexpr UINT kMessageTransparence = WMP_SET_ALPHA_VALUE;
-constexpr UINT kMessageEpaisseur = WMP_STROKE_REAL_TIME;
-
 void texte_d_aide(std::int32_t id) {
   if (HWND s = Unit_status::Fenetre()) SendMessageA(s, WM_ROZO_STATUS_TOOLS, WPARAM(id), 0);
 }
@@ -189,7 +186,7 @@ void TTransparent_slider::Set_position(TMessage& msg) {
   x = std::min(x, W);
   position_transparent = W > 0 ? x * 255 / W : 0;
   Redraw(-1);
-  if (HWND d = fenetre_du_dessin()) SendMessageA(d, kMessageTransparence, WPARAM(position_transparent), 0);
+  if (HWND d = fenetre_du_dessin()) SendMessageA(d, WMP_SET_ALPHA_VALUE, WPARAM(position_transparent), 0);
   const std::string texte = "Transparent " + std::to_string(position_transparent) + "/255 soit " +
                             std::to_string(std::int64_t(pas_round(position_transparent / 255.0 * 100))) + "%";
   Unit_status::Show_a_message_court(texte, kStatusNoir, 0);
@@ -223,7 +220,7 @@ void TTransparent_slider::WMRButtonDown(TMessage&) {
   position_transparent = 255;
   Invalidate();
   Update();
-  if (HWND d = fenetre_du_dessin()) PostMessageA(d, kMessageTransparence, 255, 0);
+  if (HWND d = fenetre_du_dessin()) PostMessageA(d, WMP_SET_ALPHA_VALUE, 255, 0);
   MainWindow_selection_changer();
 }
 
@@ -292,7 +289,7 @@ void TResize_ligne::WMMousemove(TMessage& msg) {
   const int x = GET_X_LPARAM(msg.LParam);
   if (x < 0 || x > r.right) return;
   position_stroke = x;
-  if (HWND d = fenetre_du_dessin()) SendMessageA(d, kMessageEpaisseur, WPARAM(x), 0);
+  if (HWND d = fenetre_du_dessin()) SendMessageA(d, WMP_STROKE_REAL_TIME, WPARAM(x), 0);
   Invalidate();
   paint_during_selection = true;
   Update();
@@ -309,7 +306,7 @@ void TResize_ligne::WMLBUTTONUP(TMessage& msg) {
   Tcolor_dessin_button::WMLBUTTONUP(msg);
   if (!capture) return;
   position_stroke = GET_X_LPARAM(msg.LParam);
-  if (HWND d = fenetre_du_dessin()) SendMessageA(d, kMessageEpaisseur, WPARAM(position_stroke), 0);
+  if (HWND d = fenetre_du_dessin()) SendMessageA(d, WMP_STROKE_REAL_TIME, WPARAM(position_stroke), 0);
   ReleaseCapture();
   capture = false;
   Invalidate();
