@@ -5,6 +5,7 @@
 
 #include <string>
 #include <utility>  // pair
+#include <vector>
 
 #include "bitmap/forme_bitmap.h"
 #include "bitmap/taille_nouvelle_image.h"
@@ -14,6 +15,7 @@
 #include "framework/window_list.h"  // Window_list
 #include "model/calque.h"
 #include "platform/vcl/graphics.h"
+#include "platform/win/dialogs.h"  // set_message_box_sink
 #include "platform/win/modal_loop.h"
 #include "view/disque_window_fixture.h"
 
@@ -44,6 +46,33 @@ TEST_F(InterrupteurPeinture, CancellingTheSizeDialogLeavesThePaintFunctionOff) {
   EXPECT_FALSE(fenetre->Button_bitmap_function);
   EXPECT_EQ(fenetre->wmsg.col_dessin->calque_actif()->count(), 0);
   for (const std::string& echec : platform::modal_failures()) ADD_FAILURE() << echec;
+}
+
+// A size past what a picture may take (8000 mm at 300 points per inch):
+// 8202, no element, and the function goes off as after a cancel.
+TEST_F(InterrupteurPeinture, APictureTooLargeSaysSoAndLeavesThePaintFunctionOff) {
+  static std::vector<std::string> boites;
+  boites.clear();
+  platform::set_message_box_sink([](const char* texte, UINT) { boites.emplace_back(texte); });
+  platform::script_answer(ScriptedAnswer::run([](HWND d) {
+    HWND mm = GetDlgItem(d, 201);  // "En Millimètre"
+    SendMessageA(mm, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+    SendMessageA(mm, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+    SetDlgItemTextA(d, 101, "8000");
+    SetDlgItemTextA(d, 102, "8000");
+  }));
+  platform::script_answer(ScriptedAnswer::button(IDOK));
+  commande(797);
+  platform::set_message_box_sink(nullptr);
+  RegWritePrivateProfileInt("Zizire N°15", "taille nouvelle image en x", 200);
+  RegWritePrivateProfileInt("Zizire N°15", "taille nouvelle image en y", 200);
+  const bool millimetres = Tranfert_taille_de_l_image.bool_millimetre != 0;
+  for (const std::string& echec : platform::modal_failures()) ADD_FAILURE() << echec;
+  EXPECT_TRUE(millimetres);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0], "Pas assez de mémoire !");
+  EXPECT_FALSE(fenetre->Button_bitmap_function);
+  EXPECT_EQ(fenetre->wmsg.col_dessin->calque_actif()->count(), 0);
 }
 
 TEST_F(InterrupteurPeinture, PresetSizeMakesASelectedPictureAndTheSwitchGoesOffAgain) {
