@@ -8,11 +8,12 @@
 #include <thread>     // this_thread
 
 #include "bitmap/masques_d_images.h"     // Par_bandes_de_colonnes
+#include "foundation/echec_signale.h"    // Afficher_un_echec
 #include "foundation/hls_rvb.h"          // tcolorref_to_hls, Get_HLS_RGB
 #include "foundation/my_math.h"          // DistDroite
 #include "foundation/u_fast_bitmap.h"    // TFastBitmap2
 #include "foundation/u_two_trans.h"      // Get_Cpu_Count
-#include "foundation/wutil_clipboard.h"  // Copier_dans_le_presse_papier_cette_image
+#include "foundation/wutil_clipboard.h"  // Copier_dans_le_presse_papier_cette_image, kImage_non_copiee
 #include "framework/help_pages.h"        // Show_horloge_curseur
 #include "framework/status_line.h"       // Unit_status
 #include "framework/wcontrol.h"          // Tradiobutton
@@ -232,10 +233,16 @@ void realiser_avec_une_numerisation(TDisque_window& fenetre) {
     MessageBeep(0);
     return;
   }
-  // The picture takes the clipboard's place: the elements copied before are
+  if (!Copier_dans_le_presse_papier_cette_image(fenetre.hwindow, image->ReleaseHandle())) {
+    // The clipboard is held elsewhere: a paste now would give what it held
+    // before, and the elements copied before are still the program's copy.
+    SetCursor(avant);
+    Afficher_un_echec(kImage_non_copiee);
+    return;
+  }
+  // The picture took the clipboard's place: the elements copied before are
   // no longer on it, and the paste that follows must give the picture.
   presse_papier_interne().DeleteAll();
-  Copier_dans_le_presse_papier_cette_image(fenetre.hwindow, image->ReleaseHandle());
   SendMessageA(fenetre.hwindow, WM_COMMAND, kCmdColler, 0);
   Unit_status::Show_a_message_and_a_time("Cette opération à durée plus de ",
                                          std::int32_t(std::int64_t(GetTickCount()) - debut), 3200, false);

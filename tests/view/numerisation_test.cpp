@@ -8,9 +8,12 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "bitmap/forme_bitmap.h"
 #include "foundation/hls_rvb.h"
+#include "foundation/wutil_clipboard.h"  // kImage_non_copiee
 #include "foundation/u_fast_bitmap.h"
 #include "framework/disque_window_aide.h"  // Disque_window_Aide
 #include "framework/window_list.h"  // TListe_des_fenetres, Window_list
@@ -28,6 +31,7 @@
 #include "platform/win/win.h"
 #include "view/disque_window_fixture.h"
 #include "view/numerisation.h"
+#include "support/echecs_dits.h"  // EchecsDits
 
 namespace {
 
@@ -214,6 +218,36 @@ TEST_F(NumerisationCollee, AppliquerPastesTheRenderingIntoTheDrawing) {
     }
   EXPECT_TRUE(page);
   EXPECT_TRUE(pinceau);
+}
+
+// The clipboard held by another window: the picture cannot take it, which
+// is said; nothing is pasted, and the elements copied before stay the
+// program's copy that the next paste gives.
+TEST_F(NumerisationCollee, AClipboardHeldElsewhereIsSaidAndPastesNothing) {
+  TCalque* c = fenetre->wmsg.col_dessin->Get_calque_actif();
+  ASSERT_NE(c, nullptr);
+  c->metalist::insert(ligne());
+  c->addindex(0);
+  SendMessageA(fenetre->hwindow, WM_COMMAND, WPARAM(kCmdCopier), 0);
+  platform::run_until_idle();
+  c->vide_selection();
+  HWND autre = CreateWindowA("STATIC", "autre", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  {
+    const test_support::EchecsDits echecs;
+    ASSERT_TRUE(OpenClipboard(autre));
+    platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+    SendMessageA(fenetre->hwindow, WM_COMMAND, WPARAM(9527), 0);
+    platform::run_until_idle();
+    CloseClipboard();
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+    EXPECT_EQ(echecs.tous(), std::vector<std::string>{kImage_non_copiee});
+  }
+  DestroyWindow(autre);
+  EXPECT_EQ(c->count(), 1);
+  SendMessageA(fenetre->hwindow, WM_COMMAND, WPARAM(kCmdColler), 0);
+  platform::run_until_idle();
+  ASSERT_EQ(c->count(), 2);
+  EXPECT_NE(dynamic_cast<Tforme_dessin*>(c->forme(1)), nullptr) << "the copied line, not a picture";
 }
 
 }  // namespace
