@@ -461,7 +461,7 @@ void Tdial_augmentation_des_bord_ancetre::Suivre_la_case() {
 void Tdial_augmentation_des_bord_ancetre::WMCOMMAND(TMessage& msg) {
   const std::int32_t id = LOWORD(msg.WParam);
   ThelpDialog::WMCOMMAND(msg);
-  if (id == IDOK || id == IDCANCEL) return;
+  if (id == IDOK || id == IDCANCEL || en_preparation) return;
   Suivre_la_case();
 }
 
@@ -478,10 +478,14 @@ Tdial_augmentation_des_bord_single_de_menu::Tdial_augmentation_des_bord_single_d
     : Tdial_augmentation_des_bord_ancetre(owner), mon_bitmap(element), mon_modifier(modifier), plan_(plan) {}
 
 void Tdial_augmentation_des_bord_single_de_menu::Setupwindow() {
+  // No command at set-up: the count starts enabled whatever the box shows,
+  // and follows the box from the user's first command.
+  en_preparation = true;
   Tdial_augmentation_des_bord_ancetre::Setupwindow();
   for (std::int32_t id : {1002, 200})
     if (HWND c = GetDlgItem(hwindow, id)) ShowWindow(c, SW_HIDE);
   Setup_commun(mon_bitmap != nullptr ? mon_bitmap->BitMap.get() : nullptr);
+  en_preparation = false;
 }
 
 void Tdial_augmentation_des_bord_single_de_menu::Ok() {

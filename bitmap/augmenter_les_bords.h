@@ -146,6 +146,10 @@ class Tdial_augmentation_des_bord_ancetre : public ThelpDialog {
   void Setup_commun(TBitmap* image);
   // 1004, its spin button, 888, 889 and the colour button follow the box.
   void Suivre_la_case();
+  // True during a set-up: the edits' own notifications while their values
+  // are put in are no command of the user's, and leave the controls as
+  // they are.
+  bool en_preparation = false;
 };
 
 // The single-element form: on OK with N ≠ 0 the element's picture is

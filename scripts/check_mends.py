@@ -4,7 +4,8 @@ under a folder heading (`## view/`, in docs/layering.md's order) and a
 subject heading (`### ...`), is written as what holds (no "now", "no longer",
 "used to" outside quotes and code), and every file its "Where:" line names
 exists, and every entry ends with a "Where:" line naming the files that
-hold its departure. Prints one line per finding and exits 1 when there is
+hold its departure; the "Folders (entries):" list at the top names each
+folder heading in the page's order with the number of its entries. Prints one line per finding and exits 1 when there is
 any."""
 import os
 import re
@@ -61,6 +62,20 @@ def entries(lines):
         yield current
 
 
+def folder_list(lines):
+    """(folder, count) of each line of the "Folders (entries):" list at the top, in its order."""
+    start = lines.index("Folders (entries):") + 1 if "Folders (entries):" in lines else None
+    if start is None:
+        return None
+    listed = []
+    for line in lines[start:]:
+        m = re.fullmatch(r"- (.+) \((\d+)\)", line)
+        if not m:
+            break
+        listed.append((m.group(1), int(m.group(2))))
+    return listed
+
+
 def main():
     path = os.path.join(top, "docs", "mends.md")
     lines = open(path, encoding="utf-8").read().split("\n")
@@ -69,10 +84,15 @@ def main():
     seen = 0
     untraced = set(UNTRACED)
     listed_seen = set()
+    counted = {}
+    heads = [line[3:].strip() for line in lines if line.startswith("## ")]
+    for h in sorted({h for h in heads if heads.count(h) > 1}):
+        findings.append(f"docs/mends.md: '## {h}' stands {heads.count(h)} times; its entries go under one heading")
     for n, folder, subject, text in entries(lines):
         if folder in ("How to find a departure",):
             continue
         seen += 1
+        counted[folder] = counted.get(folder, 0) + 1
         where = f"docs/mends.md:{n}"
         if folder not in allowed:
             findings.append(f"{where}: under '## {folder}', which is no folder heading ({', '.join(sorted(allowed))})")
@@ -95,6 +115,15 @@ def main():
                     findings.append(f"{where}: Where names {f}, which does not exist")
     for k in sorted(untraced - listed_seen):
         findings.append(f"scripts/check_mends.py: UNTRACED lists '{k}', which no entry starts with; take it off")
+    # The list at the top follows the headings: each folder once, in the
+    # page's order (dict order is first-seen order), with its entries.
+    listed = folder_list(lines)
+    truth = list(counted.items())
+    if listed is None:
+        findings.append("docs/mends.md: no 'Folders (entries):' list at the top")
+    elif listed != truth:
+        want = "\n".join(f"- {f} ({k})" for f, k in truth)
+        findings.append("docs/mends.md: the 'Folders (entries):' list is out of step with the headings; it reads:\n" + want)
     if seen < 100:
         findings.append("docs/mends.md: its entries were not found")
     for f in findings:

@@ -25,7 +25,9 @@
 #include "foundation/u_two_trans.h"    // nombre_de_coeur_impose, progress_services
 #include "model/tforme_color.h"        // brosse_courante
 #include "foundation/uregedit.h"   // the border settings
-#include "framework/wcontrol.h"    // TListBox
+#include "framework/messages_prives.h"  // WMP_SET_PAINTURE_CONTROL
+#include "framework/num_edit.h"  // TNumEdit_plus_moins
+#include "framework/wcontrol.h"    // TListBox, Chercher_parmi
 #include "foundation/wmain_state.h"  // fenetres_enfants_creees
 #include "platform/win/controls.h"  // LB_GETTEXT
 #include "platform/win/clipboard.h"
@@ -960,6 +962,54 @@ TEST_F(CommandesImages, EqualBorderDialogBordersTheLastPictureInOneStep) {
   commande(9976);
   ASSERT_EQ(boites.size(), 1u);
   EXPECT_EQ(boites[0], Texte_de_la_chaine(8373));
+}
+
+// The same dialog as the user works it: the edit starts enabled (no
+// command yet), then every click on "Augmenter les bords" enables the
+// count, its labels, its spin button and the colour button, or disables
+// and hides them; the colour its button reports is the border's, a value
+// from another control changes nothing.
+TEST_F(CommandesImages, EqualBorderDialogFollowsItsBoxAndTakesTheColourItsButtonReports) {
+  Tforme_TBitMap* exacte = poser_les_images(false).first;
+  RegWritePrivateProfileInt("Palette", "Add a border color", std::int32_t(RGB(255, 0, 0)));
+  struct Etat {
+    bool nombre, libelles, couleur, plus_moins;
+    bool operator==(const Etat&) const = default;
+  };
+  std::vector<Etat> vus;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    auto etat = [d] {
+      auto* e = dynamic_cast<TNumEdit_plus_moins*>(Chercher_parmi(GetDlgItem(d, 1004)));
+      const bool pm = e != nullptr && e->un_plus_moins != nullptr && IsWindowVisible(e->un_plus_moins->hwindow);
+      return Etat{IsWindowEnabled(GetDlgItem(d, 1004)) != FALSE,
+                  IsWindowEnabled(GetDlgItem(d, 888)) != FALSE && IsWindowEnabled(GetDlgItem(d, 889)) != FALSE,
+                  IsWindowVisible(GetDlgItem(d, 1005)) != FALSE, pm};
+    };
+    platform::run_until_idle();
+    vus.push_back(etat());
+    for (int i = 0; i < 2; ++i) {
+      SendMessageA(GetDlgItem(d, 1003), BM_CLICK, 0, 0);
+      platform::run_until_idle();
+      vus.push_back(etat());
+    }
+    SendMessageA(GetDlgItem(d, 1003), BM_CLICK, 0, 0);
+    SendMessageA(d, WMP_SET_PAINTURE_CONTROL, WPARAM(GetDlgItem(d, 1005)), LPARAM(RGB(0, 128, 255)));
+    SendMessageA(d, WMP_SET_PAINTURE_CONTROL, WPARAM(GetDlgItem(d, 1004)), LPARAM(RGB(1, 2, 3)));
+    SetDlgItemTextA(d, 1004, "1");
+    PostMessageA(d, WM_COMMAND, IDOK, 0);
+  }));
+  commande(9976);
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  ASSERT_EQ(vus.size(), 3u);
+  EXPECT_TRUE(vus[0].nombre) << "enabled at opening, whatever the box";
+  EXPECT_EQ(vus[1], (Etat{true, true, true, true})) << "box checked";
+  EXPECT_EQ(vus[2], (Etat{false, false, false, false})) << "box unchecked";
+  ASSERT_EQ(exacte->BitMap->Width(), 6);
+  TFastBitmap2 f;
+  f.Copy(exacte->BitMap.get());
+  EXPECT_EQ(f.GetPixel(0, 0), RGB(0, 128, 255));
+  EXPECT_EQ(f.GetPixel(1, 1), RGB(128, 128, 128));
+  EXPECT_EQ(RegGetPrivateProfileInt("Palette", "Add a border color", 0), std::int32_t(RGB(0, 128, 255)));
 }
 
 // "Information Exif..." opens the window on the last selected picture; a

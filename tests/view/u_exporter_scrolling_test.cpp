@@ -128,6 +128,47 @@ TEST_F(DefilementFilm, OkNeedsAFileNameAndTheLastOneIsProposedAgain) {
   EXPECT_TRUE(ok_actif);
 }
 
+// A name typed in the field, not chosen with "...", enables OK; OK keeps
+// it in the record and as the last film's name, so that the next opening
+// proposes it as it proposes a chosen one.
+TEST_F(DefilementFilm, ATypedFileNameIsKeptAndProposedAgain) {
+  RegWritePrivateProfileString("xfile", "Last avi filename", "");
+  const std::string nom = "c:\\films\\tape.avi";
+  bool ok_avant = true, ok_apres = false;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    ok_avant = IsWindowEnabled(GetDlgItem(d, IDOK)) != FALSE;
+    HWND champ = GetDlgItem(d, 600);
+    for (char c : nom) SendMessageA(champ, WM_CHAR, WPARAM(static_cast<unsigned char>(c)), 0);
+    platform::run_until_idle();
+    ok_apres = IsWindowEnabled(GetDlgItem(d, IDOK)) != FALSE;
+    PostMessageA(d, WM_COMMAND, IDOK, 0);
+  }));
+  INT_PTR fin = 0;
+  {
+    TScrolling_exporter d(fenetre.get());
+    fin = d.Execdialog(fenetre->hwindow);
+  }
+  EXPECT_FALSE(ok_avant);
+  EXPECT_TRUE(ok_apres) << "typing the name enables OK";
+  EXPECT_EQ(fin, IDOK);
+  EXPECT_EQ(rec_scrolling.fichier, nom);
+  char garde[256] = {};
+  RegGetPrivateProfileString("xfile", "Last avi filename", "", garde, sizeof garde);
+  EXPECT_EQ(std::string(garde), nom);
+  std::string propose;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    char t[256] = {};
+    GetDlgItemTextA(d, 600, t, sizeof t);
+    propose = t;
+    PostMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  {
+    TScrolling_exporter d(fenetre.get());
+    d.Execdialog(fenetre->hwindow);
+  }
+  EXPECT_EQ(propose, nom);
+}
+
 TEST_F(DefilementFilm, TheBackgroundButtonKeepsTheColourChosenForIt) {
   couleur_du_fond_scrolling = 0xFFFFFF;
   COLORREF montre = 0;

@@ -2,8 +2,9 @@
 // read once and kept, the scale of wide drawings, the window of an empty
 // drawing, the chequerboard switch kept in the settings and the
 // backgrounds of PostScript files by their origin, a Cairo file painted by
-// the plain painters, the hover's status text, the wheel's zoom and the
-// GIMP program item's icon.
+// the plain painters, the hover's status text, the wheel's zoom, the
+// GIMP program item's icon, and the menu's items that insert, write, open
+// and locate the file shown.
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,13 @@
 #include "platform/win/win.h"
 #include "support/golden.h"  // ScopedSettingsDirs
 #include "support/temp_folder.h"
+#include "view/disque_window_fixture.h"  // vue::FenetreTest
 #include "view/wpreview.h"
+#include "bitmap/forme_bitmap.h"  // Tforme_TBitMap
+#include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
+#include "framework/associations.h"  // ouvrir_avec_plusieurs_programmes
+#include "model/document_export_services.h"  // Nom_du_document
+#include "platform/system/process.h"  // launch_log
 #include "../dialogs/ligne_d_etat_temoin.h"  // LigneDEtatTemoin
 #include "support/chemins.h"  // ZIZIRE_TEST_DATA, ZIZIRE_SOURCE_DIR, ZIZIRE_BIN_DIR
 
@@ -253,6 +260,109 @@ TEST_F(Previsualisation, HoverSaysTheFileAndTheWheelZooms) {
   platform::mouse_wheel(-120);
   platform::run_until_idle();
   EXPECT_DOUBLE_EQ(p.coefficient_du_zoom, 1.25);
+}
+
+// The preview's menu acts on the file shown, for the drawing window: each
+// item chosen in the menu the mouse opens, as the window gets its command.
+class PrevisualisationDuDessin : public vue::FenetreTest {
+ protected:
+  void SetUp() override {
+    FenetreTest::SetUp();
+    if (Window_list == nullptr) fenetres_ = std::make_unique<TListe_des_fenetres>();
+    Disque_window = fenetre.get();
+    offrir_avant_ = ouvrir_avec_plusieurs_programmes;
+    ouvrir_avec_plusieurs_programmes = [this](HWND, const std::string&, const std::string& f, std::int32_t x,
+                                              std::int32_t y) {
+      offerts_.push_back(f + " " + std::to_string(x) + "x" + std::to_string(y));
+      return true;
+    };
+  }
+  void TearDown() override {
+    if (WPreview_window != nullptr) DestroyWindow(WPreview_window->hwindow);
+    ouvrir_avec_plusieurs_programmes = offrir_avant_;
+    Disque_window = nullptr;
+    fenetres_.reset();
+    FenetreTest::TearDown();
+  }
+  // The item `id` chosen in the menu a click on the preview opens, then
+  // the answers of what it asks.
+  void choisir(std::int32_t id, std::vector<platform::ScriptedAnswer> puis = {}) {
+    platform::script_answer(platform::ScriptedAnswer::menu(id));
+    for (auto& r : puis) platform::script_answer(std::move(r));
+    SendMessageA(WPreview_window->hwindow, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 10));
+    platform::run_until_idle();
+  }
+  std::vector<std::string> offerts_;
+  test_support::TempFolder dossier_{"apercu_menu"};
+
+ private:
+  TOuvrir_avec_plusieurs_programmes offrir_avant_;
+  std::unique_ptr<TListe_des_fenetres> fenetres_;
+};
+
+TEST_F(PrevisualisationDuDessin, TheMenuInsertsWritesOpensAndLocatesTheFileShown) {
+  const std::string ato = std::string(ZIZIRE_TEST_DATA) + "/fuzz/imporato/elements.ato";
+  Preview_String_file(ato);
+  ASSERT_NE(WPreview_window, nullptr);
+  InvalidateRect(WPreview_window->hwindow, nullptr, FALSE);
+  UpdateWindow(WPreview_window->hwindow);  // the paint keeps the picture the menu uses
+  ASSERT_NE(WPreview_window->mon_bitmap_cachette_copier, nullptr);
+  const std::int32_t w = WPreview_window->mon_bitmap_cachette_copier->Width();
+  const std::int32_t h = WPreview_window->mon_bitmap_cachette_copier->Height();
+  ASSERT_GT(w, 0);
+  tcol_plan& dessin = *fenetre->wmsg.col_dessin;
+  TCalque& calque = *dessin.Get_calque_actif();
+  auto elements = [](const tcol_plan& d) {
+    std::int32_t n = 0;
+    for (std::int32_t i = 0; i < d.compte_tout_les_plans(); ++i) n += d.calque(i)->count();
+    return n;
+  };
+  const std::int32_t lus = elements(*WPreview_window->une_previsualisation);
+  ASSERT_GT(lus, 0);
+
+  // 102: the picture, as a picture element of the active layer, in one step.
+  const std::int32_t avant = calque.count();
+  const std::int32_t etapes = dessin.annuler_liste ? dessin.annuler_liste->count() : 0;
+  choisir(102);
+  ASSERT_EQ(calque.count(), avant + 1);
+  auto* image = dynamic_cast<Tforme_TBitMap*>(calque.forme(calque.count() - 1));
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->BitMap->Width(), w);
+  EXPECT_EQ(image->BitMap->Height(), h);
+  EXPECT_EQ(image->left(), 1440);
+  EXPECT_EQ(image->top(), 1440);
+  EXPECT_EQ(image->right(), 5760);
+  EXPECT_EQ(image->bottom(), 5760);
+  ASSERT_NE(dessin.annuler_liste, nullptr);
+  ASSERT_EQ(dessin.annuler_liste->count(), etapes + 1);
+  EXPECT_NE(dessin.annuler_liste->at(etapes)->ce_nom_de_l_element_annuler.find(Texte_de_la_chaine(1489)),
+            std::string::npos);
+
+  // 101: the picture written as a BMP where the save dialog says, then
+  // offered to the outside programs.
+  const std::string bmp = (std::filesystem::path(dossier_.path()) / "apercu.bmp").string();
+  choisir(101, {platform::ScriptedAnswer::file(platform::to_windows_path(bmp))});
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  TBitmap lue;
+  lue.LoadFromFile(bmp);
+  EXPECT_EQ(lue.Width(), w);
+  EXPECT_EQ(lue.Height(), h);
+  ASSERT_EQ(offerts_.size(), 1u);
+  EXPECT_NE(offerts_[0].find("apercu.bmp " + std::to_string(w) + "x" + std::to_string(h)), std::string::npos)
+      << offerts_[0];
+
+  // 104: the file manager shows the file.
+  platform::clear_launch_log();
+  choisir(104);
+  const auto journal = platform::launch_log();
+  ASSERT_EQ(journal.size(), 1u);
+  EXPECT_EQ(journal[0].file, "explorer");
+  EXPECT_NE(journal[0].parameters.find(ato), std::string::npos) << journal[0].parameters;
+
+  // 103: the file opened in the drawing window.
+  choisir(103);
+  EXPECT_EQ(Nom_du_document, ato);
+  EXPECT_EQ(elements(*fenetre->wmsg.col_dessin), lus);
 }
 
 }  // namespace
