@@ -4,8 +4,9 @@ under a folder heading (`## view/`, in docs/layering.md's order) and a
 subject heading (`### ...`), is written as what holds (no "now", "no longer",
 "used to" outside quotes and code), and every file its "Where:" line names
 exists, and every entry ends with a "Where:" line naming the files that
-hold its departure; the "Folders (entries):" list at the top names each
-folder heading in the page's order with the number of its entries. Prints one line per finding and exits 1 when there is
+hold its departure; the "Folders:" list at the top names each
+folder heading once, in the page's order (without counts, which every
+merge of two new entries would set against each other). Prints one line per finding and exits 1 when there is
 any."""
 import os
 import re
@@ -63,16 +64,16 @@ def entries(lines):
 
 
 def folder_list(lines):
-    """(folder, count) of each line of the "Folders (entries):" list at the top, in its order."""
-    start = lines.index("Folders (entries):") + 1 if "Folders (entries):" in lines else None
+    """The folder of each line of the "Folders:" list at the top, in its order."""
+    start = lines.index("Folders:") + 1 if "Folders:" in lines else None
     if start is None:
         return None
     listed = []
     for line in lines[start:]:
-        m = re.fullmatch(r"- (.+) \((\d+)\)", line)
+        m = re.fullmatch(r"- (.+)", line)
         if not m:
             break
-        listed.append((m.group(1), int(m.group(2))))
+        listed.append(m.group(1))
     return listed
 
 
@@ -116,14 +117,14 @@ def main():
     for k in sorted(untraced - listed_seen):
         findings.append(f"scripts/check_mends.py: UNTRACED lists '{k}', which no entry starts with; take it off")
     # The list at the top follows the headings: each folder once, in the
-    # page's order (dict order is first-seen order), with its entries.
+    # page's order (dict order is first-seen order).
     listed = folder_list(lines)
-    truth = list(counted.items())
+    truth = list(counted)
     if listed is None:
-        findings.append("docs/mends.md: no 'Folders (entries):' list at the top")
+        findings.append("docs/mends.md: no 'Folders:' list at the top")
     elif listed != truth:
-        want = "\n".join(f"- {f} ({k})" for f, k in truth)
-        findings.append("docs/mends.md: the 'Folders (entries):' list is out of step with the headings; it reads:\n" + want)
+        want = "\n".join(f"- {f}" for f in truth)
+        findings.append("docs/mends.md: the 'Folders:' list is out of step with the headings; it reads:\n" + want)
     if seen < 100:
         findings.append("docs/mends.md: its entries were not found")
     for f in findings:
