@@ -30,7 +30,7 @@
 #include "platform/win/win.h"
 #include "view/centre_de_controle_state.h"    // Actualiser_le_centre_de_controle
 #include "view/disque_window_base.h"       // Afficher_le_menu_general
-#include "view/outil_fleche_etat.h"           // afficher_la_page_pendant_les_deplacements
+#include "view/outil_fleche_etat.h"           // Basculer_la_page_pendant_les_deplacements
 #include "view/woutil.h"                      // repeindre_les_touches_du_clavier
 #include "view/numeros_des_commandes.h"  // kCmd...
 
@@ -278,8 +278,7 @@ void TJusteWindow::WMCOMMAND(TMessage& msg) {
                                filet_autour_de_la_selection);
       break;
     case 1017:
-      afficher_la_page_pendant_les_deplacements = !afficher_la_page_pendant_les_deplacements;
-      Global_ini_write_boolean("&", "Afficher la page pendant les_deplacements", afficher_la_page_pendant_les_deplacements);
+      Basculer_la_page_pendant_les_deplacements();
       break;
     case 1018: compatibilite_des_fichiers = !compatibilite_des_fichiers; break;
     default: break;
