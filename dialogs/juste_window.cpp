@@ -67,9 +67,9 @@ std::string typographie() {
   return b;
 }
 
-void cocher_le_menu(bool oui) {
+void cocher_le_menu(bool oui, UINT commande = kCmdJustificationDesPanneaux) {
   if (HWND c = Fenetre_cadre_handle())
-    if (HMENU m = GetMenu(c)) CheckMenuItem(m, kCmdJustificationDesPanneaux, MF_BYCOMMAND | (oui ? MF_CHECKED : MF_UNCHECKED));
+    if (HMENU m = GetMenu(c)) CheckMenuItem(m, commande, MF_BYCOMMAND | (oui ? MF_CHECKED : MF_UNCHECKED));
 }
 
 }  // namespace
@@ -279,6 +279,8 @@ void TJusteWindow::WMCOMMAND(TMessage& msg) {
       break;
     case 1017:
       Basculer_la_page_pendant_les_deplacements();
+      // The drawing window's item of the same switch keeps its tick.
+      cocher_le_menu(afficher_la_page_pendant_les_deplacements, kCmdCadrePendantLesDeplacements);
       break;
     case 1018: compatibilite_des_fichiers = !compatibilite_des_fichiers; break;
     default: break;

@@ -224,6 +224,13 @@ TEST_F(Juste, ThePageFrameCommandOfTheMenuTurnsTheSwitchAndTheBoxFollows) {
     EXPECT_EQ((GetMenuState(GetMenu(cadre), kCmdCadrePendantLesDeplacements, MF_BYCOMMAND) & MF_CHECKED) != 0,
               attendu);
   }
+  // The window's box turns the same switch, and the item's tick follows.
+  SendMessageA(GetDlgItem(j->hwindow, 1017), BM_CLICK, 0, 0);
+  platform::run_until_idle();
+  EXPECT_EQ(afficher_la_page_pendant_les_deplacements, !avant);
+  EXPECT_EQ((GetMenuState(GetMenu(cadre), kCmdCadrePendantLesDeplacements, MF_BYCOMMAND) & MF_CHECKED) != 0, !avant);
+  SendMessageA(GetDlgItem(j->hwindow, 1017), BM_CLICK, 0, 0);
+  platform::run_until_idle();
 }
 
 }  // namespace
