@@ -1,5 +1,6 @@
 // The rows of the drawing window's second stage that open the document's
-// auxiliary windows through the dialogs' services (view/fenetres_auxiliaires.h).
+// auxiliary windows through the dialogs' services (view/fenetres_auxiliaires.h),
+// and the page-during-moves switch that the panel widths window shows too.
 #include <cstdint>
 #include <span>
 
