@@ -30,7 +30,7 @@
 #include "platform/win/win.h"
 #include "view/centre_de_controle_state.h"    // Actualiser_le_centre_de_controle
 #include "view/disque_window_base.h"       // Afficher_le_menu_general
-#include "view/outil_fleche_etat.h"           // afficher_la_page_pendant_les_deplacements
+#include "view/outil_fleche_etat.h"           // Basculer_la_page_pendant_les_deplacements
 #include "view/woutil.h"                      // repeindre_les_touches_du_clavier
 #include "view/numeros_des_commandes.h"  // kCmd...
 
@@ -67,9 +67,9 @@ std::string typographie() {
   return b;
 }
 
-void cocher_le_menu(bool oui) {
+void cocher_le_menu(bool oui, UINT commande = kCmdJustificationDesPanneaux) {
   if (HWND c = Fenetre_cadre_handle())
-    if (HMENU m = GetMenu(c)) CheckMenuItem(m, kCmdJustificationDesPanneaux, MF_BYCOMMAND | (oui ? MF_CHECKED : MF_UNCHECKED));
+    if (HMENU m = GetMenu(c)) CheckMenuItem(m, commande, MF_BYCOMMAND | (oui ? MF_CHECKED : MF_UNCHECKED));
 }
 
 }  // namespace
@@ -278,8 +278,9 @@ void TJusteWindow::WMCOMMAND(TMessage& msg) {
                                filet_autour_de_la_selection);
       break;
     case 1017:
-      afficher_la_page_pendant_les_deplacements = !afficher_la_page_pendant_les_deplacements;
-      Global_ini_write_boolean("&", "Afficher la page pendant les_deplacements", afficher_la_page_pendant_les_deplacements);
+      Basculer_la_page_pendant_les_deplacements();
+      // The drawing window's item of the same switch keeps its tick.
+      cocher_le_menu(afficher_la_page_pendant_les_deplacements, kCmdCadrePendantLesDeplacements);
       break;
     case 1018: compatibilite_des_fichiers = !compatibilite_des_fichiers; break;
     default: break;

@@ -13,6 +13,7 @@
 #include "view/menu_des_calques.h"  // the layers' submenu
 #include "view/tailles_des_points.h"  // the control points' sizes
 #include "view/disque_window.h"     // Disque_window: its drawing's layers
+#include "view/outil_fleche_etat.h"  // afficher_la_page_pendant_les_deplacements
 
 #include <algorithm>  // min
 #include <map>
@@ -250,6 +251,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Affichage, 14, "Une loupe", ""},
       {TMP_Affichage, 9165, "Pleine écran", ""},
       {TMP_Affichage, 10177, "Justification des panneaux...", ""},
+      {TMP_Affichage, kCmdCadrePendantLesDeplacements, "Afficher le cadre pendant les déplacements", ""},
       {TMP_Affichage, kSousMenuCalques, "Calques", ""},
       {TMP_Affichage, 32, "Afficher la liste des règles...", ""},
       {TMP_Affichage, 10266, "Afficher les barres de déplacements", ""},
@@ -845,6 +847,10 @@ HMENU Construire_le_menu_principal() {
   // when it opens, and its switch checks the item again at each use.
   CheckMenuItem(barre, 9437,
                 MF_BYCOMMAND | (RegGetPrivateProfileInt("Palette", "Linéaire", 0) != 0 ? MF_CHECKED : MF_UNCHECKED));
+  // The page during moves: the switch as it stands (the panel widths window
+  // turns it too).
+  CheckMenuItem(barre, kCmdCadrePendantLesDeplacements,
+                MF_BYCOMMAND | (afficher_la_page_pendant_les_deplacements ? MF_CHECKED : MF_UNCHECKED));
   return barre;
 }
 

@@ -1,11 +1,14 @@
 // The rows of the drawing window's second stage that open the document's
-// auxiliary windows through the dialogs' services (view/fenetres_auxiliaires.h).
+// auxiliary windows through the dialogs' services (view/fenetres_auxiliaires.h),
+// and the page-during-moves switch that the panel widths window shows too.
 #include <cstdint>
 #include <span>
 
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"
 #include "view/fenetres_auxiliaires.h"
+#include "view/outil_fleche_etat.h"  // Basculer_la_page_pendant_les_deplacements
+#include "platform/win/menus.h"       // CheckMenuItem
 
 TFenetres_auxiliaires fenetres_auxiliaires;
 
@@ -28,10 +31,22 @@ void ouvrir(TDisque_window& w, std::int32_t id) {
   if (*s) (*s)(&w);
 }
 
+// "Afficher le cadre pendant les déplacements": the page under a moving
+// selection, on or off; its item is ticked while on, and the panel widths
+// window, which shows the same switch, follows when it is open.
+void cadre_pendant_les_deplacements(TDisque_window& w, std::int32_t id) {
+  Basculer_la_page_pendant_les_deplacements();
+  if (w.un_menu != nullptr)
+    CheckMenuItem(w.un_menu, UINT(id),
+                  MF_BYCOMMAND | (afficher_la_page_pendant_les_deplacements ? MF_CHECKED : MF_UNCHECKED));
+  if (fenetres_auxiliaires.actualiser_les_largeurs) fenetres_auxiliaires.actualiser_les_largeurs();
+}
+
 const Tcommande_du_second_etage kCommandes[] = {
     {kCmdAttributsDeDessin, kCmdAttributsDeDessin, ouvrir},
     {kCmdJustificationDesPanneaux, kCmdJustificationDesPanneaux, ouvrir},
     {kCmdRedimensionnerLImage, kCmdRedimensionnerLImage, ouvrir},
+    {kCmdCadrePendantLesDeplacements, kCmdCadrePendantLesDeplacements, cadre_pendant_les_deplacements},
     {kCmdAjouterDesGraduations, kCmdAjouterDesGraduations,
      [](TDisque_window& w, std::int32_t) { w.Effets_ligne_ajouter_des_graduations(); }},
 };

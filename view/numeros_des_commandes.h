@@ -341,6 +341,7 @@ inline constexpr std::int32_t kCmdEditerLesTrames = 10698;
 inline constexpr std::int32_t kCmdInsererUneFigure = 10703;
 inline constexpr std::int32_t kCmdPartitionMusicale = 10704;
 inline constexpr std::int32_t kCmdParametrerLeParallelogramme = 10705;
+inline constexpr std::int32_t kCmdCadrePendantLesDeplacements = 10706;  // "Afficher le cadre pendant les déplacements"
 inline constexpr std::int32_t kCmdMinisGuidesALaSouris = 10740;
 inline constexpr std::int32_t kCmdGuidesALaSouris = 10741;
 inline constexpr std::int32_t kCmdCadreDeCapture = 10742;

@@ -22,6 +22,11 @@ void Lire_les_options_de_l_outil_fleche() {
 bool palette_compacte_et_rendu_propre = false;
 bool afficher_la_page_pendant_les_deplacements = true;
 
+void Basculer_la_page_pendant_les_deplacements() {
+  afficher_la_page_pendant_les_deplacements = !afficher_la_page_pendant_les_deplacements;
+  Global_ini_write_boolean("&", "Afficher la page pendant les_deplacements", afficher_la_page_pendant_les_deplacements);
+}
+
 void lecture_dans_l_ini_des_drapeaux_du_menu_outil_selection() {
   Lire_les_options_de_l_outil_fleche();
   lire_filet_autour_de_la_selection();

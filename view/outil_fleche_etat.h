@@ -51,6 +51,9 @@ extern bool palette_compacte_et_rendu_propre;
 // "Afficher la page pendant les_deplacements" of section "&" (on by
 // default): the drag paints the page under the moving selection.
 extern bool afficher_la_page_pendant_les_deplacements;
+// Turns the page during moves on or off and keeps the choice for the next
+// start.
+void Basculer_la_page_pendant_les_deplacements();
 // The selection tool's switches, read once at start: the options above
 // (Lire_les_options_de_l_outil_fleche), the frame-while-dragging switch
 // (model/outil_fleche_filet.h) and the page during moves.

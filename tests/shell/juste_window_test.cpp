@@ -16,7 +16,8 @@
 #include "framework/num_edit.h"
 #include "framework/wmain_services.h"
 #include "platform/win/controls.h"  // BM_CLICK
-#include "platform/win/menus.h"     // GetMenu
+#include "platform/win/menus.h"     // GetMenu, menu_bar_item_rect
+#include "platform/win/modal_loop.h"  // script_answer: the menu item chosen
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "panels/wpanel_annuler.h"    // wpanel_annuler_liste
@@ -25,6 +26,8 @@
 #include "shell/cadre_window.h"
 #include "shell_fixture.h"
 #include "view/disque_window.h"
+#include "view/numeros_des_commandes.h"  // kCmdCadrePendantLesDeplacements
+#include "view/outil_fleche_etat.h"      // afficher_la_page_pendant_les_deplacements
 
 namespace {
 
@@ -175,6 +178,59 @@ TEST_F(Juste, OptionBoxesStoreThePreferenceAndRebuildTheMenuBar) {
   fenetres_du_shell.creer_le_menu = garde;
   Options_d_interface = options;
   trec_pref = preferences;
+}
+
+// The bar position of the menu that holds `id` directly, -1 when none.
+int menu_qui_porte(HMENU barre, UINT id) {
+  for (int i = 0; i < GetMenuItemCount(barre); ++i)
+    if (HMENU sous = GetSubMenu(barre, i))
+      for (int k = 0; k < GetMenuItemCount(sous); ++k)
+        if (GetMenuItemID(sous, k) == id) return i;
+  return -1;
+}
+
+// The drawing window's "Afficher le cadre pendant les déplacements", chosen
+// in the menu bar: the page during moves turns, is kept, its item is ticked
+// as it stands, and the open window's box follows.
+TEST_F(Juste, ThePageFrameCommandOfTheMenuTurnsTheSwitchAndTheBoxFollows) {
+  TJusteWindow* j = ouvrir();
+  ASSERT_NE(j, nullptr);
+  HWND cadre = Fenetre_cadre_handle();
+  ASSERT_NE(cadre, nullptr);
+  const int position = menu_qui_porte(GetMenu(cadre), kCmdCadrePendantLesDeplacements);
+  ASSERT_GE(position, 0) << "no menu holds the item";
+  const bool avant = afficher_la_page_pendant_les_deplacements;
+  for (int fois = 0; fois < 2; ++fois) {
+    SCOPED_TRACE(fois);
+    const bool attendu = fois == 0 ? !avant : avant;
+    std::string article;
+    platform::script_answer(platform::ScriptedAnswer::run([&article, cadre](HWND) {
+      char t[128] = {0};
+      GetMenuStringA(GetMenu(cadre), kCmdCadrePendantLesDeplacements, t, sizeof t, MF_BYCOMMAND);
+      article = t;
+    }));
+    platform::script_answer(platform::ScriptedAnswer::menu(kCmdCadrePendantLesDeplacements));
+    RECT r{};
+    ASSERT_TRUE(platform::menu_bar_item_rect(cadre, position, &r));
+    // Not twice on the same spot: the second click would be a double one.
+    platform::mouse_click(r.left + (r.right - r.left) * (fois + 1) / 3, (r.top + r.bottom) / 2);
+    platform::run_until_idle();
+    platform::clear_scripted_answers();
+    EXPECT_EQ(article, "Afficher le cadre pendant les déplacements");
+    EXPECT_EQ(afficher_la_page_pendant_les_deplacements, attendu);
+    EXPECT_EQ(Global_ini_read_boolean("&", "Afficher la page pendant les_deplacements", !attendu), attendu);
+    ASSERT_NE(JusteWindow, nullptr);
+    EXPECT_EQ(j->Option_qui_affiche_la_page_pendant_les_deplacements->GetCheck(), attendu);
+    EXPECT_EQ((GetMenuState(GetMenu(cadre), kCmdCadrePendantLesDeplacements, MF_BYCOMMAND) & MF_CHECKED) != 0,
+              attendu);
+  }
+  // The window's box turns the same switch, and the item's tick follows.
+  SendMessageA(GetDlgItem(j->hwindow, 1017), BM_CLICK, 0, 0);
+  platform::run_until_idle();
+  EXPECT_EQ(afficher_la_page_pendant_les_deplacements, !avant);
+  EXPECT_EQ((GetMenuState(GetMenu(cadre), kCmdCadrePendantLesDeplacements, MF_BYCOMMAND) & MF_CHECKED) != 0, !avant);
+  SendMessageA(GetDlgItem(j->hwindow, 1017), BM_CLICK, 0, 0);
+  platform::run_until_idle();
 }
 
 }  // namespace
