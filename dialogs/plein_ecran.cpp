@@ -20,6 +20,7 @@
 #include "view/disque_window.h"
 #include "view/fenetres_de_couleur.h"     // kCmdPleinEcran
 #include "view/outils.h"                  // Ttool_drawing
+#include "view/outil_fleche_etat.h"       // Basculer_la_page_pendant_les_deplacements
 #include "view/second_ecran.h"            // Twindow_supplement_dual_screen
 #include "foundation/wutil_menu.h"  // wutil::SetMenuItemBitmaps
 
@@ -29,15 +30,11 @@ namespace {
 
 constexpr const char* kSection = "&";
 constexpr const char* kCleSelection = "Afficher en pleine écran la sélection";
-constexpr const char* kClePage = "Afficher la page pendant les_deplacements";
-// The page-while-moving switch.
-bool afficher_la_page_pendant_les_deplacements = false;
 
 }  // namespace
 
 TFull_screen_preview::TFull_screen_preview(TDisque_window* fenetre) : Twindow(fenetre), fenetre_(fenetre) {
   show_la_selection = RegGetPrivateProfileInt(kSection, kCleSelection, 0) != 0 ? -1 : 0;
-  afficher_la_page_pendant_les_deplacements = RegGetPrivateProfileInt(kSection, kClePage, 0) != 0;
   Full_screen_preview = this;
   create("", 0, 0, GetSystemMetrics(SM_CXSCREEN) + GetSystemMetrics(SM_CXVSCROLL),
          GetSystemMetrics(SM_CYSCREEN) + GetSystemMetrics(SM_CYHSCROLL), false, false, nullptr, -1);
@@ -198,8 +195,9 @@ void TFull_screen_preview::WMCOMMAND(TMessage& msg) {
       Invalidate();
       break;
     case 101:
-      afficher_la_page_pendant_les_deplacements = !afficher_la_page_pendant_les_deplacements;
-      RegWritePrivateProfileInt(kSection, kClePage, afficher_la_page_pendant_les_deplacements ? 1 : 0);
+      // The drag's own switch, stored as the drag reads it: a copy of it
+      // here wrote "1" where the drag reads "Oui", turning the page off.
+      Basculer_la_page_pendant_les_deplacements();
       Invalidate();
       break;
     case 102:

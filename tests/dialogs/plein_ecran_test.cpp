@@ -9,6 +9,7 @@
 
 #include "dialogs/installer_les_dialogues.h"
 #include "dialogs/plein_ecran.h"
+#include "foundation/kv_ini.h"    // Global_ini_read_boolean
 #include "foundation/uregedit.h"
 #include "framework/disque_window_aide.h"
 #include "framework/wmain_services.h"
@@ -22,6 +23,7 @@
 #include "view/dialogues_de_la_vue.h"
 #include "view/disque_window.h"
 #include "view/fenetres_de_couleur.h"
+#include "view/outil_fleche_etat.h"  // afficher_la_page_pendant_les_deplacements
 #include "view/outil_rectangle.h"
 #include "view/outils.h"
 
@@ -101,6 +103,23 @@ TEST_F(PleinEcran, PlusTwiceZoomsBy144) {
   EXPECT_NEAR(Disque_window->wmsg.zoom_coef, 1.152, 1e-12);
   commande(kCmdPleinEcran);
   EXPECT_EQ(Full_screen_preview, nullptr);
+}
+
+// "Afficher la Page" of the preview's menu is the drag's own switch: it
+// flips what the selection tool reads while moving, and stores it as that
+// tool reads it at its next start.
+TEST_F(PleinEcran, ShowThePageFlipsTheDragsOwnSwitch) {
+  afficher_la_page_pendant_les_deplacements = true;
+  commande(kCmdPleinEcran);
+  HWND p = Full_screen_preview->hwindow;
+  SendMessageA(p, WM_COMMAND, 101, 0);
+  EXPECT_FALSE(afficher_la_page_pendant_les_deplacements);
+  EXPECT_FALSE(Global_ini_read_boolean("&", "Afficher la page pendant les_deplacements", true));
+  SendMessageA(p, WM_COMMAND, 101, 0);
+  EXPECT_TRUE(afficher_la_page_pendant_les_deplacements);
+  lecture_dans_l_ini_des_drapeaux_du_menu_outil_selection();
+  EXPECT_TRUE(afficher_la_page_pendant_les_deplacements) << "the stored switch reads back as on";
+  commande(kCmdPleinEcran);
 }
 
 // "&" turns every moon 128 steps of 5 degrees (modulo 180) and closes nothing.
