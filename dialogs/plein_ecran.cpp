@@ -21,6 +21,7 @@
 #include "view/fenetres_de_couleur.h"     // kCmdPleinEcran
 #include "view/outils.h"                  // Ttool_drawing
 #include "view/outil_fleche_etat.h"       // Basculer_la_page_pendant_les_deplacements
+#include "view/numeros_des_commandes.h"   // kCmdCadrePendantLesDeplacements
 #include "view/second_ecran.h"            // Twindow_supplement_dual_screen
 #include "foundation/wutil_menu.h"  // wutil::SetMenuItemBitmaps
 
@@ -195,9 +196,11 @@ void TFull_screen_preview::WMCOMMAND(TMessage& msg) {
       Invalidate();
       break;
     case 101:
-      // The drag's own switch, stored as the drag reads it: a copy of it
-      // here wrote "1" where the drag reads "Oui", turning the page off.
-      Basculer_la_page_pendant_les_deplacements();
+      // The drag's own switch, stored as the drag reads it, through the
+      // drawing window's command of the same switch: its menu item keeps its
+      // tick and the open panel widths window its box.
+      if (fenetre_ == nullptr || !fenetre_->Executer_le_second_etage(kCmdCadrePendantLesDeplacements))
+        Basculer_la_page_pendant_les_deplacements();
       Invalidate();
       break;
     case 102:

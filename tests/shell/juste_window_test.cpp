@@ -8,6 +8,7 @@
 
 #include "dialogs/installer_les_dialogues.h"
 #include "dialogs/juste_window.h"
+#include "dialogs/plein_ecran.h"  // Full_screen_preview
 #include "foundation/kv_ini.h"  // Global_ini_read_boolean
 #include "foundation/trec_pref.h"
 #include "framework/options_d_interface.h"
@@ -230,6 +231,35 @@ TEST_F(Juste, ThePageFrameCommandOfTheMenuTurnsTheSwitchAndTheBoxFollows) {
   EXPECT_EQ(afficher_la_page_pendant_les_deplacements, !avant);
   EXPECT_EQ((GetMenuState(GetMenu(cadre), kCmdCadrePendantLesDeplacements, MF_BYCOMMAND) & MF_CHECKED) != 0, !avant);
   SendMessageA(GetDlgItem(j->hwindow, 1017), BM_CLICK, 0, 0);
+  platform::run_until_idle();
+}
+
+// "Afficher la Page" of the full-screen preview's menu turns the same
+// switch: the drawing window's item and the open window's box follow it.
+TEST_F(Juste, ThePreviewsPageItemTicksTheMenuAndTheBoxAsWell) {
+  TJusteWindow* j = ouvrir();
+  ASSERT_NE(j, nullptr);
+  HWND cadre = Fenetre_cadre_handle();
+  ASSERT_NE(cadre, nullptr);
+  SendMessageA(Disque_window->hwindow, WM_COMMAND, kCmdPleinEcran, 0);
+  platform::run_until_idle();
+  ASSERT_NE(Full_screen_preview, nullptr);
+  const bool avant = afficher_la_page_pendant_les_deplacements;
+  for (int fois = 0; fois < 2; ++fois) {
+    SCOPED_TRACE(fois);
+    const bool attendu = fois == 0 ? !avant : avant;
+    platform::script_answer(platform::ScriptedAnswer::menu(101));
+    SendMessageA(Full_screen_preview->hwindow, WM_RBUTTONUP, 0, MAKELPARAM(20, 20));
+    platform::run_until_idle();
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+    platform::clear_scripted_answers();
+    EXPECT_EQ(afficher_la_page_pendant_les_deplacements, attendu);
+    ASSERT_NE(JusteWindow, nullptr);
+    EXPECT_EQ(j->Option_qui_affiche_la_page_pendant_les_deplacements->GetCheck(), attendu);
+    EXPECT_EQ((GetMenuState(GetMenu(cadre), kCmdCadrePendantLesDeplacements, MF_BYCOMMAND) & MF_CHECKED) != 0,
+              attendu);
+  }
+  SendMessageA(Full_screen_preview->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
   platform::run_until_idle();
 }
 
