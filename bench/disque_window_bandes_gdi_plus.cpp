@@ -13,6 +13,13 @@
 //                         the pairs' all-bands ÷ one band in wall time (the
 //                         goal at 10,000 shapes: at most 0.3 on a quiet
 //                         machine; at 100,000 every band under 1 s)
+//   BM_PageTransparente/N/B the same pairs on the whole-page see-through
+//                         family (`Famille::transparents_de_page`: N thin-pen
+//                         rectangles, circles and curves, fill and line at
+//                         alpha 160, over a page of 1920 x 1080 pixels) at
+//                         zoom 1, the page filling the view: mur1_ms is the
+//                         repaint on one band (goal under 3 s at 100,000),
+//                         murN_ms on the bands (under 1 s)
 //
 // Counters, medians in milliseconds: mur1_ms and murN_ms (wall), cpu1_ms and
 // cpuN_ms (processor time of the whole process, band workers included);
@@ -50,6 +57,11 @@ constexpr int kCalques = 5;
 // The generated drawing lies within 14,400 x 10,400 twips; at 15 / 1.4
 // twips a pixel it takes 1,344 x 971 pixels of the view.
 constexpr double kZoom = 1.4;
+// A whole-page family's page (1920 x 1080 pixels of 15 units) fills the
+// view at 15 twips a pixel.
+constexpr double kZoom_de_page = 1.0;
+
+using bench_document::Famille;
 
 std::int32_t elements(tcol_plan& d) {
   std::int32_t n = 0;
@@ -61,9 +73,9 @@ std::int32_t elements(tcol_plan& d) {
 // The drawing of `formes` shapes as the text reader reads it in the
 // program, whose drawing tools start with their defaults (a path read from
 // the text form takes its fill switch from them: filled).
-std::unique_ptr<tcol_plan> dessin_lu(std::int32_t formes) {
+std::unique_ptr<tcol_plan> dessin_lu(std::int32_t formes, Famille famille) {
   init_rec_dessin();
-  std::unique_ptr<tcol_plan> d = bench_document::dessin_de_chemins(formes, kCalques);
+  std::unique_ptr<tcol_plan> d = bench_document::dessin_de_chemins(formes, kCalques, false, 30, famille);
   const std::string texte = bench_document::ecrit_en_memoire(*d, false);
   auto lu = std::make_unique<tcol_plan>();
   TPoint origine{0, 0};
@@ -78,13 +90,14 @@ struct Vue {
   HBITMAP bm = nullptr;
   HGDIOBJ ancien = nullptr;
   std::int32_t formes = 0, lus = 0;
-  explicit Vue(std::int32_t n) : formes(n) {
+  Famille famille;
+  Vue(std::int32_t n, Famille f) : formes(n), famille(f) {
     platform::use_headless_backend();
     Rec_Taille_doc_partage.couleur = 0xFFFFFF;
     fenetre = std::make_unique<TDisque_window>();
-    fenetre->wmsg.col_dessin = dessin_lu(n).release();
+    fenetre->wmsg.col_dessin = dessin_lu(n, f).release();
     lus = elements(*fenetre->wmsg.col_dessin);
-    fenetre->wmsg.zoom_coef = kZoom;
+    fenetre->wmsg.zoom_coef = bench_document::famille_de_page(f) ? kZoom_de_page : kZoom;
     fenetre->wmsg.origine = TPoint{0, 0};
     trec_pref.bool_check_ne_pas_changer = -1;  // the paint mode stays cached
     trec_pref.bool_radio_Affichage_progressif = 0;
@@ -102,11 +115,11 @@ struct Vue {
 };
 
 // One drawing in memory at a time: the last one asked for.
-Vue& vue(std::int32_t n) {
+Vue& vue(std::int32_t n, Famille f = Famille::opaques) {
   static std::unique_ptr<Vue> v;
-  if (!v || v->formes != n) {
+  if (!v || v->formes != n || v->famille != f) {
     v.reset();
-    v = std::make_unique<Vue>(n);
+    v = std::make_unique<Vue>(n, f);
   }
   return *v;
 }
@@ -160,6 +173,12 @@ void BM_GdiPlusRapport(benchmark::State& state) {
   rapport_des_bandes(state, [&] { return peindre_une_fois(v); }, std::int32_t(state.range(1)));
 }
 
+void BM_PageTransparente(benchmark::State& state) {
+  Vue& v = vue(std::int32_t(state.range(0)), Famille::transparents_de_page);
+  if (!lu_en_entier(state, v) || !memes_pixels(state, v, std::int32_t(state.range(1)))) return;
+  rapport_des_bandes(state, [&] { return peindre_une_fois(v); }, std::int32_t(state.range(1)));
+}
+
 BENCHMARK(BM_GdiPlus)
     ->ArgNames({"formes", "bandes"})
     ->Args({10000, 1})
@@ -177,6 +196,13 @@ BENCHMARK(BM_GdiPlusRapport)
     ->Args({100000, 0})
     ->UseManualTime()
     ->Iterations(7)
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_PageTransparente)
+    ->ArgNames({"formes", "bandes"})
+    ->Args({100000, 0})
+    ->UseManualTime()
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

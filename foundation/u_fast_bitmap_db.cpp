@@ -297,7 +297,8 @@ void Tdbbitmap::Quadruple_en_bandes(HDC dc, const TRect& r, std::int32_t bandes)
 // ---- 3. pixels and flood fill ------------------------------------------------------------------
 
 void Tdbbitmap::Setpixel_transparent(std::int32_t x, std::int32_t y, COLORREF colour, double alpha) {
-  if (!contains(x, y)) return;
+  // A band's other rows would drop the write: no blend is worked out there.
+  if (!contains(x, y) || !own_row(y)) return;
   const COLORREF old = Getpixel_in_limite(x, y);
   auto mix = [alpha](BYTE c, BYTE o) { return clamp_byte(round_px((1 - alpha) * c + alpha * o)); };
   Setpixel_in_limite(x, y,
@@ -431,11 +432,15 @@ void Tdbbitmap::Drawrect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std:
 
 void Tdbbitmap::Drawrect_transparent(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                                      COLORREF colour, double alpha) {
-  for (std::int32_t x = std::max(x1, 0); x <= x2 && x < W; ++x) {
-    Setpixel_transparent(x, y1, colour, alpha);
-    Setpixel_transparent(x, y2, colour, alpha);
-  }
-  for (std::int32_t y = std::max(y1, 0); y <= y2 && y < H; ++y) {
+  // Only the rows this canvas writes are walked (a band's, or all): a frame
+  // drawn band by band meets each pixel in the same order as in one piece.
+  const bool haut = own_row(y1), bas = own_row(y2);
+  if (haut || bas)
+    for (std::int32_t x = std::max(x1, 0); x <= x2 && x < W; ++x) {
+      if (haut) Setpixel_transparent(x, y1, colour, alpha);
+      if (bas) Setpixel_transparent(x, y2, colour, alpha);
+    }
+  for (std::int32_t y = std::max({y1, 0, rows_first}); y <= y2 && y < std::min(H, rows_end); ++y) {
     Setpixel_transparent(x1, y, colour, alpha);
     Setpixel_transparent(x2, y, colour, alpha);
   }

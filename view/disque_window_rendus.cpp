@@ -202,7 +202,8 @@ bool segment_seul(TForme* t) {
 // elements, red against them to white outside, one ring a pixel for the
 // control-point size; then the one element's handles, or the rotation
 // pastille of a selection of several.
-void Peindre_la_selection_propre(TDisque_window_base& w, TCalque& calque, Tdbbitmap& a, double s, const TRect& k) {
+void Peindre_la_selection_propre(TDisque_window_base& w, TCalque& calque, Tdbbitmap& a, double s, const TRect& k,
+                                 std::int32_t bandes) {
   const std::int32_t n = calque.count_sel();
   if (n < 1 || s == 0) return;
   TRect u{2147483647, 2147483647, -2147483647, -2147483647};
@@ -222,9 +223,17 @@ void Peindre_la_selection_propre(TDisque_window_base& w, TCalque& calque, Tdbbit
   if (visible && !ligne_seule) {
     const std::int32_t c = trec_pref.edit_taille_point_controle;
     const TRect r = en_pixels_du_canevas(u, s);
-    for (std::int32_t i = 0; i <= c; ++i)
-      a.Drawrect_transparent(r.left - i, r.top - i, r.right + i, r.bottom + i,
-                             IN_Between_longint_RGB(RGB(255, 0, 0), RGB(255, 255, 255), i, c), 0.5);
+    // The frame blends each pixel of its nested rectangles with what lies
+    // under it, a pixel at a time: around a selection as large as the view
+    // that was most of what an eight-band paint did alone. Each slice of
+    // rows draws every rectangle into its own rows only, so that a pixel
+    // meets the rectangles in the same order as in one piece.
+    platform::run_row_slices(a.H, bandes, 64, [&](int haut, int bas) {
+      Tdbbitmap rangs(a, haut, bas);
+      for (std::int32_t i = 0; i <= c; ++i)
+        rangs.Drawrect_transparent(r.left - i, r.top - i, r.right + i, r.bottom + i,
+                                   IN_Between_longint_RGB(RGB(255, 0, 0), RGB(255, 255, 255), i, c), 0.5);
+    });
   }
   if (un_seul) {
     if (!t->visible) return;
@@ -850,7 +859,7 @@ void TDisque_window_base::Zorid_methode(Tdbbitmap& a, Tdbbitmap& /*b*/, double s
   if (cadres.allow && cadres.below) Local_Afficher_la_liste_des_cadres(a, s);
   if (!wmsg.Guide_dessous) local_zorid_guide(a, wmsg, s, k, page);
   if (show_la_selection) {
-    if (TCalque* calque = calque_actif(); calque != nullptr) Peindre_la_selection_propre(*this, *calque, a, s, k);
+    if (TCalque* calque = calque_actif(); calque != nullptr) Peindre_la_selection_propre(*this, *calque, a, s, k, n);
   }
   Afficher_la_liste_des_points_d_approches(a, s, approches, k);
   if (Button_recadrage_is_selected && s != 0) {

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "raster_fixture.h"
@@ -109,6 +110,27 @@ TEST_F(Dbbitmap, Blends) {
   EXPECT_EQ(db.Getpixel(1, 1), blue);
   EXPECT_EQ(db.Getpixel(2, 1), RGB(128, 0, 127));
   EXPECT_EQ(db.Getpixel(3, 1), RGB(128, 0, 127));
+}
+
+// Nested see-through frames drawn band by band (each band canvas writing
+// its own rows) give the frames drawn in one piece, the rows where two
+// frames meet and the corners blended twice included.
+TEST_F(Dbbitmap, SeeThroughFramesDrawnInBandsAreTheWholeOnes) {
+  auto cadres = [](Tdbbitmap& t) {
+    for (std::int32_t i = 0; i <= 3; ++i) t.Drawrect_transparent(4 - i, 3 - i, 12 + i, 9 + i, RGB(255, 40 * i, 0), 0.5);
+    t.Drawrect_transparent(-2, 5, 20, 5, RGB(0, 200, 90), 0.25);  // a frame of one row, out past both sides
+  };
+  auto a = make_bitmap(16, 14, RGB(20, 60, 200)), b = make_bitmap(16, 14, RGB(20, 60, 200));
+  Tdbbitmap entier(a.get()), toile(b.get());
+  cadres(entier);
+  for (const auto& [haut, bas] : {std::pair{0, 3}, std::pair{3, 4}, std::pair{4, 6}, std::pair{6, 14}}) {
+    Tdbbitmap bande(toile, haut, bas);
+    cadres(bande);
+  }
+  for (std::int32_t y = 0; y < 14; ++y)
+    for (std::int32_t x = 0; x < 16; ++x) ASSERT_EQ(toile.Getpixel(x, y), entier.Getpixel(x, y)) << x << ", " << y;
+  EXPECT_NE(entier.Getpixel(4, 3), RGB(20, 60, 200));  // the frames were drawn
+  EXPECT_EQ(entier.Getpixel(8, 7), RGB(20, 60, 200));  // inside them nothing
 }
 
 TEST_F(Dbbitmap, SmallMarks) {
