@@ -24,7 +24,7 @@
 #include "foundation/conversion_retenue.h"
 
 std::vector<TBande> bandes_de_la_derniere_repartition;
-std::int32_t tcol_dessin_main::compteur_de_formes_peintes = 0;
+std::atomic<std::int32_t> tcol_dessin_main::compteur_de_formes_peintes{0};
 thread_local Bande_de_peinture_gdi_plus* bande_de_peinture_gdi_plus = nullptr;
 thread_local const Formes_cachees* formes_cachees_de_la_peinture = nullptr;
 

@@ -16,6 +16,7 @@
 // tests, frames, moving and their band workers), col_dessin_commandes.cpp
 // (selection commands, attribute commands and the attribute workers).
 
+#include <atomic>   // atomic
 #include <cstdint>  // int32_t, uint32_t
 #include <functional>  // function
 #include <memory>   // unique_ptr
@@ -365,8 +366,8 @@ class tcol_dessin_main : public metalist {
   void Do_carre_diagonal(Tforme_dessin* p, bool& fait);
 
   // The element counter of the painting loops (the drawing window's count
-  // of painted elements).
-  static std::int32_t compteur_de_formes_peintes;
+  // of painted elements); the bands of one paint count at the same time.
+  static std::atomic<std::int32_t> compteur_de_formes_peintes;
 
  private:
   // What the last sweep of a reading (Tinsertions_de_lecture) left: the

@@ -395,14 +395,14 @@ TEST_F(CalquesGdiPlusEnBandes, ShapesUnderOpaqueFillsAreLeftOutWithTheOneBandPix
     dessus->metalist::insert(rectangle_opaque(400, 300, 1600, 900, 3));
     tcol_dessin_main::compteur_de_formes_peintes = 0;
     reference_ = peindre({});
-    const std::int32_t peints = tcol_dessin_main::compteur_de_formes_peintes;
+    const std::int32_t peints = tcol_dessin_main::compteur_de_formes_peintes.load();
     const Formes_cachees cachees = dessin_.chercher_les_formes_cachees(v, kLargeurGp, kHauteurGp, 4);
     cachees_par_mode[visible_du_calque] = cachees.nombre;
     for (const auto& c : coupes) {
       tcol_dessin_main::compteur_de_formes_peintes = 0;
       EXPECT_EQ(ecarts(peindre(c), c), "") << "layer shown " << visible_du_calque;
       // The shapes left out count as painted, as in one band.
-      EXPECT_EQ(tcol_dessin_main::compteur_de_formes_peintes, peints);
+      EXPECT_EQ(tcol_dessin_main::compteur_de_formes_peintes.load(), peints);
     }
     dessin_.list_calque->Delete(dessin_.compte_tout_les_plans() - 1);
   }

@@ -145,7 +145,7 @@ TEST_F(PeintureDeLaFenetre, ShapesGetThePointNameListOnlyDuringThePaintAndAreCou
   peindre();
   EXPECT_TRUE(Carre_temoin::liste_des_noms_pendant_la_peinture);
   EXPECT_EQ(liste_des_noms_de_points, nullptr);
-  EXPECT_EQ(tcol_dessin_main::compteur_de_formes_peintes, 2);
+  EXPECT_EQ(tcol_dessin_main::compteur_de_formes_peintes.load(), 2);
 }
 
 TEST_F(PeintureDeLaFenetre, TheConsoleGetsThePaintTimeAndTheElementCount) {
