@@ -107,7 +107,6 @@ struct Blocs_du_fil {
   std::size_t manques_de_suite = 0;
   std::size_t a_ecrire_sans_garder = 0;
   std::string cle;         // made again for each element
-  std::string sortie;      // a kept block with its holes filled
   TMemoryStream tampon;    // a block written to be kept
 
   void vider() {
@@ -383,16 +382,17 @@ void Ecrire_le_style_garde(TStream* flux, tforme_color& style, void (*ecrire_le_
   if (const auto k = b.blocs.find(b.cle); k != b.blocs.end()) {
     b.manques_de_suite = 0;
     const Bloc_garde& g = k->second;
-    b.sortie.clear();
+    // Straight to the stream, the kept text between the holes' values.
     std::size_t depuis = 0;
     for (const Trou& t : g.trous) {
       char tampon[32];
-      b.sortie.append(g.texte, depuis, t.debut - depuis);
-      b.sortie.append(Texte_de_la_valeur(tampon, t.forme, t.champ->lire(style)));
+      if (t.debut > depuis) flux->WriteBuffer(g.texte.data() + depuis, std::int64_t(t.debut - depuis));
+      const std::string_view valeur = Texte_de_la_valeur(tampon, t.forme, t.champ->lire(style));
+      flux->WriteBuffer(valeur.data(), std::int64_t(valeur.size()));
       depuis = std::size_t(t.debut) + t.longueur;
     }
-    b.sortie.append(g.texte, depuis);
-    return ecrire(flux, b.sortie);
+    if (g.texte.size() > depuis) flux->WriteBuffer(g.texte.data() + depuis, std::int64_t(g.texte.size() - depuis));
+    return;
   }
   // Written into the thread's buffer, where the holes are noted, then
   // copied to the stream.
