@@ -386,28 +386,83 @@ struct MorceauxParBande {
   std::span<const Tmorceau> indices;
 };
 
-// The stream's bytes are those of `indice`.
-bool memes_octets(TMemoryStream& flux, const Tmorceau& indice) {
-  return indice && std::int64_t(indice->size()) == flux.Size() &&
-         (indice->empty() || std::memcmp(flux.Memory(), indice->data(), indice->size()) == 0);
-}
+// The stream an element of a step is written into: while what is written
+// is the start of the piece the step before holds at the same place, it is
+// only compared with it, not copied (most elements of a step write their
+// piece again); from the first byte that differs, or anything but writing
+// on at the end, it holds that start and goes on as a memory stream.
+class Tflux_compare final : public TMemoryStream {
+ public:
+  // Empties the stream for the next element, compared with `attendu` (nil:
+  // written as it comes).
+  void Commencer(const std::string* attendu) {
+    attendu_ = attendu;
+    egaux_ = 0;
+    TMemoryStream::SetSize(0);
+    TMemoryStream::Seek(0, soBeginning);
+  }
+  // Whether the element wrote the very bytes of `attendu`.
+  bool Pareil() const { return attendu_ != nullptr && egaux_ == attendu_->size(); }
+  // The bytes written, as a memory stream holds them.
+  TMemoryStream& Ecrit() {
+    Tenir();
+    return *this;
+  }
+
+  std::int64_t Write(const void* buffer, std::int64_t count) override {
+    if (count <= 0) return 0;
+    if (attendu_ != nullptr && egaux_ + std::size_t(count) <= attendu_->size() &&
+        std::memcmp(attendu_->data() + egaux_, buffer, std::size_t(count)) == 0) {
+      egaux_ += std::size_t(count);
+      return count;
+    }
+    Tenir();
+    return TMemoryStream::Write(buffer, count);
+  }
+  std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override {
+    if (attendu_ != nullptr && origin == soCurrent && offset == 0) return std::int64_t(egaux_);
+    Tenir();
+    return TMemoryStream::Seek(offset, origin);
+  }
+  std::int64_t Size() override { return attendu_ != nullptr ? std::int64_t(egaux_) : TMemoryStream::Size(); }
+  std::int64_t Read(void* buffer, std::int64_t count) override {
+    Tenir();
+    return TMemoryStream::Read(buffer, count);
+  }
+  void SetSize(std::int64_t size) override {
+    Tenir();
+    TMemoryStream::SetSize(size);
+  }
+
+ private:
+  // The bytes compared so far become the stream's own, its position after them.
+  void Tenir() {
+    if (attendu_ == nullptr) return;
+    const std::string* attendu = attendu_;
+    attendu_ = nullptr;
+    if (egaux_ > 0) TMemoryStream::Write(attendu->data(), std::int64_t(egaux_));
+  }
+
+  const std::string* attendu_ = nullptr;
+  std::size_t egaux_ = 0;
+};
 
 void TThread_morceaux_des_elements(void* c, std::int32_t index, std::int32_t premier, std::int32_t dernier) {
   auto* ctx = static_cast<MorceauxParBande*>(c);
-  TMemoryStream brouillon;
+  Tflux_compare brouillon;
   bool erreur = false;
   for (std::int32_t k = premier; k <= dernier && !erreur; ++k) {
-    ecrire_un_element(&brouillon, ctx->calque->at(ctx->premier + k), erreur, nullptr);
-    // The piece the step before holds at the same place, when the element
-    // wrote the same bytes: most of a step, found without the table.
+    // The piece the step before holds at the same place: when the element
+    // writes the same bytes, that piece is taken, without the table.
     const std::size_t rang = std::size_t(ctx->premier + k);
-    if (rang < ctx->indices.size() && memes_octets(brouillon, ctx->indices[rang])) {
-      (*ctx->morceaux)[std::size_t(k)] = ctx->indices[rang];
-      brouillon.SetSize(0);
-      brouillon.Seek(0, soBeginning);
+    const Tmorceau* indice = rang < ctx->indices.size() && ctx->indices[rang] ? &ctx->indices[rang] : nullptr;
+    brouillon.Commencer(indice != nullptr ? indice->get() : nullptr);
+    ecrire_un_element(&brouillon, ctx->calque->at(ctx->premier + k), erreur, nullptr);
+    if (brouillon.Pareil()) {
+      (*ctx->morceaux)[std::size_t(k)] = *indice;
       continue;
     }
-    (*ctx->morceaux)[std::size_t(k)] = ctx->partage->Partager_le_flux(brouillon);
+    (*ctx->morceaux)[std::size_t(k)] = ctx->partage->Partager_le_flux(brouillon.Ecrit());
   }
   (*ctx->erreurs)[std::size_t(index)] = erreur;
 }

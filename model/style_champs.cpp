@@ -81,13 +81,14 @@ constexpr Enregistrement_bio pas_de_bio{};
 constexpr Balise_xml pas_de_xml{};
 constexpr Entree_arbre pas_d_arbre{};
 
-// The name and the two accessors of a field of the style record.
+// The name, the two accessors and the place of a field of the style record.
 #define CHAMP(membre)                                                                    \
   #membre, [](const tforme_color& f) { return static_cast<std::int64_t>(f.membre); }, \
-      [](tforme_color& f, std::int64_t v) { poser_champ(f.membre, v); }
+      [](tforme_color& f, std::int64_t v) { poser_champ(f.membre, v); },               \
+      [](const tforme_color& f) { return place_du_champ(f, f.membre); }
 
 // A text field: no number accessors, its own two at the row's end.
-#define CHAMP_TEXTE(nom) nom, nullptr, nullptr
+#define CHAMP_TEXTE(nom) nom, nullptr, nullptr, nullptr
 
 // clang-format off
 const Champ_de_style kChamps[] = {

@@ -25,6 +25,7 @@
 // in the binary gradient, before the fields written only for a gradient),
 // a rank above it after.
 
+#include <cstddef>      // ptrdiff_t, size_t
 #include <cstdint>      // int32_t, int64_t
 #include <limits>
 #include <span>
@@ -153,11 +154,30 @@ struct Defaut {
   const char* source = nullptr;  // outil: the tool default it is taken from
 };
 
+// Where a number row's field lies in a style record: its place from the
+// record's start and its size. Only a field held as a plain number or
+// enumeration has one (`taille` 0 otherwise): its bytes are then its value,
+// so two records whose bytes there are the same hold the same value.
+struct Place_du_champ {
+  std::ptrdiff_t decalage = 0;
+  std::size_t taille = 0;
+};
+
+template <class T>
+Place_du_champ place_du_champ(const tforme_color& f, const T& champ) {
+  if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>)
+    return {reinterpret_cast<const char*>(&champ) - reinterpret_cast<const char*>(&f), sizeof(T)};
+  else
+    return {};
+}
+
 struct Champ_de_style {
   const char* nom;  // the field as the record spells it
   std::int64_t (*lire)(const tforme_color&);
   // Stores a value; a one-byte switch takes any non-zero value as on.
   void (*poser)(tforme_color&, std::int64_t);
+  // The field's place in `f` (a text row: nullptr).
+  Place_du_champ (*placer)(const tforme_color& f);
   Bloc_de_style bloc;
   Sorte_de_champ sorte;
   Cle_ato ato;

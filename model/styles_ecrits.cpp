@@ -1,12 +1,13 @@
 #include "model/styles_ecrits.h"
 
-#include <algorithm>  // any_of
+#include <algorithm>  // any_of, find, max, sort
 #include <array>
 #include <atomic>
 #include <charconv>  // to_chars
 #include <climits>   // INT32_MAX, UINT32_MAX
+#include <cstddef>   // ptrdiff_t, size_t
 #include <cstdint>
-#include <cstring>  // strnlen
+#include <cstring>  // memcpy, strnlen
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
@@ -106,7 +107,6 @@ struct Blocs_du_fil {
   std::size_t manques_de_suite = 0;
   std::size_t a_ecrire_sans_garder = 0;
   std::string cle;         // made again for each element
-  std::string sortie;      // a kept block with its holes filled
   TMemoryStream tampon;    // a block written to be kept
 
   void vider() {
@@ -200,32 +200,109 @@ struct Rang_de_la_cle {
   std::int64_t fixe;  // a hole's value in the fixed style
 };
 
-const std::vector<Rang_de_la_cle>& rangs_de_la_cle() {
-  static const std::vector<Rang_de_la_cle> rangs = [] {
+// A run of the style record's bytes the key takes as they are.
+struct Passage {
+  std::ptrdiff_t decalage;
+  std::size_t taille;
+};
+
+struct Table_de_la_cle {
+  // The number rows held as plain numbers, outside the holes: their bytes
+  // are their values, read in runs of fields that follow each other
+  // (never the padding between two), instead of one accessor a row.
+  std::vector<Passage> passages;
+  std::size_t octets_des_passages = 0;
+  // The other rows (holes, texts, numbers of other types) and the rows'
+  // writing conditions, in the table's order.
+  std::vector<Rang_de_la_cle> rangs;
+};
+
+const Table_de_la_cle& table_de_la_cle() {
+  static const Table_de_la_cle table = [] {
     const std::vector<bool>& en_trou = trous();
-    std::vector<Rang_de_la_cle> v;
+    const tforme_color& fixe = style_fixe();
+    Table_de_la_cle t;
+    std::vector<Passage> octets_des_trous, des_nombres;
+    std::vector<const Champ_de_style*> nombres;
     std::size_t i = 0;
     for (const Champ_de_style& c : champs_de_style()) {
+      const Place_du_champ p = c.placer != nullptr ? c.placer(fixe) : Place_du_champ{};
+      if (en_trou[i] && p.taille > 0) octets_des_trous.push_back({p.decalage, p.taille});
+      if (c.sorte != Sorte_de_champ::texte && !en_trou[i] && p.taille > 0) {
+        nombres.push_back(&c);
+        des_nombres.push_back({p.decalage, p.taille});
+      }
+      ++i;
+    }
+    auto dans_un_trou = [&](const Passage& p) {
+      return std::any_of(octets_des_trous.begin(), octets_des_trous.end(), [&](const Passage& q) {
+        return p.decalage < q.decalage + std::ptrdiff_t(q.taille) && q.decalage < p.decalage + std::ptrdiff_t(p.taille);
+      });
+    };
+    // A number row whose bytes a hole shares goes through its accessor, as
+    // a row of its own.
+    std::vector<const Champ_de_style*> par_leur_lecture;
+    std::vector<Passage> en_octets;
+    for (std::size_t k = 0; k < nombres.size(); ++k) {
+      if (dans_un_trou(des_nombres[k])) par_leur_lecture.push_back(nombres[k]);
+      else en_octets.push_back(des_nombres[k]);
+    }
+    std::sort(en_octets.begin(), en_octets.end(),
+              [](const Passage& a, const Passage& b) { return a.decalage < b.decalage; });
+    for (const Passage& p : en_octets) {
+      const std::ptrdiff_t fin = p.decalage + std::ptrdiff_t(p.taille);
+      if (!t.passages.empty()) {
+        Passage& d = t.passages.back();
+        const std::ptrdiff_t fin_d = d.decalage + std::ptrdiff_t(d.taille);
+        if (p.decalage <= fin_d) {  // the next field, or one the run holds
+          d.taille = std::size_t(std::max(fin, fin_d) - d.decalage);
+          continue;
+        }
+      }
+      t.passages.push_back(p);
+    }
+    for (const Passage& p : t.passages) t.octets_des_passages += p.taille;
+    i = 0;
+    for (const Champ_de_style& c : champs_de_style()) {
       Rang_de_la_cle r{Rang_de_la_cle::Sorte::nombre, c.lire, c.lire_texte, c.ato.ecrit_si, 0};
+      bool en_passage = false;
       if (c.sorte == Sorte_de_champ::texte)
         r.sorte = std::string_view(c.nom) == "name" ? Rang_de_la_cle::Sorte::nom : Rang_de_la_cle::Sorte::texte;
       else if (en_trou[i]) {
         r.sorte = Rang_de_la_cle::Sorte::trou;
-        r.fixe = c.lire(style_fixe());
-      }
-      v.push_back(r);
+        r.fixe = c.lire(fixe);
+      } else
+        en_passage = std::find(nombres.begin(), nombres.end(), &c) != nombres.end() &&
+                     std::find(par_leur_lecture.begin(), par_leur_lecture.end(), &c) == par_leur_lecture.end();
       ++i;
+      if (en_passage) {
+        if (r.ecrit_si == nullptr) continue;
+        // Its condition only: its value is in the runs.
+        r.lire = nullptr;
+      }
+      t.rangs.push_back(r);
     }
-    return v;
+    return t;
   }();
-  return rangs;
+  return table;
 }
 
 void faire_la_cle(std::string& cle, const tforme_color& f, void (*ecrire_le_bloc)(TStream*, tforme_color&)) {
+  const Table_de_la_cle& table = table_de_la_cle();
   cle.clear();
   ajouter(cle, std::int64_t(reinterpret_cast<std::uintptr_t>(ecrire_le_bloc)));
   ajouter(cle, std::int64_t(reinterpret_cast<std::uintptr_t>(&typeid(f))));
-  for (const Rang_de_la_cle& r : rangs_de_la_cle()) {
+  {
+    const std::size_t debut = cle.size();
+    cle.resize(debut + table.octets_des_passages);
+    char* o = cle.data() + debut;
+    const char* const style = reinterpret_cast<const char*>(&f);
+    for (const Passage& p : table.passages) {
+      std::memcpy(o, style + p.decalage, p.taille);
+      o += p.taille;
+    }
+  }
+  for (const Rang_de_la_cle& r : table.rangs) {
     switch (r.sorte) {
       case Rang_de_la_cle::Sorte::nom:
         ajouter(cle, f.name);
@@ -233,7 +310,9 @@ void faire_la_cle(std::string& cle, const tforme_color& f, void (*ecrire_le_bloc
         break;
       case Rang_de_la_cle::Sorte::texte: ajouter(cle, r.lire_texte(f)); break;
       case Rang_de_la_cle::Sorte::trou: ajouter(cle, std::int64_t(r.lire(f) != r.fixe)); break;
-      case Rang_de_la_cle::Sorte::nombre: ajouter(cle, r.lire(f)); break;
+      case Rang_de_la_cle::Sorte::nombre:
+        if (r.lire != nullptr) ajouter(cle, r.lire(f));
+        break;
     }
     if (r.ecrit_si != nullptr) ajouter(cle, std::int64_t(r.ecrit_si(f)));
   }
@@ -303,16 +382,17 @@ void Ecrire_le_style_garde(TStream* flux, tforme_color& style, void (*ecrire_le_
   if (const auto k = b.blocs.find(b.cle); k != b.blocs.end()) {
     b.manques_de_suite = 0;
     const Bloc_garde& g = k->second;
-    b.sortie.clear();
+    // Straight to the stream, the kept text between the holes' values.
     std::size_t depuis = 0;
     for (const Trou& t : g.trous) {
       char tampon[32];
-      b.sortie.append(g.texte, depuis, t.debut - depuis);
-      b.sortie.append(Texte_de_la_valeur(tampon, t.forme, t.champ->lire(style)));
+      if (t.debut > depuis) flux->WriteBuffer(g.texte.data() + depuis, std::int64_t(t.debut - depuis));
+      const std::string_view valeur = Texte_de_la_valeur(tampon, t.forme, t.champ->lire(style));
+      flux->WriteBuffer(valeur.data(), std::int64_t(valeur.size()));
       depuis = std::size_t(t.debut) + t.longueur;
     }
-    b.sortie.append(g.texte, depuis);
-    return ecrire(flux, b.sortie);
+    if (g.texte.size() > depuis) flux->WriteBuffer(g.texte.data() + depuis, std::int64_t(g.texte.size() - depuis));
+    return;
   }
   // Written into the thread's buffer, where the holes are noted, then
   // copied to the stream.

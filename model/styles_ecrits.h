@@ -11,7 +11,10 @@
 // The key is exact: the block's writer; the element's kind; every field
 // of the style table (model/style_champs.h), a hole by whether it differs
 // from the fixed style (which decides whether its "Champ" line is
-// written); each row's writing condition; the effect blocks' switches
+// written), a field held as a plain number by its bytes (read in runs of
+// fields that follow each other in the record, one copy a run rather than
+// one accessor a row: the same bytes are the same value); each row's
+// writing condition; the effect blocks' switches
 // and the gradient's kind; every list the block writes (colour and laser
 // stops, markers, variables); the name and the count its default form
 // holds. It is looked up by hash, then compared whole. Nothing else a

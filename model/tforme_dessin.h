@@ -422,6 +422,9 @@ class Tforme_dessin : public Tforme_dessin_base {
   // the block.
   enum class Forme_texte { complete, Mov, Poly, Disk, Cir, Mix, line, rozo };
   Forme_texte forme_texte();
+  // The same for a path whose written name (Nom_ecrit_en_texte) its
+  // writer has made already: `nomme`, a name of its own.
+  Forme_texte forme_texte(bool nomme);
   // Whether that form holds the fill colour ("Mov{", "Cir{" and "line{" hold
   // none).
   bool forme_texte_porte_le_fond();

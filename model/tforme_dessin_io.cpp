@@ -144,7 +144,11 @@ void Tforme_dessin::Export_ato_angles(TStream* s) {
 Tforme_dessin::Forme_texte Tforme_dessin::forme_texte() {
   if (avec_des_effets_a_ecrire()) return Forme_texte::complete;
   const std::string ecrit = Nom_ecrit_en_texte(*this);
-  const bool nomme = !ecrit.empty() && ecrit != "?";
+  return forme_texte(!ecrit.empty() && ecrit != "?");
+}
+
+Tforme_dessin::Forme_texte Tforme_dessin::forme_texte(bool nomme) {
+  if (avec_des_effets_a_ecrire()) return Forme_texte::complete;
   if (style_line == 0 && pen_terminated_style == 1 && transparent == 255 && !compatibilite_des_fichiers &&
       elements) {
     if (is_que_des_lignes()) return Forme_texte::Mov;
@@ -201,7 +205,7 @@ void Tforme_dessin::Export_ato(TStream* s, bool& flag, HWND window) {
   };
   try {
     const std::int32_t nb = elements ? elements->count() : 0;
-    const Forme_texte forme = forme_texte();
+    const Forme_texte forme = forme_texte(nomme);
     if (forme == Forme_texte::complete) {
       ligne(s, "rozo{");
       ligne_du_nom();

@@ -2,7 +2,9 @@
 // (model/styles_ecrits.h): its bytes must be those of a step that writes
 // every block from its fields, for every element kind, and for elements
 // that differ from one written before in a single thing only (a copied
-// block that missed it would give the first one's text).
+// block that missed it would give the first one's text). A step recorded
+// after another, which compares each element's bytes with the piece the
+// other holds as they are written, gives the same bytes too.
 
 #include <gtest/gtest.h>
 
@@ -206,6 +208,39 @@ TEST_F(StylesEcrits, TheStringTableReadAgainIsNotCopiedFromTheKeptBlocks) {
   EXPECT_NE(attendu.find("\r\nmotif="), std::string::npos);
   EXPECT_NE(attendu, avant);
   EXPECT_TRUE(apres == attendu) << difference(attendu, apres);
+}
+
+// A step recorded after another takes the other's piece where an element
+// writes the same bytes at the same place, comparing them as they are
+// written: an element changed in one thing (its text longer, shorter or
+// differing within), every kind, and the elements moved up a place by a
+// deletion, still give the bytes of the step written anew; on one
+// processor and on four.
+TEST_F(StylesEcrits, AStepAfterAnotherHoldsTheBytesOfAStepWrittenAnew) {
+  auto pas_enregistre = [](tcol_plan& plan, const char* nom) {
+    plan.Annul_Action_avec_une_chaine(nom, TK_Pas_d_indication_du_temps);
+    const Tannuler_list& l = *plan.annuler_liste;
+    return elements::sans_cadre(l.at(l.current_position)->Texte());
+  };
+  for (const std::int32_t n : {1, 4}) {
+    SCOPED_TRACE(std::to_string(n) + " processors");
+    processeurs(n);
+    tcol_plan plan;
+    TCalque* c = plan.calque(0);
+    for (int fois = 0; fois < 2; ++fois)
+      for (const elements::Tcas& cas : elements::toutes_les_sortes_et_variantes()) c->metalist::insert(cas.faire());
+    ASSERT_EQ(pas_enregistre(plan, "avant"), pas_d_annulation(plan));
+    std::size_t i = 0;
+    for (std::int32_t k = 0; k < c->count(); k += 2)
+      changements()[i++ % changements().size()].faire(*dynamic_cast<tforme_color*>(c->at(k)));
+    std::string attendu = pas_d_annulation(plan), obtenu = pas_enregistre(plan, "changes");
+    EXPECT_TRUE(obtenu == attendu) << difference(attendu, obtenu);
+    c->vide_selection();
+    c->atfree(c->count() / 3);
+    attendu = pas_d_annulation(plan);
+    obtenu = pas_enregistre(plan, "deletion");
+    EXPECT_TRUE(obtenu == attendu) << difference(attendu, obtenu);
+  }
 }
 
 }  // namespace
