@@ -16,7 +16,7 @@
 #include "platform/vcl/sysutils.h"     // DecimalSeparator
 #include "platform/win/win.h"
 #include "view/commandes_installees.h"  // Commandes_installees
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 
 namespace {
 
@@ -26,7 +26,7 @@ TRec_Bordure_de_la_page& rec() { return ppr.Rec_Bordure_de_la_page; }
 
 void repeindre_la_page() {
   if (wmain_services.redraw) wmain_services.redraw(-1);
-  if (TDisque_window* w = Disque_window) w->Invalidate();
+  if (TServices_de_la_fenetre* w = Disque_window_services()) w->Invalidate();
 }
 
 }  // namespace
@@ -170,5 +170,5 @@ void Installer_le_dialogue_de_la_bordure() {
   for (const auto& c : t)
     if (c.premier == kCmdBordureDeLaPage) return;
   t.push_back({kCmdBordureDeLaPage, kCmdBordureDeLaPage,
-               [](TDisque_window& w, std::int32_t) { Ouvrir_le_dialogue_de_la_bordure(&w); }});
+               [](TDisque_window& w, std::int32_t) { Ouvrir_le_dialogue_de_la_bordure(Services_de(w).Objet_fenetre()); }});
 }

@@ -35,7 +35,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 #include "view/disque_window_ouvrir.h"  // Lecture_du_fichier
 #include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
@@ -309,12 +309,12 @@ void TButtonDialog::Changer_de_couleur() {
   double h = 0, l = 0, s = 0;
   tcolorref_to_hls(couleur, h, l, s);
   Recolorer_l_image(*b->BitMap, h);
-  if (TDisque_window* w = Fenetre_de(Fenetre_de_placement())) w->Invalidate();
+  if (TServices_de_la_fenetre* w = Fenetre_de_placement()) w->Invalidate();
 }
 
 void TButtonDialog::Inserer_le_bouton(std::int32_t x, std::int32_t y) {
   TCalque* c = Calque_de_placement();
-  TDisque_window* w = Fenetre_de(Fenetre_de_placement());
+  TServices_de_la_fenetre* w = Fenetre_de_placement();
   if (!load_ok || c == nullptr || w == nullptr) return;
   auto* b = dynamic_cast<Tforme_TBitMap*>(sous_le_point(this, TPoint{x * kPas, y * kPas}));
   if (b == nullptr) return;
@@ -356,10 +356,10 @@ void TButtonDialog::WMCOMMAND(TMessage& msg) {
         if (TCalque* c = Calque_de_placement())
           if (auto* e = dynamic_cast<Tforme_TBitMap*>(c->last_selection()))
             if (Ajouter_une_fleche_au_bouton(*c, *e, id))
-              if (TDisque_window* w = Fenetre_de(Fenetre_de_placement())) w->Redraw(kPlacerUneLigne);
+              if (TServices_de_la_fenetre* w = Fenetre_de_placement()) w->Redraw(kPlacerUneLigne);
         break;
       case 1001:
-        if (TDisque_window* w = Fenetre_de(Fenetre_de_placement())) w->Send_Commande(10118, 0);
+        if (TServices_de_la_fenetre* w = Fenetre_de_placement()) w->Send_Commande(10118, 0);
         break;
       case 1234: Changer_de_couleur(); break;
       default: break;
@@ -391,16 +391,16 @@ void Fermeture_des_boutons() {
 }
 
 void Do_Add_some_bitmap(TDisque_window& w) {
-  if (w.is_aide_context(kAide)) return;
+  if (Services_de(w).is_aide_context(kAide)) return;
   if (dialogue_des_boutons != nullptr) {
     Fermeture_des_boutons();
     return;
   }
   auto& d = Objet_du_placement<TButtonDialog>();
-  d = std::make_unique<TButtonDialog>(&w);
+  d = std::make_unique<TButtonDialog>(Services_de(w).Objet_fenetre());
   dialogue_des_boutons = d.get();
   Cocher_l_entree_du_menu(kCommande, true);
-  if (d->Execdialog(w.hwindow, true) == nullptr) {
+  if (d->Execdialog(Services_de(w).Poignee(), true) == nullptr) {
     dialogue_des_boutons = nullptr;
     Cocher_l_entree_du_menu(kCommande, false);
   }

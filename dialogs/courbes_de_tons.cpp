@@ -37,7 +37,7 @@
 #include "foundation/wutil_files.h"     // file_existe
 #include <exception>
 #include "framework/color_button.h"    // installer_proc_color
-#include "view/disque_window.h"        // TDisque_window
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 #include "view/images_commandes.h"  // image_exacte
 #include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
@@ -624,7 +624,7 @@ void TColorimetrie_Dialog_Bitmap::WMCOMMAND(TMessage& msg) {
 void TColorimetrie_Dialog_Bitmap::WMSYSCOMMAND(TMessage& msg) {
   if ((msg.WParam & 0xFFF0) == SC_CLOSE && une_image != nullptr) {
     une_image->Image_changee("La colorimétrie");
-    if (auto* w = dynamic_cast<TDisque_window*>(parent))
+    if (auto* w = dynamic_cast<TServices_de_la_fenetre*>(parent))
       if (tcol_plan* p = w->wmsg.col_dessin) p->Annul_Action(1726, TK_Afficher_le_temps);
   }
   TColorimetrie_Dialog_Ancetre::WMSYSCOMMAND(msg);
@@ -649,23 +649,23 @@ void TColorimetrie_Dialog_Trame::Restaurer() {
 }
 
 void Colorimetrie_des_trames(TDisque_window& w) {
-  if (w.is_aide_context(1113)) return;
+  if (Services_de(w).is_aide_context(1113)) return;
   if (Colorimetrie_dialogue != nullptr && Colorimetrie_dialogue->hwindow != nullptr)
     SendMessageA(Colorimetrie_dialogue->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
-  TCalque* c = w.calque_actif();
+  TCalque* c = Services_de(w).calque_actif();
   if (c == nullptr || c->count_sel() == 0) return;
   // The last selected element decides the flavour, as for every attribute
   // command of the window (the screen kind, a new screen, a colour replaced).
   TForme* f = c->last_selection();
   TColorimetrie_Dialog_Ancetre* d = nullptr;
   if (auto* b = dynamic_cast<tforme_buffer*>(f))
-    d = new TColorimetrie_Dialog_Trame(&w, b);
+    d = new TColorimetrie_Dialog_Trame(Services_de(w).Objet_fenetre(), b);
   else if (Tforme_TBitMap* image = image_exacte(f))
-    d = new TColorimetrie_Dialog_Bitmap(&w, image);
+    d = new TColorimetrie_Dialog_Bitmap(Services_de(w).Objet_fenetre(), image);
   if (d == nullptr) return;
   delete Colorimetrie_dialogue;
   Colorimetrie_dialogue = d;
-  if (d->Execdialog(w.hwindow, true) == nullptr) {
+  if (d->Execdialog(Services_de(w).Poignee(), true) == nullptr) {
     delete d;
     Colorimetrie_dialogue = nullptr;
   }

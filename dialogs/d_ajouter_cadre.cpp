@@ -22,7 +22,7 @@
 #include "platform/win/controls.h"
 #include "platform/win/dialogs.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 
 namespace {
 
@@ -271,22 +271,22 @@ void TBtn_Affichage_texture::Paint(HDC dc) {
 }
 
 void Ajouter_un_cadre(TDisque_window& w) {
-  tcol_plan* dessin = w.wmsg.col_dessin;
+  tcol_plan* dessin = Services_de(w).wmsg.col_dessin;
   TCalque* c = dessin != nullptr ? dessin->calque_actif() : nullptr;
   if (c == nullptr || c->count_sel() != 1) return;
   TForme* e = c->formindex(0);
   if (e == nullptr || (typeid(*e) != typeid(tforme_text) && typeid(*e) != typeid(tforme_groupe))) return;
-  if (w.hwindow != nullptr) UpdateWindow(w.hwindow);
+  if (Services_de(w).Poignee() != nullptr) UpdateWindow(Services_de(w).Poignee());
   auto* cadre = new Tforme_dessin(e->left() - 100, e->top() - 100);
   c->atinsert(std::max(0, c->IndexOf(e) - 1), cadre);
   bool ok = false;
   {
-    TAjouter_une_texture d(&w, c, e, cadre);
-    ok = d.Execdialog(w.hwindow) == IDOK;
+    TAjouter_une_texture d(Services_de(w).Objet_fenetre(), c, e, cadre);
+    ok = d.Execdialog(Services_de(w).Poignee()) == IDOK;
   }
   if (!ok) {
     c->atfree(c->IndexOf(cadre));
-    w.Redraw(-1);
+    Services_de(w).Redraw(-1);
     return;
   }
   // Grouping and the repaint of a textured frame take a while.
@@ -295,8 +295,8 @@ void Ajouter_un_cadre(TDisque_window& w) {
     c->vide_selection();
     c->Ajoute_un_index(c->IndexOf(cadre));
     c->Ajoute_un_index(c->IndexOf(e));
-    w.Send_Commande(1200, 0);
+    Services_de(w).Send_Commande(1200, 0);
   }
-  w.Redraw(kUndoCadre);
+  Services_de(w).Redraw(kUndoCadre);
   SetCursor(avant);
 }

@@ -28,7 +28,7 @@
 #include "platform/win/resources.h"  // LoadStringA
 #include "platform/win/win.h"
 #include "view/accroche_guides.h"  // dialogue_liste_des_guides
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 #include "view/outils.h"  // Ttool_drawing
 
 Tetat_des_guides etat_des_guides;
@@ -239,7 +239,7 @@ TDial_liste_guide_dlg::TDial_liste_guide_dlg(TWinbase* owner)
   // ones. The list is emptied at the notice and filled again once the new
   // drawing is in place.
   ecoute_des_elements_ = Ecouter_les_elements_remplaces([this](const tcol_plan& dessin) {
-    TDisque_window* w = fenetre();
+    TServices_de_la_fenetre* w = fenetre();
     if (hwindow == nullptr || w == nullptr || &dessin != w->wmsg.col_dessin) return;
     list_guide->ClearList();
     const std::int32_t id = etat_des_guides.genre == t_show_guide_verticaux  ? kVerti
@@ -256,13 +256,13 @@ TDial_liste_guide_dlg::~TDial_liste_guide_dlg() {
   delete vue;
 }
 
-TDisque_window* TDial_liste_guide_dlg::fenetre() const {
-  TDisque_window* w = Disque_window;
+TServices_de_la_fenetre* TDial_liste_guide_dlg::fenetre() const {
+  TServices_de_la_fenetre* w = Disque_window_services();
   return w != nullptr && w->wmsg.col_dessin != nullptr ? w : nullptr;
 }
 
 Tcollec_guide* TDial_liste_guide_dlg::liste_montree() const {
-  TDisque_window* w = fenetre();
+  TServices_de_la_fenetre* w = fenetre();
   if (w == nullptr) return nullptr;
   switch (etat_des_guides.genre) {
     case t_show_guide_verticaux: return w->wmsg.colec_guide_verticale;
@@ -294,7 +294,7 @@ void TDial_liste_guide_dlg::Position_or_angle() {
 void TDial_liste_guide_dlg::Fill_liste_guides() {
   if (hwindow == nullptr) return;
   list_guide->ClearList();
-  TDisque_window* w = fenetre();
+  TServices_de_la_fenetre* w = fenetre();
   auto compte = [](Tcollec_guide* l) { return l != nullptr ? l->count() : 0; };
   const std::int32_t nv = w != nullptr ? compte(w->wmsg.colec_guide_verticale) : 0;
   const std::int32_t nh = w != nullptr ? compte(w->wmsg.colec_guide_horizontale) : 0;
@@ -435,7 +435,7 @@ void TDial_liste_guide_dlg::Inverser_la_visibilite() {
   T_index_color* g = avec_visibilite(guide_choisi(i));
   if (g == nullptr) return;
   g->visible = g->visible != 0 ? 0 : -1;
-  if (TDisque_window* w = fenetre()) w->Redraw(-1);
+  if (TServices_de_la_fenetre* w = fenetre()) w->Redraw(-1);
   Fill_liste_guides();
   Reselectionner(i);
 }
@@ -443,7 +443,7 @@ void TDial_liste_guide_dlg::Inverser_la_visibilite() {
 void TDial_liste_guide_dlg::WMCOMMAND(TMessage& msg) {
   Taidedlgwindow_mini::WMCOMMAND(msg);
   const std::int32_t id = LOWORD(msg.WParam), notification = HIWORD(msg.WParam);
-  TDisque_window* w = fenetre();
+  TServices_de_la_fenetre* w = fenetre();
   switch (id) {
     case kXor:
       if (notification != 0) break;
@@ -571,7 +571,7 @@ void TDial_liste_guide_dlg::WMDRAWITEM(TMessage& msg) {
     TextOutA(dc, r.left + 18, r.top + 1, texte.c_str(), std::int32_t(texte.size()));
     SetBkMode(dc, OPAQUE);
   } else {
-    TDisque_window* w = fenetre();
+    TServices_de_la_fenetre* w = fenetre();
     const bool horizontal = radio_hori->GetCheck();
     const std::int32_t* sur_l_axe = coordonnee_du_guide(g, horizontal);
     const std::int32_t pos = sur_l_axe != nullptr ? *sur_l_axe : 0;
@@ -581,11 +581,11 @@ void TDial_liste_guide_dlg::WMDRAWITEM(TMessage& msg) {
     std::string nombre;
     if (unite_affichage == TCorrd_pixel) {
       TPoint p[2] = {{0, 0}, {horizontal ? 0 : std::int32_t(d), horizontal ? std::int32_t(d) : 0}};
-      if (w != nullptr) my_lptodp(w->hwindow, p, 2);
+      if (w != nullptr) my_lptodp(w->Poignee(), p, 2);
       nombre = std::to_string(horizontal ? p[1].y - p[0].y : p[1].x - p[0].x);
       nom = "Pixel";
     } else {
-      const std::int32_t page = horizontal ? TDisque_window_base::hauteur_page() : TDisque_window_base::largeur_page();
+      const std::int32_t page = horizontal ? TServices_de_la_fenetre::hauteur_page() : TServices_de_la_fenetre::largeur_page();
       nombre = Texte_de_la_position_du_guide(unite_affichage, coefficient(), d, page, nom);
     }
     texte = nombre + " " + nom;

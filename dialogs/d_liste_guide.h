@@ -16,7 +16,7 @@
 #include "framework/help_dialogs.h"   // Taidedlgwindow_mini
 #include "view/dial_liste_guide_fwd.h"  // TDial_liste_guide
 
-class TDisque_window;
+class TServices_de_la_fenetre;  // view/services_de_la_fenetre.h
 class TListBox;
 class TNumEdit_plus_moins;
 class Tcheckbox;
@@ -114,7 +114,7 @@ class TDial_liste_guide_dlg : public Taidedlgwindow_mini {
   bool chargement = false;
   std::int32_t ecoute_des_elements_ = 0;  // the ticket of its listener
 
-  TDisque_window* fenetre() const;
+  TServices_de_la_fenetre* fenetre() const;  // nil without a drawing window or its drawing
   void Montrer_les_boutons_selon_l_unite();
   void Ajouter();
   void Positionner();

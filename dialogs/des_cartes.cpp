@@ -15,7 +15,7 @@
 #include "platform/system/clock.h"  // GetTickCount
 #include "platform/win/dialogs.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 
 namespace {
 
@@ -89,7 +89,7 @@ void Tgraduate_Dialog::Ok() {
   const double e1 = edit_poucent_exterieur_un->Get_num_value() / 100.0;
   const double i2 = edit_poucent_interieur_deux->Get_num_value() / 100.0;
   const double e2 = edit_poucent_exterieur_deux->Get_num_value() / 100.0;
-  TDisque_window* w = dynamic_cast<TDisque_window*>(parent);
+  auto* w = dynamic_cast<TServices_de_la_fenetre*>(parent);
   tcol_plan* dessin = w != nullptr ? w->wmsg.col_dessin : nullptr;
   TCalque* calque = dessin != nullptr ? dessin->calque_actif() : nullptr;
   if (calque == nullptr) {
@@ -105,18 +105,18 @@ void Tgraduate_Dialog::Ok() {
   // then adds nothing.
   if (boite_de_message != nullptr && boite_de_message(hwindow, 8945, MB_YESNO | MB_ICONQUESTION) == IDYES)
     for (std::int32_t i = avant; i < calque->count(); ++i) calque->Ajoute_un_index(i);
-  if (w->hwindow != nullptr) {
-    InvalidateRect(w->hwindow, nullptr, FALSE);
+  if (w->Poignee() != nullptr) {
+    InvalidateRect(w->Poignee(), nullptr, FALSE);
     if (hwindow != nullptr) PostMessageA(hwindow, WM_SELECTION_CHANGEE, 0, 0);
-    PostMessageA(w->hwindow, WM_SELECTION_CHANGEE, 0, 0);
+    PostMessageA(w->Poignee(), WM_SELECTION_CHANGEE, 0, 0);
   }
   dessin->Annul_Action_avec_une_chaine_et_un_temps(1903, GetTickCount() - debut, TK_Afficher_le_temps);
 }
 
 void Menu_Boite_magique_ajouter_les_graduations(TDisque_window& w) {
   // The dialog's OK beeps when there is no layer to draw in.
-  Tgraduate_Dialog d(&w);
-  d.Execdialog(w.hwindow);
+  Tgraduate_Dialog d(Services_de(w).Objet_fenetre());
+  d.Execdialog(Services_de(w).Poignee());
 }
 
 // ---- card sheets ------------------------------------------------------------------------------
@@ -318,17 +318,17 @@ void T_dial_record_taille_predefinies::WMSet_Painture_Control(TMessage& msg) {
 
 void T_dial_record_taille_predefinies::Ok() {
   lire();
-  TDisque_window* w = dynamic_cast<TDisque_window*>(parent);
+  auto* w = dynamic_cast<TServices_de_la_fenetre*>(parent);
   tcol_plan* dessin = w != nullptr ? w->wmsg.col_dessin : nullptr;
   if (TCalque* calque = dessin != nullptr ? dessin->calque_actif() : nullptr)
-    Dessiner_les_cartes(*calque, record_des_cartes, TDisque_window_base::largeur_page(),
-                        TDisque_window_base::hauteur_page());
-  if (w != nullptr && w->hwindow != nullptr) InvalidateRect(w->hwindow, nullptr, FALSE);
+    Dessiner_les_cartes(*calque, record_des_cartes, TServices_de_la_fenetre::largeur_page(),
+                        TServices_de_la_fenetre::hauteur_page());
+  if (w != nullptr && w->Poignee() != nullptr) InvalidateRect(w->Poignee(), nullptr, FALSE);
   RegWritePrivateProfileInt("Carte", "Cadre_x", record_des_cartes.int_libre_en_x);
   RegWritePrivateProfileInt("Carte", "Cadre_y", record_des_cartes.int_libre_en_y);
 }
 
 void Ajouter_des_tailles_Carte_predefinies(TDisque_window& w) {
-  T_dial_record_taille_predefinies d(&w);
-  if (d.Execdialog(w.hwindow) == IDOK) w.Redraw(1825);
+  T_dial_record_taille_predefinies d(Services_de(w).Objet_fenetre());
+  if (d.Execdialog(Services_de(w).Poignee()) == IDOK) Services_de(w).Redraw(1825);
 }

@@ -17,7 +17,7 @@
 #include "model/col_plan.h"          // table_couleur_par_defaut, tcol_plan
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 #include "foundation/pascal_math.h"  // rnd
 
 std::uint8_t page_memorisee = 0;
@@ -365,11 +365,11 @@ void TPalDialog::Cancel() {
 }
 
 void Attributs_palette(TDisque_window& fenetre) {
-  if (fenetre.is_aide_context(508)) return;
-  tcol_plan* dessin = fenetre.wmsg.col_dessin;
+  if (Services_de(fenetre).is_aide_context(508)) return;
+  tcol_plan* dessin = Services_de(fenetre).wmsg.col_dessin;
   if (dessin == nullptr) return;
   std::memcpy(dessin->table_couleur, table_couleur_par_defaut, sizeof dessin->table_couleur);
-  TPalDialog d(&fenetre, dessin->table_couleur);
-  d.Execdialog(fenetre.hwindow);
+  TPalDialog d(Services_de(fenetre).Objet_fenetre(), dessin->table_couleur);
+  d.Execdialog(Services_de(fenetre).Poignee());
   if (window_Color_instance != nullptr) window_Color_instance->Invalidate();
 }

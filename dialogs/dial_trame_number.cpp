@@ -32,7 +32,7 @@
 #include "platform/win/controls.h"
 #include "platform/win/dialogs.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 #include "view/centre_de_controle_state.h"  // Actualiser_le_centre_de_controle
 #include "view/regles_des_points.h"     // Trouver_un_identifiant_unique
 
@@ -401,11 +401,11 @@ void TDial_trame_number::WMDRAWITEM(TMessage& msg) {
 void TDial_trame_number::Ajouter_un_fichier_pattern() {
   char nom[1025] = {};
   std::int32_t index = 1;
-  const std::string dossier = TDisque_window_base::Lecture_du_chemin("pat");
+  const std::string dossier = TServices_de_la_fenetre::Lecture_du_chemin("pat");
   if (!Affiche_le_dialogue_de_lecture(hwindow, nom, dossier.c_str(), "Fichier Pattern  (*.pat)|*.pat|", "pat", false,
                                       sizeof nom, "Ouvrir", index))
     return;
-  TDisque_window_base::Enregistrer_ce_chemin("pat", nom);
+  TServices_de_la_fenetre::Enregistrer_ce_chemin("pat", nom);
   TAjouter_ces_motifs_Dialog d(this, nom);
   if (d.Execdialog(hwindow) != IDOK) return;
   std::string echec;

@@ -10,7 +10,7 @@
 #include "platform/win/controls.h"  // CB_ messages
 #include "platform/win/dialogs.h"   // GetDlgItem, IDOK
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 #include "view/outils.h"            // Ttool_drawing: the renderer switch
 
 namespace {
@@ -29,7 +29,7 @@ bool applique(std::int32_t id) {
   }
 }
 
-TDisque_window* fenetre_de(TWinbase* w) { return dynamic_cast<TDisque_window*>(w); }
+TServices_de_la_fenetre* fenetre_de(TWinbase* w) { return dynamic_cast<TServices_de_la_fenetre*>(w); }
 
 void face_de_couleur(HDC dc, const TRect& r, COLORREF c) {
   HBRUSH brosse = CreateSolidBrush(c & 0x00FFFFFF);
@@ -213,14 +213,14 @@ void TGridDialog::WMCOMMAND(TMessage& msg) {
   if (id == 1002 || id == 1007 || id == 1008) {
     const bool effet = sinus || check_Couleur_HLS->GetCheck() || check_smooth->GetCheck();
     if (effet && !affichage->GetCheck()) affichage->Check();
-    if (TDisque_window* w = fenetre_de(parent); w != nullptr && w->window_outils != nullptr)
+    if (TServices_de_la_fenetre* w = fenetre_de(parent); w != nullptr && w->window_outils != nullptr)
       w->window_outils->Actu_l_indication_de_mode_Gdi_God(effet ? TEGPA_alias : TEGPA_plus);
     Send_Commande(0, 0);
   }
   // 6. Applied at once.
   if (applique(id) && !chargement_) {
     lire();
-    if (TDisque_window* w = fenetre_de(parent)) w->Redraw(-1);
+    if (TServices_de_la_fenetre* w = fenetre_de(parent)) w->Redraw(-1);
   }
   // 7. The kinds need the grid shown.
   const bool visible = affichage->GetCheck() != 0;
@@ -249,10 +249,10 @@ void TGridDialog::Ok() {
 }
 
 void Ouvrir_le_dialogue_de_la_grille(TDisque_window& w) {
-  if (w.is_aide_context(kAideGrille)) return;
+  if (Services_de(w).is_aide_context(kAideGrille)) return;
   {
-    TGridDialog d(&w);
-    d.Execdialog(w.hwindow);
+    TGridDialog d(Services_de(w).Objet_fenetre());
+    d.Execdialog(Services_de(w).Poignee());
   }
-  w.Redraw(-1);
+  Services_de(w).Redraw(-1);
 }

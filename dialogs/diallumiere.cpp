@@ -12,7 +12,7 @@
 #include "platform/win/controls.h"  // EN_CHANGE
 #include "platform/win/win.h"
 #include "view/dialogues_d_attributs.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 
 Tlumiere_Dialog* dialogue_lumiere = nullptr;
 
@@ -196,7 +196,7 @@ void Inscrire_le_dialogue_lumiere() {
     if (dialogue_lumiere != nullptr) {
       Basculer_un_dialogue_d_attribut(dialogue_lumiere, false, nullptr);
       dialogue_lumiere = nullptr;
-      w.Selection_changer(true, T_afficher, T_Set_dirty);
+      Services_de(w).Selection_changer(true, T_afficher, T_Set_dirty);
       return;
     }
     if (TForme* f = Derniere_selection_des_attributs()) f->set_lumiere();

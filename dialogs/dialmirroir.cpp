@@ -11,7 +11,7 @@
 #include "platform/win/controls.h"  // EN_CHANGE
 #include "platform/win/win.h"
 #include "view/dialogues_d_attributs.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 
 namespace {
 
@@ -136,13 +136,13 @@ void TMirroirDialog::WMnum_edit_change(TMessage&) {
 }
 
 void Mirroir_de_la_selection(TDisque_window& w) {
-  tcol_plan* dessin = w.wmsg.col_dessin;
+  tcol_plan* dessin = Services_de(w).wmsg.col_dessin;
   if (dessin == nullptr || dessin->calque_actif() == nullptr) return;
   if (TForme* f = Derniere_selection_des_attributs()) f->set_mirroir();
   bool ok = false;
   {
-    TMirroirDialog d(&w, dessin);
-    ok = d.Execdialog(w.hwindow) == IDOK;
+    TMirroirDialog d(Services_de(w).Objet_fenetre(), dessin);
+    ok = d.Execdialog(Services_de(w).Poignee()) == IDOK;
   }
   if (!ok) return;
   // OK gives every selected shape what the dialog showed, also when nothing

@@ -13,7 +13,7 @@
 #include "platform/win/dialogs.h"
 #include "platform/win/resources.h"  // LoadStringA
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 
 TDeplacementTDialog* dialogue_deplacement = nullptr;
 
@@ -88,7 +88,7 @@ void TDeplacementTDialog::Enregistrer_le_pas() {
   // One step for the whole series, and none when nothing moved.
   if (!a_deplace) return;
   a_deplace = false;
-  if (auto* w = dynamic_cast<TDisque_window*>(parent); w != nullptr && w->wmsg.col_dessin != nullptr)
+  if (auto* w = dynamic_cast<TServices_de_la_fenetre*>(parent); w != nullptr && w->wmsg.col_dessin != nullptr)
     w->wmsg.col_dessin->Annul_Action(kUndoDeplacement, TK_Afficher_le_temps);
 }
 
@@ -129,7 +129,7 @@ void TDeplacementTDialog::WMCOMMAND(TMessage& msg) {
 }
 
 void TDeplacementTDialog::Un_pas() {
-  auto* w = dynamic_cast<TDisque_window*>(parent);
+  auto* w = dynamic_cast<TServices_de_la_fenetre*>(parent);
   const std::int32_t n = edit_num_nombre_d_etape->Get_num_value(), a = edit_num_decalage->Get_num_value();
   const bool retour = cas_du_deplacement == kRevenir;
   std::int32_t dx = 0, dy = 0;
@@ -137,11 +137,11 @@ void TDeplacementTDialog::Un_pas() {
   if (w != nullptr && w->wmsg.col_dessin != nullptr && Deplacer_tout_le_dessin(*w->wmsg.col_dessin, dx, dy) > 0 &&
       (dx != 0 || dy != 0))
     a_deplace = true;
-  if (w != nullptr && w->hwindow != nullptr) {
-    InvalidateRect(w->hwindow, nullptr, FALSE);
+  if (w != nullptr && w->Poignee() != nullptr) {
+    InvalidateRect(w->Poignee(), nullptr, FALSE);
     const bool avant = w->Bool_show_cursor_when_redraw;
     w->Bool_show_cursor_when_redraw = false;
-    UpdateWindow(w->hwindow);
+    UpdateWindow(w->Poignee());
     w->Bool_show_cursor_when_redraw = avant;
   }
   static_etape_active->SetText(std::to_string(retour ? n - nombre_d_etape : nombre_d_etape).c_str());
@@ -179,9 +179,9 @@ void Deplacer_tous_les_elements(TDisque_window& w) {
     objet().reset();  // records the step of what moved
     return;
   }
-  objet() = std::make_unique<TDeplacementTDialog>(&w);
+  objet() = std::make_unique<TDeplacementTDialog>(Services_de(w).Objet_fenetre());
   dialogue_deplacement = objet().get();
-  dialogue_deplacement->Execdialog(w.hwindow, true);
+  dialogue_deplacement->Execdialog(Services_de(w).Poignee(), true);
   if (dialogue_deplacement != nullptr && dialogue_deplacement->hwindow == nullptr) {
     dialogue_deplacement = nullptr;
     objet().reset();

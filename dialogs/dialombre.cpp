@@ -22,7 +22,7 @@
 #include "platform/win/controls.h"       // EN_CHANGE
 #include "platform/win/win.h"
 #include "view/dialogues_d_attributs.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 
 TOmbreDialog* dialogue_ombre = nullptr;
 
@@ -397,7 +397,7 @@ void Inscrire_le_dialogue_ombre() {
       TOmbreDialog* ouvert = dialogue_ombre;
       Basculer_un_dialogue_d_attribut(ouvert, false, nullptr);
       dialogue_ombre = nullptr;
-      w.Selection_changer(true, T_afficher, T_Set_dirty);
+      Services_de(w).Selection_changer(true, T_afficher, T_Set_dirty);
       return;
     }
     Basculer_un_dialogue_d_attribut(nullptr, false, [](TWinbase* owner) -> TAnc_Dialog* {

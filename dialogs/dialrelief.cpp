@@ -22,7 +22,7 @@
 #include "view/centre_de_controle_state.h"  // Actualiser_le_centre_de_controle
 #include "view/dialogues_d_attributs.h"
 #include "view/dialogues_palette_fwd.h"  // dialogue_relief_ouvert
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 
 TRelief_Dialog* dialogue_relief = nullptr;
 
@@ -413,7 +413,7 @@ void Inscrire_le_dialogue_relief() {
     if (dialogue_relief != nullptr) {
       TRelief_Dialog* ouvert = dialogue_relief;
       Basculer_un_dialogue_d_attribut(ouvert, false, nullptr);
-      if (w.hwindow != nullptr) PostMessageA(w.hwindow, WMP_SELECTION_CHANGER, 0, 0);
+      if (Services_de(w).Poignee() != nullptr) PostMessageA(Services_de(w).Poignee(), WMP_SELECTION_CHANGER, 0, 0);
       dialogue_relief = nullptr;
       dialogue_relief_ouvert = nullptr;
       return;

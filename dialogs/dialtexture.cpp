@@ -29,7 +29,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
 #include "view/dialogues_d_attributs.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 #include "view/outils.h"  // Ttool_drawing::Fenetre_de_la_palette
 #include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
@@ -91,8 +91,8 @@ bool Ask_nom_texture(TWinbase* owner, std::string& nom) {
   std::strncpy(texte, nom.c_str(), 100);
   // The tool options window would stand over the question: it steps aside
   // while the name is asked.
-  HWND outils = Disque_window != nullptr && Disque_window->window_outils != nullptr
-                    ? Disque_window->window_outils->Fenetre_de_la_palette()
+  HWND outils = Disque_window_services() != nullptr && Disque_window_services()->window_outils != nullptr
+                    ? Disque_window_services()->window_outils->Fenetre_de_la_palette()
                     : nullptr;
   const bool cachee = outils != nullptr && IsWindowVisible(outils);
   if (cachee) ShowWindow(outils, SW_HIDE);
@@ -261,8 +261,8 @@ void TTextureDialog::Appliquer_ce_fichier() {
     if (TForme* f = c->formindex(i)) f->Appliquer_cette_texture(chemin);
   // A texture paints inside its shape: the selection's area of the view,
   // and the second-screen view.
-  if (Disque_window != nullptr)
-    Disque_window->Invalide_seulement_le_rectangle_de_la_selection(true, false);
+  if (Disque_window_services() != nullptr)
+    Disque_window_services()->Invalide_seulement_le_rectangle_de_la_selection(true, false);
   else
     wmain_MainWindow_invalidate();
 }
@@ -354,11 +354,11 @@ void TTextureDialog::WMCOMMAND(TMessage& msg) {
     case 400: {
       char nom[kTailleNomEnregistrement] = "*.jpg";
       std::int32_t filtre = 1;
-      const std::string dossier = TDisque_window_base::Lecture_du_chemin("jpg");
+      const std::string dossier = TServices_de_la_fenetre::Lecture_du_chemin("jpg");
       if (Affiche_le_dialogue_de_lecture(hwindow, nom, dossier.c_str(),
                                          "Fichiers JPEG *.jpg\0*.jpg\0Tous les fichiers *.*\0*.*\0", "jpg", false,
                                          sizeof nom, "Ouvrir", filtre)) {
-        TDisque_window_base::Enregistrer_ce_chemin("jpg", nom);
+        TServices_de_la_fenetre::Enregistrer_ce_chemin("jpg", nom);
         if (file_existe(nom)) Ajouter_une_texture_depuis(nom);
       }
       break;
@@ -424,7 +424,7 @@ void TTextureDialog::WMSYSCOMMAND(TMessage& msg) {
     if (un_timer) Kill_timer(kTimerCycle);
     un_timer = false;
     dialogue_texture = nullptr;
-    if (TDisque_window* w = dynamic_cast<TDisque_window*>(parent); w != nullptr && w->wmsg.col_dessin != nullptr)
+    if (auto* w = dynamic_cast<TServices_de_la_fenetre*>(parent); w != nullptr && w->wmsg.col_dessin != nullptr)
       w->wmsg.col_dessin->Annul_Action(kUndoTexture, TK_Afficher_le_temps);
     MainWindow_selection_changer();
     Ecrire_l_etat_ouvert("Attributs", kCle, "0");

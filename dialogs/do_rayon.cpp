@@ -23,7 +23,7 @@
 #include "platform/win/win.h"
 #include "view/cadre_de_construction.h"  // kReponseOui
 #include "view/commandes_installees.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 #include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 namespace {
@@ -182,7 +182,7 @@ std::int32_t Construire_les_cercles_concentriques(TCalque& c, Tforme_dessin& che
 }
 
 void Ck_ajouter_des_cercles_concentric(TDisque_window& w, std::int32_t nombre) {
-  TCalque* c = w.calque_actif();
+  TCalque* c = Services_de(w).calque_actif();
   if (c == nullptr || c->count_sel() != 1) return;
   auto* chemin = dynamic_cast<Tforme_dessin*>(c->first_selection());
   if (chemin == nullptr) return;
@@ -192,30 +192,30 @@ void Ck_ajouter_des_cercles_concentric(TDisque_window& w, std::int32_t nombre) {
       wutil::Appendmenu(m, MF_STRING, UINT_PTR(12600 + k), (std::to_string(k) + " Intermédiaires").c_str());
     POINT p{0, 0};
     GetCursorPos(&p);
-    TrackPopupMenu(m, 0, p.x, p.y + 32, 0, w.hwindow, nullptr);
+    TrackPopupMenu(m, 0, p.x, p.y + 32, 0, Services_de(w).Poignee(), nullptr);
     DestroyMenu(m);
     return;
   }
-  const bool couleurs = MessageBox(w.hwindow, kQuestionArcEnCiel, kOuiNonQuestion) == kReponseOui;
+  const bool couleurs = MessageBox(Services_de(w).Poignee(), kQuestionArcEnCiel, kOuiNonQuestion) == kReponseOui;
   // Without a second node there is no radius: nothing drawn, no step.
   if (second_noeud(*chemin) == nullptr) return;
   Construire_les_cercles_concentriques(*c, *chemin, nombre, couleurs);
-  w.Invalidate();
-  if (w.hwindow != nullptr) {
-    UpdateWindow(w.hwindow);
-    PostMessageA(w.hwindow, WMP_SELECTION_CHANGER, 0, 0);
+  Services_de(w).Invalidate();
+  if (Services_de(w).Poignee() != nullptr) {
+    UpdateWindow(Services_de(w).Poignee());
+    PostMessageA(Services_de(w).Poignee(), WMP_SELECTION_CHANGER, 0, 0);
   }
-  if (w.wmsg.col_dessin != nullptr) w.wmsg.col_dessin->Annul_Action(kUndoConcentrique, TK_Afficher_le_temps);
+  if (Services_de(w).wmsg.col_dessin != nullptr) Services_de(w).wmsg.col_dessin->Annul_Action(kUndoConcentrique, TK_Afficher_le_temps);
 }
 
 void Menu_ajouter_un_arc_de_cercle(TDisque_window& w) {
-  TCalque* c = w.calque_actif();
+  TCalque* c = Services_de(w).calque_actif();
   if (c == nullptr) return;
-  TDial_do_rayon d(&w, c);
+  TDial_do_rayon d(Services_de(w).Objet_fenetre(), c);
   // A cancelled dialog leaves the drawing as it was, and unmodified.
-  if (d.Execdialog(w.hwindow) != IDOK) return;
-  w.Redraw(kUndoArc);
-  w.Selection_changer(true, T_afficher, T_Set_dirty);
+  if (d.Execdialog(Services_de(w).Poignee()) != IDOK) return;
+  Services_de(w).Redraw(kUndoArc);
+  Services_de(w).Selection_changer(true, T_afficher, T_Set_dirty);
 }
 
 void Inscrire_les_eventails() {

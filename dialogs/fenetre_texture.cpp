@@ -17,7 +17,7 @@
 #include "platform/vcl/graphics.h"
 #include "platform/win/controls.h"  // scroll bars
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 
 TFenetre_texture* Fenetre_texture = nullptr;
 
@@ -163,7 +163,7 @@ void TFenetre_texture::WMMousemove(TMessage& msg) {
 
 void TFenetre_texture::WMLBUTTONDOWN(TMessage& msg) {
   const TPoint p{GET_X_LPARAM(msg.LParam), GET_Y_LPARAM(msg.LParam)};
-  TDisque_window* w = dynamic_cast<TDisque_window*>(parent);
+  auto* w = dynamic_cast<TServices_de_la_fenetre*>(parent);
   tcol_plan* dessin = w != nullptr ? w->wmsg.col_dessin : nullptr;
   TCalque* calque = dessin != nullptr ? dessin->calque_actif() : nullptr;
   if (calque == nullptr) return;
@@ -221,7 +221,7 @@ void TFenetre_texture::wmclose(TMessage& msg) {
 }
 
 void Afficher_les_textures(TDisque_window& w) {
-  if (w.is_aide_context(kAideTextures)) return;
+  if (Services_de(w).is_aide_context(kAideTextures)) return;
   if (Fenetre_texture != nullptr) {
     // The window forgets itself when it closes; one whose window is gone
     // already is forgotten here, so that the command opens a new one.
@@ -231,5 +231,5 @@ void Afficher_les_textures(TDisque_window& w) {
       Fenetre_texture = nullptr;
     return;
   }
-  Fenetre_texture = new TFenetre_texture(&w);  // freed by the framework with its window
+  Fenetre_texture = new TFenetre_texture(Services_de(w).Objet_fenetre());  // freed by the framework with its window
 }

@@ -55,7 +55,7 @@
 #include "platform/win/controls.h"          // EN_CHANGE, CBN_SELCHANGE
 #include "platform/win/win.h"
 #include "view/accroche_guides.h"  // La_liste_des_guides_suit
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 #include "view/disque_window_fwd.h"         // Disque_window
 
 namespace {
@@ -166,13 +166,13 @@ std::int32_t Appliquer_la_figure(TCalque* c, std::int32_t bouton, double R, std:
 TPetaleDialog::TPetaleDialog(TWinbase* owner, TCalque* p) : ThelpDialog(owner, 1995, 0), plan(p) {}
 
 void TPetaleDialog::Appliquer_la_figure(std::int32_t bouton) {
-  TDisque_window* w = Disque_window;
+  TServices_de_la_fenetre* w = Disque_window_services();
   if (plan == nullptr || w == nullptr) return;
   const std::uint32_t t0 = GetTickCount();
   RECT client{0, 0, 800, 600};
-  if (w->hwindow != nullptr) GetClientRect(w->hwindow, &client);
+  if (w->Poignee() != nullptr) GetClientRect(w->Poignee(), &client);
   TPoint coins[2] = {{client.left, client.top}, {client.right, client.bottom}};
-  if (w->hwindow != nullptr) my_dptolp(w->hwindow, coins, 2);
+  if (w->Poignee() != nullptr) my_dptolp(w->Poignee(), coins, 2);
   const double R = std::min(std::abs(coins[1].x - coins[0].x), std::abs(coins[1].y - coins[0].y)) / 5.0;
   const std::int32_t n = ::Appliquer_la_figure(plan, bouton, R, w->wmsg.point.x, w->wmsg.point.y);
   const std::int32_t ms = std::int32_t(GetTickCount() - t0);
@@ -512,7 +512,7 @@ void Td_dialogue_partition::Ajouter_les_elements() {
   r.parite = Est_coche(hwindow, 1014);
   r.distance = Valeur_bornee(numerique_edition_des_mesures_de_la_porter);
   r.alea = Valeur_bornee(numerique_edition_des_position_selon_un_alea_de_distribution);
-  Ajouter_les_portees(mon_calque, r, TDisque_window_base::largeur_page(), TDisque_window_base::hauteur_page());
+  Ajouter_les_portees(mon_calque, r, TServices_de_la_fenetre::largeur_page(), TServices_de_la_fenetre::hauteur_page());
   Rafraichir_la_fenetre_de_dessin();
 }
 
@@ -545,8 +545,8 @@ void Td_dialogue_partition::WMCOMMAND(TMessage& msg) {
     }
     if (id == 4 || id == 1003 || id == 1005 || id == 1006 || (id >= 1012 && id <= 1015)) Ajouter_les_elements();
     if (id == 1008 || id == 1009) {
-      if (Disque_window != nullptr && Disque_window->hwindow != nullptr)
-        PostMessageA(Disque_window->hwindow, WM_COMMAND, id == 1008 ? 9601 : 9602, 0);
+      if (Disque_window_services() != nullptr && Disque_window_services()->Poignee() != nullptr)
+        PostMessageA(Disque_window_services()->Poignee(), WM_COMMAND, id == 1008 ? 9601 : 9602, 0);
     }
     if (id == IDCANCEL) {
       remove_the_element();
@@ -677,7 +677,7 @@ void TPlacer_un_cd_rom_Dialog::Ok() {
     dessin->list_calque->Add(nouveau);
     cible = nouveau;
   }
-  TDisque_window* w = Disque_window;
+  TServices_de_la_fenetre* w = Disque_window_services();
   const Trec_Taille_doc* page = w != nullptr ? &w->rec_Taille_doc : nullptr;
   const bool paysage = page != nullptr && page->orientation_paysage != 0;
   const bool portrait = page == nullptr || page->orientation_portrait != 0;
@@ -759,7 +759,7 @@ void TPlacer_un_bandeau::Reconstruire() {
   r.origine = Valeur_bornee(origine);
   r.limite_un = Valeur_bornee(Limite_gauche);
   r.limite_deux = Valeur_bornee(Limite_droite);
-  const TRect b = Placer_le_bandeau(col_plan, r, TDisque_window_base::largeur_page(), TDisque_window_base::hauteur_page());
+  const TRect b = Placer_le_bandeau(col_plan, r, TServices_de_la_fenetre::largeur_page(), TServices_de_la_fenetre::hauteur_page());
   Rafraichir_la_fenetre_de_dessin();
   const std::string texte = std::to_string(log_pouce_to_10mm((b.right - b.left) / 10)) + " x " +
                             std::to_string(log_pouce_to_10mm((b.bottom - b.top) / 10)) + " mm";

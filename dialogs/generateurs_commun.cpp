@@ -8,8 +8,8 @@
 #include "platform/win/controls.h"   // BST_CHECKED
 #include "platform/win/dialogs.h"    // IsDlgButtonChecked, CheckDlgButton, GetDlgItem
 #include "platform/win/win.h"
-#include "view/disque_window.h"
-#include "view/disque_window_fwd.h"  // Disque_window
+#include "framework/wbase.h"  // TWinbase
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 
 void Retirer_les_elements_depuis(TCalque* calque, std::int32_t depuis) {
   if (calque == nullptr) return;
@@ -78,7 +78,9 @@ void Selectionner_depuis(TCalque* calque, std::int32_t depuis) {
   for (std::int32_t i = depuis < 0 ? 0 : depuis; i < calque->count(); ++i) calque->Ajoute_un_index(i);
 }
 
-void Rafraichir_la_fenetre_de_dessin() { Rafraichir_d_un_coup(Disque_window); }
+void Rafraichir_la_fenetre_de_dessin() {
+  Rafraichir_d_un_coup(Disque_window_services() != nullptr ? Disque_window_services()->Objet_fenetre() : nullptr);
+}
 
 // A preview is repainted whole at once: progressive display would show a
 // slow drawing in passes behind the dialog at every change of a field.

@@ -14,7 +14,6 @@
 #include "framework/wmain_services.h"    // wmain_MainWindow_invalidate, MainWindow_dessin
 #include "model/col_plan.h"
 #include "model/calque.h"
-#include "model/document_de_la_fenetre.h"  // Disque_window_dessin
 #include "model/gradient_editor.h"
 #include "model/index_color.h"
 #include "model/tool_defaults.h"         // ppr.Rec_inter_forme
@@ -22,7 +21,7 @@
 #include "platform/win/controls.h"
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 #include "view/interpolation.h"          // the two stop lists
 #include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
@@ -80,7 +79,7 @@ void Stops_reguliers(std::int32_t n, std::int32_t positions[]) {
 
 TInterpolation_Forme::TInterpolation_Forme(TWinbase* owner, tforme_Interpolation* b)
     : TDialup(owner, "DIALOG_INTERPOLATION", 1405), blend(b) {
-  auto* fenetre = dynamic_cast<TDisque_window*>(owner);
+  auto* fenetre = dynamic_cast<TServices_de_la_fenetre*>(owner);
   dessin = fenetre != nullptr ? fenetre->wmsg.col_dessin : Disque_window_dessin();
   auto* e1 = new TNumEdit_plus_moins(this, 1000, 3, 0, 1000, 6138);
   auto* e2 = new TNumEdit_plus_moins(this, 1001, 3, 0, 1000, 6138);

@@ -24,7 +24,7 @@
 #include "platform/system/process.h"       // start_program
 #include "platform/win/win.h"
 #include "view/commandes_installees.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 #include "view/fenetre_des_calques.h"
 #include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
@@ -58,7 +58,7 @@ void vignette(HDC dc, Tforme_TBitMap& image, std::int32_t x, std::int32_t y, std
 
 // The check mark of the image-list command in the drawing window's menu.
 void cocher_la_commande(TWinbase* fenetre, bool oui) {
-  auto* w = dynamic_cast<TDisque_window_base*>(fenetre);
+  auto* w = dynamic_cast<TServices_de_la_fenetre*>(fenetre);
   if (w != nullptr && w->un_menu != nullptr)
     CheckMenuItem(w->un_menu, kCmdListeDesImages, MF_BYCOMMAND | (oui ? MF_CHECKED : MF_UNCHECKED));
 }
@@ -114,7 +114,7 @@ void TListe_des_image_Window::etats_des_boutons() {
 
 void TListe_des_image_Window::Fill_liste_des_images() {
   if (hwindow == nullptr) return;
-  if (TDisque_window_base* w = dynamic_cast<TDisque_window_base*>(parent); w != nullptr)
+  if (TServices_de_la_fenetre* w = dynamic_cast<TServices_de_la_fenetre*>(parent); w != nullptr)
     ma_collection_des_calques = w->wmsg.col_dessin;
   SetDlgItemTextA(hwindow, 3000, "");
   const auto selection = std::int32_t(SendDlgItemMessageA(hwindow, kListe, LB_GETCURSEL, 0, 0));
@@ -156,7 +156,7 @@ void TListe_des_image_Window::WMCOMMAND(TMessage& msg) {
   const std::int32_t id = std::int32_t(LOWORD(msg.WParam));
   const std::int32_t code = std::int32_t(HIWORD(msg.WParam));
   Tforme_TBitMap* image = choisie();
-  auto* w = dynamic_cast<TDisque_window_base*>(parent);
+  auto* w = dynamic_cast<TServices_de_la_fenetre*>(parent);
   switch (id) {
     case kListe:
       if (image == nullptr) break;
@@ -183,7 +183,7 @@ void TListe_des_image_Window::WMCOMMAND(TMessage& msg) {
       }
       break;
     case 1001:
-      if (image != nullptr && w != nullptr) PostMessageA(w->hwindow, WM_COMMAND, kZoomSurLaSelection, 0);
+      if (image != nullptr && w != nullptr) PostMessageA(w->Poignee(), WM_COMMAND, kZoomSurLaSelection, 0);
       break;
     case 1002:
       if (image != nullptr) {
@@ -332,7 +332,7 @@ void Ouvrir_ou_fermer_la_liste_des_images(TWinbase* fenetre) {
     if (w->hwindow != nullptr && IsWindow(w->hwindow)) DestroyWindow(w->hwindow);
     return;
   }
-  auto* dessin = dynamic_cast<TDisque_window_base*>(fenetre);
+  auto* dessin = dynamic_cast<TServices_de_la_fenetre*>(fenetre);
   if (dessin == nullptr || dessin->wmsg.col_dessin == nullptr) return;
   static auto* dernier = new std::unique_ptr<TListe_des_image_Window>;
   if (*dernier != nullptr && (*dernier)->hwindow != nullptr && IsWindow((*dernier)->hwindow))
@@ -362,5 +362,5 @@ void Installer_la_liste_des_images() {
   for (const auto& c : t)
     if (c.premier == kCmdListeDesImages) return;
   t.push_back({kCmdListeDesImages, kCmdListeDesImages,
-               [](TDisque_window& w, std::int32_t) { Ouvrir_ou_fermer_la_liste_des_images(&w); }});
+               [](TDisque_window& w, std::int32_t) { Ouvrir_ou_fermer_la_liste_des_images(Services_de(w).Objet_fenetre()); }});
 }

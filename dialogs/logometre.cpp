@@ -25,7 +25,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 #include "view/fenetres_d_aide.h"
 #include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
@@ -317,17 +317,17 @@ void Installer_le_logometre() {
   fenetres_d_aide.montrer_le_logometre = [](TDisque_window& w, TPoint depart) {
     if (logometre_ouvert != nullptr) return;
     auto& o = objet();
-    o = std::make_unique<TLogoWindow>(&w, depart, w.wmsg.col_dessin);
+    o = std::make_unique<TLogoWindow>(Services_de(w).Objet_fenetre(), depart, Services_de(w).wmsg.col_dessin);
     logometre_ouvert = o.get();
-    if (o->Execdialog(w.hwindow, true) == nullptr) logometre_ouvert = nullptr;
+    if (o->Execdialog(Services_de(w).Poignee(), true) == nullptr) logometre_ouvert = nullptr;
   };
   fenetres_d_aide.oublier_le_logometre = [] { logometre_ouvert = nullptr; };
   fenetres_d_aide.deplacer_le_depart_du_logometre = [](TDisque_window& w, TPoint depart) {
-    TCalque* c = w.calque_actif();
+    TCalque* c = Services_de(w).calque_actif();
     if (logometre_ouvert == nullptr || logometre_ouvert->hwindow == nullptr || c == nullptr) return false;
     c->vide_selection();
     logometre_ouvert->Set_start_plot(depart.x, depart.y);
-    w.Redraw(-1);
+    Services_de(w).Redraw(-1);
     return true;
   };
 }

@@ -11,7 +11,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/resources.h"  // LoadBitmapA
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 #include "view/fenetres_de_couleur.h"  // kCmdLoupe
 
 namespace {
@@ -236,8 +236,8 @@ void TWin_Show_a_loupe::WMCOMMAND(TMessage& msg) {
       break;
     }
     case 109:
-      if (Disque_window != nullptr && Disque_window->hwindow != nullptr)
-        SendMessageA(Disque_window->hwindow, WM_COMMAND, kCmdLoupe, 0);
+      if (Disque_window_services() != nullptr && Disque_window_services()->Poignee() != nullptr)
+        SendMessageA(Disque_window_services()->Poignee(), WM_COMMAND, kCmdLoupe, 0);
       break;
     default: break;
   }
@@ -335,8 +335,8 @@ void TWin_Show_a_loupe::WMSYSCOMMAND(TMessage& msg) {
 void TWin_Show_a_loupe::wmclose(TMessage& msg) {
   Twindow::wmclose(msg);
   Kill_timer(kTimerLoupe);
-  if (Disque_window != nullptr && Disque_window->un_menu != nullptr)
-    CheckMenuItem(Disque_window->un_menu, kCmdLoupe, MF_BYCOMMAND | MF_UNCHECKED);
+  if (Disque_window_services() != nullptr && Disque_window_services()->un_menu != nullptr)
+    CheckMenuItem(Disque_window_services()->un_menu, kCmdLoupe, MF_BYCOMMAND | MF_UNCHECKED);
   if (Win_Show_a_loupe == this) Win_Show_a_loupe = nullptr;
   RegWritePrivateProfileInt(kSection, "zoom", 0);
   DestroyWindow(hwindow);
@@ -348,8 +348,8 @@ void Basculer_la_loupe(TDisque_window& fenetre) {
     RegWritePrivateProfileInt(kSection, "zoom", 0);
     return;
   }
-  new TWin_Show_a_loupe(&fenetre);  // freed by the framework with its window
-  if (fenetre.un_menu != nullptr) CheckMenuItem(fenetre.un_menu, kCmdLoupe, MF_BYCOMMAND | MF_CHECKED);
+  new TWin_Show_a_loupe(Services_de(fenetre).Objet_fenetre());  // freed by the framework with its window
+  if (Services_de(fenetre).un_menu != nullptr) CheckMenuItem(Services_de(fenetre).un_menu, kCmdLoupe, MF_BYCOMMAND | MF_CHECKED);
   RegWritePrivateProfileInt(kSection, "zoom", 1);
   if (wmain_services.resize) wmain_services.resize(false);
 }

@@ -12,7 +12,7 @@
 #include "pictures/drawsym.h"           // rozo_help_twip
 #include "platform/win/dialogs.h"  // CheckRadioButton
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 
 TRec_trame rec_trame;
 
@@ -23,7 +23,7 @@ TTrameDialog::TTrameDialog(TWinbase* owner, tforme_buffer* trame)
   if (trame != nullptr) forme_trame.reset(dynamic_cast<tforme_buffer*>(trame->Clone()));
   edit_num_repetition = new TNumEdit_plus_moins(this, 200, 2, 1, 99, 0);
   check_add_aux_trames = new Tcheckbox(this, 300, 0);
-  if (Disque_window != nullptr) rec_trame.add_aux_trames = Disque_window->bool_add_aux_trames != 0;
+  if (Disque_window_services() != nullptr) rec_trame.add_aux_trames = Disque_window_services()->bool_add_aux_trames != 0;
 }
 
 TTrameDialog::~TTrameDialog() = default;
@@ -67,12 +67,12 @@ void TTrameDialog::WMCOMMAND(TMessage& msg) {
 }
 
 void Choisir_dans_un_dialogue_un_effet_aux_trames() {
-  TDisque_window* w = Fenetre_de(Fenetre_de_placement());
+  TServices_de_la_fenetre* w = Fenetre_de_placement();
   TCalque* c = Calque_de_placement();
   auto* t = c != nullptr && c->count_sel() > 0 ? dynamic_cast<tforme_buffer*>(c->last_selection()) : nullptr;
   if (w == nullptr || t == nullptr) return;
-  TTrameDialog d(w, t);
-  if (d.Execdialog(w->hwindow) == IDOK) Enregistrer_le_placement("Effet sur les trames");
+  TTrameDialog d(w->Objet_fenetre(), t);
+  if (d.Execdialog(w->Poignee()) == IDOK) Enregistrer_le_placement("Effet sur les trames");
   w->Redraw(-1);
 }
 
@@ -142,8 +142,8 @@ void Tdial_Effectuer_une_rotation_precisement::WMLBUTTONDOWN(TMessage& msg) {
 }
 
 bool Demander_une_rotation_precise(TDisque_window& fenetre, Trotation_precise& valeurs) {
-  Tdial_Effectuer_une_rotation_precisement d(&fenetre);
-  if (d.Execdialog(fenetre.hwindow) != IDOK) return false;
+  Tdial_Effectuer_une_rotation_precisement d(Services_de(fenetre).Objet_fenetre());
+  if (d.Execdialog(Services_de(fenetre).Poignee()) != IDOK) return false;
   const TRec_rotation_precise& r = rec_rotation_precise;
   valeurs.en_degres = r.check_degre != 0;
   valeurs.degres = r.degres;

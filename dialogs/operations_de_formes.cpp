@@ -11,7 +11,7 @@
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "view/commandes_installees.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 #include "view/figures_inserees.h"
 #include "view/interpolation.h"
 
@@ -51,17 +51,17 @@ void Inscrire_les_operations_de_formes() {
   Offrir_la_commande_inseree(9440);
   // "Liste des déformations...": the modeless projection list.
   commande(600, [](TDisque_window& w, std::int32_t) {
-    if (!w.is_aide_context(1132)) Afficher_la_liste_des_deformations(&w, w.wmsg.col_dessin);
+    if (!Services_de(w).is_aide_context(1132)) Afficher_la_liste_des_deformations(Services_de(w).Objet_fenetre(), Services_de(w).wmsg.col_dessin);
   });
   // "Sélectionner selon ?": the selection by criteria on the active layer.
   commande(222, [](TDisque_window& w, std::int32_t) {
-    if (w.is_aide_context(212)) return;
-    TCalque* c = w.calque_actif();
+    if (Services_de(w).is_aide_context(212)) return;
+    TCalque* c = Services_de(w).calque_actif();
     if (c == nullptr) return;
     std::int32_t n = 0;
-    if (Executer_dial_selection_selon(&w, c, &n) == 1) {
-      w.Invalidate();
-      w.Selection_changer(true, T_afficher, T_Set_dirty);
+    if (Executer_dial_selection_selon(Services_de(w).Objet_fenetre(), c, &n) == 1) {
+      Services_de(w).Invalidate();
+      Services_de(w).Selection_changer(true, T_afficher, T_Set_dirty);
       // The refresh of the new selection repaints the control centre: the
       // count goes back on it, until the drawing window's timer clears it.
       Show_nombre_de_selectionner(n, c->count());

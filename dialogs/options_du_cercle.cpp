@@ -12,7 +12,7 @@
 #include "model/tool_defaults.h"       // rec_tracer_un_disque
 #include "model/wformes2_bicubic.h"    // tforme_bicubic
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 
 namespace {
 
@@ -85,7 +85,7 @@ TDial_Quatre_couleur_up::TDial_Quatre_couleur_up(TWinbase* fenetre, tforme_bicub
 }
 
 tforme_bicubic* TDial_Quatre_couleur_up::surface_vivante() const {
-  auto* w = dynamic_cast<TDisque_window*>(fenetre_du_dessin);
+  auto* w = dynamic_cast<TServices_de_la_fenetre*>(fenetre_du_dessin);
   tcol_plan* plan = w != nullptr ? w->wmsg.col_dessin : nullptr;
   if (plan == nullptr || un_dial_quad_bicubic == nullptr || plan->list_calque == nullptr) return nullptr;
   for (std::int32_t i = 0; i < plan->list_calque->Count(); ++i)
@@ -96,8 +96,8 @@ tforme_bicubic* TDial_Quatre_couleur_up::surface_vivante() const {
 
 void TDial_Quatre_couleur_up::WMSet_Painture_Control(TMessage&) {
   wmain_MainWindow_invalidate();
-  if (auto* w = dynamic_cast<TDisque_window*>(fenetre_du_dessin); w != nullptr && w->hwindow != nullptr)
-    InvalidateRect(w->hwindow, nullptr, FALSE);
+  if (auto* w = dynamic_cast<TServices_de_la_fenetre*>(fenetre_du_dessin); w != nullptr && w->Poignee() != nullptr)
+    InvalidateRect(w->Poignee(), nullptr, FALSE);
 }
 
 void Afficher_les_quatre_couleurs(TWinbase* fenetre, tforme_bicubic* surface) {

@@ -7,7 +7,7 @@
 #include "model/calque.h"         // TCalque
 #include "model/wformes2.h"       // trec_pava, rec_disribuer_la_selection, executer_dialogue_pavage
 #include "platform/win/win.h"     // ShowWindow, SetWindowTextA
-#include "view/disque_window.h"   // Disque_window, the page size
+#include "view/services_de_la_fenetre.h"  // Disque_window_services, the page size
 
 TPoint (*taille_de_la_page_en_twips)() = nullptr;
 
@@ -38,7 +38,7 @@ void installer_le_dialogue_pavage() {
   executer_dialogue_pavage = &executer_TpavaDialog;
   // "Ajuster à la page" fits the drawing window's page.
   taille_de_la_page_en_twips = [] {
-    return Disque_window != nullptr ? TPoint{TDisque_window_base::largeur_page(), TDisque_window_base::hauteur_page()}
+    return Disque_window_services() != nullptr ? TPoint{TServices_de_la_fenetre::largeur_page(), TServices_de_la_fenetre::hauteur_page()}
                                     : TPoint{0, 0};
   };
 }

@@ -33,7 +33,8 @@
 #include "platform/win/dialogs.h"  // MapDialogRect
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
+#include "view/disque_window_fwd.h"  // Disque_window
 #include "view/disque_window_ouvrir.h"      // Lecture_du_fichier
 #include "foundation/contient.h"  // contient
 #include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
@@ -439,7 +440,7 @@ void TDialogue_analyse_des_traces_logiques::WMCOMMAND(TMessage& msg) {
         bool image = false;
         for (const char* x : {".bmp", ".gif", ".png", ".jpg", ".jpeg"}) image = image || contient(pc_nom_du_fichier_courant, x);
         if (image) Ouvrir(pc_nom_du_fichier_courant);
-        else if (contient(LowerCase(pc_nom_du_fichier_courant), ".ato") && Disque_window != nullptr)
+        else if (contient(LowerCase(pc_nom_du_fichier_courant), ".ato") && Disque_window_services() != nullptr)
           Lecture_du_fichier(*Disque_window, pc_nom_du_fichier_courant, TAjouter_ce_fichier_aux_xfiles, true);
       }
       break;
@@ -492,7 +493,7 @@ void TDialogue_analyse_des_traces_logiques::Drawitem(DRAWITEMSTRUCT& item) {
 }
 
 void Show_analyser_les_traces_logiques(TDisque_window& w) {
-  if (w.is_aide_context(kAide)) return;
-  TDialogue_analyse_des_traces_logiques d(&w);
-  d.Execdialog(w.hwindow);
+  if (Services_de(w).is_aide_context(kAide)) return;
+  TDialogue_analyse_des_traces_logiques d(Services_de(w).Objet_fenetre());
+  d.Execdialog(Services_de(w).Poignee());
 }

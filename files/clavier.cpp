@@ -26,7 +26,7 @@
 #include "platform/win/controls.h"  // scroll bars
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 #include "view/outils.h"                      // Ttool_drawing
 #include "view/woutil.h"                      // repeindre_les_touches_du_clavier, fenetre_du_clavier_visible
 #include "view/numeros_des_commandes.h"  // kCmd...
@@ -57,8 +57,8 @@ bool options_zorid() { return trec_pref.bool_Options_a_zorid_cochers_par_default
 bool options_varlen() { return trec_pref.bool_Options_a_varlen_cochers_par_default != 0; }
 
 void cocher_9162(UINT etat) {
-  if (Disque_window != nullptr && Disque_window->un_menu != nullptr)
-    CheckMenuItem(Disque_window->un_menu, kCmdClavier, etat);
+  if (Disque_window_services() != nullptr && Disque_window_services()->un_menu != nullptr)
+    CheckMenuItem(Disque_window_services()->un_menu, kCmdClavier, etat);
 }
 
 // Every catalogue entry named exactly `nom`, loaded when needed.
@@ -77,8 +77,8 @@ void pour_chaque_fonte_nommee(const std::string& nom, F&& f) {
 
 void Basculer_le_clavier(TDisque_window& w) {
   if (clavierwindow == nullptr) {
-    clavierwindow = new tclavierwindow(&w);  // freed by the framework with its window
-    if (w.window_outils) w.window_outils->activer_la_saisie_typographique();
+    clavierwindow = new tclavierwindow(Services_de(w).Objet_fenetre());  // freed by the framework with its window
+    if (Services_de(w).window_outils) Services_de(w).window_outils->activer_la_saisie_typographique();
     cocher_9162(MF_CHECKED);
   } else if (clavierwindow->hwindow != nullptr && IsWindowVisible(clavierwindow->hwindow)) {
     ShowWindow(clavierwindow->hwindow, SW_HIDE);
@@ -358,7 +358,7 @@ void ttouchewindow::WMLBUTTONDOWN(TMessage&) {
 
 void ttouchewindow::WMLBUTTONUP(TMessage&) {
   HWND dessin = Disque_window_handle();
-  if (Disque_window != nullptr && Disque_window->window_outils) Disque_window->window_outils->activer_la_saisie_typographique();
+  if (Disque_window_services() != nullptr && Disque_window_services()->window_outils) Disque_window_services()->window_outils->activer_la_saisie_typographique();
   bool_enfoncer = false;
   ReleaseCapture();
   la_souris_est_capture = 0;

@@ -25,7 +25,7 @@
 #include "platform/win/controls.h"
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 #include "platform/vcl/sysutils.h"  // ExtractFileName, IncludeTrailingPathDelimiter
 #include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
@@ -263,7 +263,7 @@ void TForm_copier_les_jpeg::_Paint(HDC dc) {
 }
 
 void Montrer_le_formulaire_de_copie(TWinbase* demandeur) {
-  TWinbase* owner = Disque_window != nullptr ? static_cast<TWinbase*>(Disque_window) : demandeur;
+  TWinbase* owner = Disque_window_services() != nullptr ? Disque_window_services()->Objet_fenetre() : demandeur;
   if (Form_copier_les_jpeg == nullptr || !IsWindow(Form_copier_les_jpeg->hwindow)) {
     delete Form_copier_les_jpeg;  // its window is gone (the dialog procedure frees no modeless dialog)
     Form_copier_les_jpeg = new TForm_copier_les_jpeg(owner);

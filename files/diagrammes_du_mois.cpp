@@ -22,7 +22,7 @@
 #include "platform/system/paths.h"      // to_linux_path
 #include "platform/win/dialogs.h"       // MB_, IDYES
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 
 namespace {
 
@@ -206,12 +206,12 @@ void Show_round_month(TCalque& calque) {
 }
 
 void Representer_l_utilisation_periodique(TDisque_window& w) {
-  TCalque* calque = w.wmsg.col_dessin != nullptr ? w.wmsg.col_dessin->Get_calque_actif() : nullptr;
+  TCalque* calque = Services_de(w).wmsg.col_dessin != nullptr ? Services_de(w).wmsg.col_dessin->Get_calque_actif() : nullptr;
   if (calque != nullptr) {
-    if (MessageBox(w.hwindow, kQuestionCirculaire, MB_YESNO | MB_ICONQUESTION) == IDYES)
+    if (MessageBox(Services_de(w).Poignee(), kQuestionCirculaire, MB_YESNO | MB_ICONQUESTION) == IDYES)
       Show_round_month_circulaire(*calque, Rec_Taille_doc_partage.taille_ecran);
     else
       Show_round_month(*calque);
   }
-  w.Redraw(kAnnulerAffichagePeriodique);
+  Services_de(w).Redraw(kAnnulerAffichagePeriodique);
 }

@@ -42,7 +42,8 @@
 #include "platform/win/controls.h"
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
+#include "view/disque_window_fwd.h"  // Disque_window
 #include "view/fenetres_de_couleur.h"  // redessiner_la_palette
 #include "view/centre_de_controle_state.h"  // afficher_une_lettre
 
@@ -72,7 +73,7 @@ std::string Fichier_de_transfert_du_dictionnaire() {
 
 bool Placer_l_element_dans_le_presse_papier(const TForme& element, const std::string& nom_d_en_tete, bool ligne_de_fin,
                                             HBITMAP image) {
-  if (Disque_window == nullptr || Disque_window->hwindow == nullptr) {
+  if (Disque_window_services() == nullptr || Disque_window_services()->Poignee() == nullptr) {
     if (image != nullptr) DeleteObject(image);
     return false;
   }
@@ -80,9 +81,9 @@ bool Placer_l_element_dans_le_presse_papier(const TForme& element, const std::st
   if (copie == nullptr) return false;
   copie->deplace(-copie->rect.left, -copie->rect.top);
   TMemoryStream texte;
-  if (tcol_plan* dessin = Disque_window->wmsg.col_dessin) dessin->out_header_zorid_rozo(&texte, nom_d_en_tete, false);
+  if (tcol_plan* dessin = Disque_window_services()->wmsg.col_dessin) dessin->out_header_zorid_rozo(&texte, nom_d_en_tete, false);
   bool erreur = false;
-  copie->Export_ato(&texte, erreur, Disque_window->hwindow);
+  copie->Export_ato(&texte, erreur, Disque_window_services()->Poignee());
   if (ligne_de_fin) {
     const char fin[] = "*EOF\r\n";
     texte.Write(fin, std::int64_t(std::strlen(fin)));
@@ -97,12 +98,12 @@ bool Placer_l_element_dans_le_presse_papier(const TForme& element, const std::st
   metalist& interne = presse_papier_interne();
   interne.DeleteAll();
   interne.insert(copie);
-  if (!OpenClipboard(Disque_window->hwindow)) {
+  if (!OpenClipboard(Disque_window_services()->Poignee())) {
     if (image != nullptr) DeleteObject(image);
     return false;
   }
   EmptyClipboard();
-  const UINT format = Disque_window->ato_clipbord_format != 0 ? Disque_window->ato_clipbord_format
+  const UINT format = Disque_window_services()->ato_clipbord_format != 0 ? Disque_window_services()->ato_clipbord_format
                                                               : Register_clipbord_format(*Disque_window);
   HGLOBAL bloc = GlobalAlloc(GMEM_MOVEABLE, std::size_t(texte.Size()) + 1);
   if (void* p = bloc != nullptr ? GlobalLock(bloc) : nullptr) {
@@ -512,7 +513,7 @@ bool TDicoWindow::Inserer_l_element(std::int32_t index) {
   if (acol_desplan == nullptr) return false;
   auto* e = dynamic_cast<TForme*>(acol_desplan->Get_calque_actif()->at(index));
   if (e == nullptr || !Placer_l_element_dans_le_presse_papier(*e)) return false;
-  if (Disque_window != nullptr) PostMessageA(Disque_window->hwindow, WM_COMMAND, 232, 0);
+  if (Disque_window_services() != nullptr) PostMessageA(Disque_window_services()->Poignee(), WM_COMMAND, 232, 0);
   return true;
 }
 
@@ -557,7 +558,7 @@ void TDicoWindow::WMLBUTTONDOWN(TMessage& msg) {
 // ---- 5. the command -----------------------------------------------------------------------------
 
 void Show_the_dictionnary(TDisque_window& w) {
-  if (w.is_aide_context(TDicoWindow::kAide)) return;
+  if (Services_de(w).is_aide_context(TDicoWindow::kAide)) return;
   const std::int32_t n = RegGetPrivateProfileInt("Count", "Illustration usage", 0) + 1;
   RegWritePrivateProfileInt("Count", "Illustration usage", n);
   Unit_status::Show_a_message(("Vous avez utilisé le module trace logique " + std::to_string(n) + " fois").c_str(),
@@ -571,9 +572,9 @@ void Show_the_dictionnary(TDisque_window& w) {
   dossier += "dico\\";
   auto& f = fenetre_tenue();
   if (f != nullptr && f->hwindow != nullptr && IsWindow(f->hwindow)) DestroyWindow(f->hwindow);
-  f = std::make_unique<TDicoWindow>(&w, dossier);
+  f = std::make_unique<TDicoWindow>(Services_de(w).Objet_fenetre(), dossier);
   DicoWindow = f.get();
-  if (f->Execdialog(w.hwindow, true) == nullptr) {
+  if (f->Execdialog(Services_de(w).Poignee(), true) == nullptr) {
     f.reset();
     DicoWindow = nullptr;
   }

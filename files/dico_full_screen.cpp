@@ -40,7 +40,7 @@
 #include "platform/vcl/graphics.h"        // TBitmap
 #include "platform/win/controls.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 #include "view/outils.h"                  // Ttool_drawing
 
 Win_dico_full_screen* Dico_full_screen = nullptr;
@@ -553,9 +553,9 @@ void Win_dico_full_screen::Clic(TPoint p) {
         return;
       case Tbouton_du_bandeau::apparence:
         video_inverse = !video_inverse;
-        if (Disque_window != nullptr) {
-          if (Disque_window->window_outils != nullptr) Disque_window->window_outils->Set_etat_noir_blanc();
-          Disque_window->Redraw(-1);
+        if (Disque_window_services() != nullptr) {
+          if (Disque_window_services()->window_outils != nullptr) Disque_window_services()->window_outils->Set_etat_noir_blanc();
+          Disque_window_services()->Redraw(-1);
         }
         Redraw(-1);
         continue;
@@ -575,7 +575,7 @@ void Win_dico_full_screen::Clic(TPoint p) {
     Copier_dans_le_presse_papier();
   } else if (dans(arect_inserer)) {
     Copier_dans_le_presse_papier();
-    if (Disque_window != nullptr) PostMessageA(Disque_window->hwindow, WM_COMMAND, 232, 0);
+    if (Disque_window_services() != nullptr) PostMessageA(Disque_window_services()->Poignee(), WM_COMMAND, 232, 0);
   }
 }
 
@@ -804,7 +804,7 @@ bool Win_dico_full_screen::Exporter_en_webp() {
   const std::string chemin = platform::to_linux_path(std::string(kDossierDeDonnees) + "\\" + nom);
   chemin.copy(cible, std::min<std::size_t>(chemin.size(), sizeof cible - 8));
   verifier_ext(cible, ".webp");
-  HWND dessin = Disque_window != nullptr ? Disque_window->hwindow : nullptr;
+  HWND dessin = Disque_window_services() != nullptr ? Disque_window_services()->Poignee() : nullptr;
   try {
     Closewindow();  // `this` is gone from here on
   } catch (...) {
@@ -825,10 +825,10 @@ bool Win_dico_full_screen::Exporter_en_webp() {
 // ---- 7. the command -------------------------------------------------------------------------------------
 
 void show_the_grand_dictionnaire(TDisque_window& w) {
-  if (w.is_aide_context(112)) return;
+  if (Services_de(w).is_aide_context(112)) return;
   if (GetSystemMetrics(SM_CXFULLSCREEN) >= 1024) {
-    new Win_dico_full_screen(&w, get_exe_path());  // freed with its window
+    new Win_dico_full_screen(Services_de(w).Objet_fenetre(), get_exe_path());  // freed with its window
     return;
   }
-  w.Post_Commande(119, 0);
+  Services_de(w).Post_Commande(119, 0);
 }

@@ -36,7 +36,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
 #include "view/rapport_de_recherche.h"  // Nombre_de_fichier_et_temps
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 #include "view/centre_de_controle_state.h"  // centre_de_controle_services
 #include "foundation/wutil_draw.h"  // text_out_color_number, text_out_find_next
 #include "foundation/wutil_fonts.h"  // Get_MakeDefaultCalibri
@@ -63,7 +63,7 @@ namespace {
 constexpr std::uint16_t kAideReinitialiser = 4014, kAideExplorer = 1151, kAideInserer = 105;
 constexpr const char* kPatienter = "Cette fonction peur être lente, veuillez patienter...";
 
-bool aide(std::uint16_t id) { return Disque_window != nullptr && Disque_window->is_aide_context(id); }
+bool aide(std::uint16_t id) { return Disque_window_services() != nullptr && Disque_window_services()->is_aide_context(id); }
 
 // The entries of a folder listing (pattern given), "." and ".." left out.
 std::vector<WIN32_FIND_DATAA> lister(const std::string& motif) {
@@ -183,7 +183,7 @@ constexpr const char* kCleDePause = "Temps d'attente d'exploration des disques e
 // recorded and the time the walk took, figures in cyan.
 void Peindre_la_banniere_d_exploration(std::int32_t t) {
   Invalidate_les_panneaux();
-  HWND w = Disque_window != nullptr ? Disque_window->hwindow : nullptr;
+  HWND w = Disque_window_services() != nullptr ? Disque_window_services()->Poignee() : nullptr;
   const bool cadre = w == nullptr;
   if (cadre) w = Fenetre_cadre_handle();
   if (w == nullptr) return;
@@ -235,10 +235,10 @@ void Peindre_la_banniere_d_exploration(std::int32_t t) {
 void Fin_de_tache(TThread* t) {
   auto* fil = static_cast<T_thread_lecture_des_directorys*>(t);
   reprendre_l_arbre(*fil);
-  if (Disque_window != nullptr && Disque_window->hwindow != nullptr) {
+  if (Disque_window_services() != nullptr && Disque_window_services()->Poignee() != nullptr) {
     Nombre_de_fichier_et_temps(120, arbre_des_repertoires != nullptr ? arbre_des_repertoires->count() : 0,
                                debut_de_la_recherche);
-    PostMessageA(Disque_window->hwindow, WM_COMMAND, kCmdPlancheContactDossiers, 0);
+    PostMessageA(Disque_window_services()->Poignee(), WM_COMMAND, kCmdPlancheContactDossiers, 0);
   }
   seulement_les_cles_usb = false;
 }
@@ -463,7 +463,7 @@ void Procedure_creer_le_menu_popup(bool montrer) {
   if (m == nullptr) return;
   POINT p{};
   GetCursorPos(&p);
-  TrackPopupMenu(m, TPM_LEFTBUTTON, p.x, p.y, 0, Disque_window != nullptr ? Disque_window->hwindow : nullptr, nullptr);
+  TrackPopupMenu(m, TPM_LEFTBUTTON, p.x, p.y, 0, Disque_window_services() != nullptr ? Disque_window_services()->Poignee() : nullptr, nullptr);
   DestroyMenu(m);
 }
 
@@ -506,8 +506,8 @@ void Inserer_cette_image_dans_la_page(T_Deux_nom_id_collection* racine, std::int
   }
   Memoriser_dans_Regedit(f);
   try {
-    if (Disque_window != nullptr)
-      Disque_window->Lecture_d_un_fichier_image_open_image_file(f, false, TAjouter_ce_fichier_aux_xfiles);
+    if (Disque_window_services() != nullptr)
+      Disque_window_services()->Lecture_d_un_fichier_image_open_image_file(f, false, TAjouter_ce_fichier_aux_xfiles);
     Invalidate_les_panneaux();
     MainWindow_selection_changer();
   } catch (...) {
@@ -531,15 +531,15 @@ void Afficher_cette_image_xxxx(T_Deux_nom_id_collection* racine, std::int64_t id
   // Numbers count from 1, as in the menus of the inserted images.
   const std::string f = fichier_de_la_commande(racine, id, base, extension);
   if (!f.empty())
-    Ouvrir_avec_de_multiple_programme(Disque_window != nullptr ? Disque_window->hwindow : nullptr, "." + extension, f,
+    Ouvrir_avec_de_multiple_programme(Disque_window_services() != nullptr ? Disque_window_services()->Poignee() : nullptr, "." + extension, f,
                                       -1, -1);
 }
 
 void Regarder_ce_dossier(T_Deux_nom_id_collection* racine, std::int64_t id) {
-  if (aide(kAideExplorer) || Disque_window == nullptr) return;
+  if (aide(kAideExplorer) || Disque_window_services() == nullptr) return;
   T_Deux_nom_id_collection* n = Noeud_de_l_identifiant(racine, std::int32_t((id & 0xFFFF) + 1000));
   if (n == nullptr) return;
-  auto* b = new TOpen_jpeg_file(Disque_window);
+  auto* b = new TOpen_jpeg_file(Disque_window_services()->Objet_fenetre());
   Open_jpeg_file = b;
   b->repertoire_courant = n->un_nom;
   b->Remplir_la_liste();
@@ -560,8 +560,8 @@ void Proc_Planche_contact(T_Deux_nom_id_collection* racine, std::int64_t id) {
   std::vector<std::string> images;
   for (const WIN32_FIND_DATAA& e : lister(n->un_nom + "\\*.jpg")) images.push_back(n->un_nom + "\\" + e.cFileName);
   Creer_une_planche_contact(images);
-  if (Disque_window != nullptr && Disque_window->hwindow != nullptr)
-    PostMessageA(Disque_window->hwindow, WMP_SELECTION_CHANGER, 0, 0);
+  if (Disque_window_services() != nullptr && Disque_window_services()->Poignee() != nullptr)
+    PostMessageA(Disque_window_services()->Poignee(), WMP_SELECTION_CHANGER, 0, 0);
 }
 
 void Survol_du_menu_d_exploration(HMENU menu, UINT bas, unsigned drapeaux) {

@@ -47,7 +47,8 @@
 #include "platform/win/menus.h"
 #include "platform/win/resources.h"  // DrawIcon
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
+#include "view/disque_window_fwd.h"  // Disque_window
 #include "view/disque_window_ouvrir.h"     // Lecture_du_fichier
 #include "foundation/contient.h"  // contient
 
@@ -689,21 +690,21 @@ void TDialogue_Found_Exported_File::Ouvrir_ou_inserer() {
       return;
     }
   }
-  if (Disque_window == nullptr || !file_existe(nom_complet_du_fichier)) return;
+  if (Disque_window_services() == nullptr || !file_existe(nom_complet_du_fichier)) return;
   // A drawing, in either form, goes to the drawing opener; only pictures to
   // the picture reader.
   if (Nom_d_un_dessin(nom_complet_du_fichier)) {
     Lecture_du_fichier(*Disque_window, nom_complet_du_fichier, TAjouter_ce_fichier_aux_xfiles, true);
   } else {
-    Disque_window->Lecture_d_un_fichier_image_open_image_file(nom_complet_du_fichier, false, TAjouter_ce_fichier_aux_xfiles);
+    Disque_window_services()->Lecture_d_un_fichier_image_open_image_file(nom_complet_du_fichier, false, TAjouter_ce_fichier_aux_xfiles);
     Trace_log("Importer", nom_complet_du_fichier);
   }
 }
 
 void TDialogue_Found_Exported_File::Inserer_une_collection_de_plan_dans_le_document(std::unique_ptr<tcol_plan>& plan) {
   const std::int64_t t = GetTickCount();
-  if (Disque_window == nullptr || Disque_window->wmsg.col_dessin == nullptr || !plan) return;
-  tcol_plan* dessin = Disque_window->wmsg.col_dessin;
+  if (Disque_window_services() == nullptr || Disque_window_services()->wmsg.col_dessin == nullptr || !plan) return;
+  tcol_plan* dessin = Disque_window_services()->wmsg.col_dessin;
   for (int i = 0; i < plan->list_calque->Count(); ++i)
     if (TObject* c = plan->list_calque->Items(i)) dessin->list_calque->Add(c);
   plan->list_calque->SetOwnsObjects(false);
@@ -711,10 +712,10 @@ void TDialogue_Found_Exported_File::Inserer_une_collection_de_plan_dans_le_docum
   std::string libelle = Texte_de_la_chaine(2306);
   if (Preview_miniature_window != nullptr) libelle += " le fichier : \"" + ExtractFileName(Preview_miniature_window->filename) + "\"";
   plan.reset();
-  InvalidateRect(Disque_window->hwindow, nullptr, FALSE);
+  InvalidateRect(Disque_window_services()->Poignee(), nullptr, FALSE);
   MainWindow_selection_changer();
   dessin->Annul_Action_avec_une_chaine_et_a_time(libelle, std::int64_t(GetTickCount()) - t, TK_Afficher_le_temps);
-  Disque_window->Adapte_le_menu_annuler();
+  Disque_window_services()->Adapte_le_menu_annuler();
   Unit_status::Show_time_during_of_operation(std::int32_t(t), 1);
 }
 
@@ -948,7 +949,7 @@ void poster_l_actualisation() {
     PostMessageA(Dialogue_Found_Exported_File_Today->hwindow, WM_COMMAND, kCmdActualiserAujourdhui, 0);
 }
 void decocher_10121() {
-  if (Disque_window != nullptr && Disque_window->un_menu != nullptr) CheckMenuItem(Disque_window->un_menu, 10121, MF_UNCHECKED);
+  if (Disque_window_services() != nullptr && Disque_window_services()->un_menu != nullptr) CheckMenuItem(Disque_window_services()->un_menu, 10121, MF_UNCHECKED);
   if (HWND c = Fenetre_cadre_handle())
     if (HMENU m = GetMenu(c)) CheckMenuItem(m, 10121, MF_UNCHECKED);
 }

@@ -25,7 +25,7 @@
 #include "platform/win/clipboard.h"
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 #include "view/disque_window_ouvrir.h"  // TAjouter_ce_fichier_aux_xfiles
 #include "platform/vcl/sysutils.h"  // LowerCase
 #include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
@@ -154,7 +154,9 @@ void Tliste_de_jpeg::Lire_en_arriere_plan(T_Un_nom& item, bool forcer_l_affichag
 bool Tliste_de_jpeg::Afficher_cette_image_a_visualiser(TBitmap* bitmap, T_Un_nom& item) {
   if (bitmap == nullptr || bitmap->Empty() || item.un_nom == fichier_montre) return false;
   const Marque_occupee occupe(kOccupeLecture);
-  if (Preview_miniature_window == nullptr) Preview_miniature_window = new TPreview_miniature(Disque_window);
+  if (Preview_miniature_window == nullptr)
+    Preview_miniature_window = new TPreview_miniature(Disque_window_services() != nullptr ? Disque_window_services()->Objet_fenetre()
+                                                                                           : nullptr);
   TPreview_miniature& p = *Preview_miniature_window;
   p.my_bitmap = std::make_unique<TBitmap>();
   p.my_bitmap->Assign(bitmap);
@@ -423,8 +425,8 @@ void Tliste_de_jpeg::WMCOMMAND(TMessage& msg) {
       if (Preview_miniature_window != nullptr) SendMessageA(Preview_miniature_window->hwindow, WM_COMMAND, 100, 0);
       break;
     case 102:
-      if (Disque_window != nullptr)
-        Disque_window->Lecture_d_un_fichier_image_open_image_file(fichier_montre, false, TAjouter_ce_fichier_aux_xfiles);
+      if (Disque_window_services() != nullptr)
+        Disque_window_services()->Lecture_d_un_fichier_image_open_image_file(fichier_montre, false, TAjouter_ce_fichier_aux_xfiles);
       break;
     case 101:
       if (Preview_miniature_window != nullptr && Preview_miniature_window->my_bitmap != nullptr)
@@ -491,7 +493,9 @@ void Tliste_de_jpeg::WMCOMMAND(TMessage& msg) {
 void Tliste_de_jpeg::WMtimer(TMessage&) {
   if (list_de_jpeg.empty()) return;
   count = std::clamp<std::int32_t>(count, 0, std::int32_t(list_de_jpeg.size()) - 1);
-  if (Preview_miniature_window == nullptr) Preview_miniature_window = new TPreview_miniature(Disque_window);
+  if (Preview_miniature_window == nullptr)
+    Preview_miniature_window = new TPreview_miniature(Disque_window_services() != nullptr ? Disque_window_services()->Objet_fenetre()
+                                                                                           : nullptr);
   Preview_miniature_window->Show_this_bitmap(list_de_jpeg[std::size_t(count)]->un_nom);
   UpdateWindow(Preview_miniature_window->hwindow);
   InvalidateRect(hwindow, nullptr, FALSE);

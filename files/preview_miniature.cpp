@@ -44,7 +44,7 @@
 #include "framework/color_chooser.h"  // Enregistrer_les_pictogrammes_du_choix_des_couleurs: the close cross
 #include "view/wpreview.h"  // Montrer_in_Gimp_in_hires, editeurs_exterieurs
 #include "platform/win/win.h"
-#include "view/disque_window.h"  // Disque_window
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 #include "platform/vcl/sysutils.h"  // LowerCase
 #include "foundation/contient.h"  // contient
 
@@ -594,7 +594,8 @@ void TPreview_miniature::WMRButtonDown(TMessage&) {
 void TPreview_miniature::WMCOMMAND(TMessage& msg) {
   Twindow::WMCOMMAND(msg);
   const int id = LOWORD(msg.WParam);
-  const bool du_dessin = parent != nullptr && Disque_window != nullptr && parent == Disque_window;
+  const bool du_dessin = parent != nullptr && Disque_window_services() != nullptr &&
+                         parent == Disque_window_services()->Objet_fenetre();
   const std::string::size_type point = filename.rfind('.');
   const std::string extension = point == std::string::npos ? std::string() : filename.substr(point);
   switch (id) {
@@ -609,14 +610,14 @@ void TPreview_miniature::WMCOMMAND(TMessage& msg) {
       break;
     case 101:
       if (du_dessin)
-        Ouvrir_avec_de_multiple_programme(Disque_window->hwindow, extension, filename,
+        Ouvrir_avec_de_multiple_programme(Disque_window_services()->Poignee(), extension, filename,
                                           my_bitmap ? my_bitmap->Width() : 0, my_bitmap ? my_bitmap->Height() : 0);
       else if (parent != nullptr && parent->hwindow != nullptr)
         SendMessageA(parent->hwindow, WM_COMMAND, 700, 0);
       break;
     case 102:
       if (du_dessin)
-        Disque_window->Lecture_d_un_fichier_image_open_image_file(filename, false, TAjouter_ce_fichier_aux_xfiles);
+        Disque_window_services()->Lecture_d_un_fichier_image_open_image_file(filename, false, TAjouter_ce_fichier_aux_xfiles);
       else if (parent != nullptr && parent->hwindow != nullptr)
         SendMessageA(parent->hwindow, WM_COMMAND, 300, 0);
       break;

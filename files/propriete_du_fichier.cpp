@@ -18,7 +18,7 @@
 #include "platform/system/process.h"  // ShellExecuteA
 #include "platform/vcl/sysutils.h"   // FileGetAttr, FileSetAttr, FileAge
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 
 namespace {
 
@@ -140,8 +140,8 @@ void TDialogue_propriete_du_fichier::WMCOMMAND(TMessage& msg) {
 }
 
 void Print_file_propriete(TDisque_window& w) {
-  if (w.is_aide_context(kAide)) return;
+  if (Services_de(w).is_aide_context(kAide)) return;
   if (Nom_du_document.empty()) Unit_status::Show_string(std::string("Un fichier inconu et vide \"") + kVide + " = ");
-  TDialogue_propriete_du_fichier dialogue(&w, Nom_du_document, w.wmsg.col_dessin);
-  dialogue.Execdialog(w.hwindow);
+  TDialogue_propriete_du_fichier dialogue(Services_de(w).Objet_fenetre(), Nom_du_document, Services_de(w).wmsg.col_dessin);
+  dialogue.Execdialog(Services_de(w).Poignee());
 }

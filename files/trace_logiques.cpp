@@ -36,7 +36,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
 #include "view/centre_de_controle_state.h"  // Actualiser_le_centre_de_controle
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 #include "platform/vcl/sysutils.h"  // LowerCase
 #include "foundation/contient.h"  // contient
 #include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
@@ -387,14 +387,14 @@ void TDialogue_trace_logiques::Commande_de_la_liste_des_lignes(int code) {
     } else if (contient(ligne, "Lancement")) {
       Relancer(ligne);
     }
-    if (contient(ligne, "Pixelisée") && Disque_window != nullptr) {
+    if (contient(ligne, "Pixelisée") && Disque_window_services() != nullptr) {
       const std::size_t p = ligne.find(" - ");
       std::string chemin = p == std::string::npos ? ligne : ligne.substr(p + 3);
       for (const char* x : {".bmp", ".png", ".tga", ".gif", ".jpeg", ".jpg"}) {
         const std::size_t q = chemin.find(x);
         if (q == std::string::npos) continue;
         chemin.resize(q + std::string(x).size());
-        Ouvrir_avec_de_multiple_programme(Disque_window->hwindow, std::string(x) == ".jpeg" ? ".jpg" : x, chemin, -1, -1);
+        Ouvrir_avec_de_multiple_programme(Disque_window_services()->Poignee(), std::string(x) == ".jpeg" ? ".jpg" : x, chemin, -1, -1);
         break;
       }
     }
@@ -570,26 +570,26 @@ void TDialogue_trace_logiques::Afficher_temp_total() {
 // ---- the drawing window's openers -------------------------------------------------------
 
 void Show_trace_logiques(TDisque_window& w) {
-  if (w.is_aide_context(kAide)) return;
+  if (Services_de(w).is_aide_context(kAide)) return;
   incrementer_le_compteur();
   {
-    TDialogue_trace_logiques d(&w);
-    d.Execdialog(w.hwindow);
+    TDialogue_trace_logiques d(Services_de(w).Objet_fenetre());
+    d.Execdialog(Services_de(w).Poignee());
   }
   Ajouter_un_raccourcis(130, 1884);
 }
 
 void Show_trace_logiques_today(TDisque_window& w) {
-  if (w.is_aide_context(kAide)) return;
+  if (Services_de(w).is_aide_context(kAide)) return;
   if (!Autoriser_trace_logique()) {
-    if (MessageBox(w.hwindow, 1019, MB_YESNO | MB_ICONQUESTION) == IDYES)
+    if (MessageBox(Services_de(w).Poignee(), 1019, MB_YESNO | MB_ICONQUESTION) == IDYES)
       RegWritePrivateProfileString("Zizire N°15", "Autoriser trace log", "Oui");
     return;
   }
   const std::int32_t n = RegGetPrivateProfileInt("Count", "Trace logic usage", 0) + 1;
   RegWritePrivateProfileInt("Count", "Trace logic usage", n);
   auto cocher = [&](UINT etat) {
-    if (w.un_menu != nullptr) CheckMenuItem(w.un_menu, 10121, etat);
+    if (Services_de(w).un_menu != nullptr) CheckMenuItem(Services_de(w).un_menu, 10121, etat);
     if (HWND c = Fenetre_cadre_handle())
       if (HMENU m = GetMenu(c)) CheckMenuItem(m, 10121, etat);
   };
@@ -597,10 +597,10 @@ void Show_trace_logiques_today(TDisque_window& w) {
     cocher(MF_UNCHECKED);
     SendMessageA(Dialogue_Found_Exported_File_Today->hwindow, WM_CLOSE, 0, 0);
   } else {
-    auto* d = new TDialogue_Found_Exported_File_Today(&w);
+    auto* d = new TDialogue_Found_Exported_File_Today(Services_de(w).Objet_fenetre());
     Garder_le_finder(d);
     Dialogue_Found_Exported_File_Today = d;
-    if (d->Execdialog(w.hwindow, false) == nullptr) {
+    if (d->Execdialog(Services_de(w).Poignee(), false) == nullptr) {
       Dialogue_Found_Exported_File_Today = nullptr;
     } else {
       cocher(MF_CHECKED);
@@ -610,6 +610,6 @@ void Show_trace_logiques_today(TDisque_window& w) {
 }
 
 void Found_exported_file(TDisque_window& w) {
-  if (w.is_aide_context(kAide)) return;
-  Garder_le_finder(new TDialogue_Found_Exported_File(&w))->Execdialog(w.hwindow, true);
+  if (Services_de(w).is_aide_context(kAide)) return;
+  Garder_le_finder(new TDialogue_Found_Exported_File(Services_de(w).Objet_fenetre()))->Execdialog(Services_de(w).Poignee(), true);
 }

@@ -6,7 +6,7 @@
 
 #include "foundation/uregedit.h"  // RegGetPrivateProfileString, RegWritePrivateProfileString
 #include "framework/wcontrol.h"   // Tradiobutton
-#include "view/disque_window.h"   // TDisque_window
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 
 TRecord_typographie Record_typographie;
 
@@ -48,7 +48,7 @@ bool Demander_la_typographie_du_collage(TWinbase* owner) {
 }
 
 Typographie_du_collage Question_de_la_typographie_du_collage(TDisque_window& w) {
-  if (!Demander_la_typographie_du_collage(&w)) return Typographie_du_collage::annulee;
+  if (!Demander_la_typographie_du_collage(Services_de(w).Objet_fenetre())) return Typographie_du_collage::annulee;
   if (Record_typographie.bloc_rectangulaire != 0) return Typographie_du_collage::bloc;
   return Record_typographie.typographie_propre != 0 ? Typographie_du_collage::propre : Typographie_du_collage::systeme;
 }

@@ -23,7 +23,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/resources.h"  // LoadBitmapA
 #include "view/commandes_installees.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 #include "view/outil_fleche_services.h" // Tiroir_sous_le_pointeur
 #include "view/wpreview.h"              // WPreview_window, Preview_String_file
 #include "view/numeros_des_commandes.h"  // kCmd...
@@ -325,7 +325,7 @@ void twarmoire_icon::Paint(HDC ecran, PAINTSTRUCT&) {
 
 void twarmoire_icon::WMMousemove(TMessage& msg) {
   const std::int32_t x = x_de(msg), y = y_de(msg);
-  if (Disque_window != nullptr && Disque_window->Aide()) SetCursor(LoadCursorA(nullptr, "HELP_CURSOR"));
+  if (Disque_window_services() != nullptr && Disque_window_services()->Aide()) SetCursor(LoadCursorA(nullptr, "HELP_CURSOR"));
   TRect c{0, 0, 0, 0};
   GetClientRect(hwindow, &c);
   const bool dans = dedans(c, x, y);
@@ -350,7 +350,7 @@ void twarmoire_icon::WMMousemove(TMessage& msg) {
     POINT p{x, y};
     ClientToScreen(hwindow, &p);
     const HWND sous = WindowFromPoint(p);
-    const bool dessin = Disque_window != nullptr && sous == Disque_window->hwindow;
+    const bool dessin = Disque_window_services() != nullptr && sous == Disque_window_services()->Poignee();
     SetCursor(LoadCursorA(nullptr, dessin ? "DROPDOWN" : IDC_ARROW));
     return;
   }
@@ -362,8 +362,8 @@ void twarmoire_icon::WMMousemove(TMessage& msg) {
       if (file_existe(f)) {
         indice(1052);
         Bool_tiroir_vide[i] = 0;
-        if (WPreview_window == nullptr && Disque_window != nullptr) {
-          new TWPreview(Disque_window);
+        if (WPreview_window == nullptr && Disque_window_services() != nullptr) {
+          new TWPreview(Disque_window_services()->Objet_fenetre());
           if (WPreview_window != nullptr && WPreview_window->hwindow != nullptr)
             MoveWindow(WPreview_window->hwindow, GetSystemMetrics(SM_CXFULLSCREEN) - 800, 50, 600, 400, TRUE);
           Preview_String_file(f);
@@ -380,7 +380,7 @@ void twarmoire_icon::WMMousemove(TMessage& msg) {
 
 void twarmoire_icon::WMLBUTTONDOWN(TMessage& msg) {
   const std::int32_t x = x_de(msg), y = y_de(msg);
-  if (Disque_window != nullptr && Disque_window->Aide()) {
+  if (Disque_window_services() != nullptr && Disque_window_services()->Aide()) {
     Aide_context(1149);
     return;
   }
@@ -418,24 +418,24 @@ void twarmoire_icon::WMLBUTTONUP(TMessage& msg) {
   const HWND sous = WindowFromPoint(p);
   char classe[256] = {0};
   if (sous == nullptr || GetClassNameA(sous, classe, sizeof classe) == 0) return;
-  const bool dessin = std::string(classe) == "Tramak_Window" || (Disque_window != nullptr && sous == Disque_window->hwindow);
-  if (!dessin || Disque_window == nullptr) return;
+  const bool dessin = std::string(classe) == "Tramak_Window" || (Disque_window_services() != nullptr && sous == Disque_window_services()->Poignee());
+  if (!dessin || Disque_window_services() == nullptr) return;
   const std::string f = trouver_le_non_du_tiroir(index_tiroir);
   TCalque* c = MainWindow_calque_actif();
   if (file_existe(f) && c != nullptr) {
     POINT q = p;
-    ScreenToClient(Disque_window->hwindow, &q);
-    HDC dc = GetDC(Disque_window->hwindow);
+    ScreenToClient(Disque_window_services()->Poignee(), &q);
+    HDC dc = GetDC(Disque_window_services()->Poignee());
     const int sauve = SaveDC(dc);
-    map_mode(dc, type_mode::client, Disque_window->wmsg.origine, Disque_window->wmsg.zoom_coef);
+    map_mode(dc, type_mode::client, Disque_window_services()->wmsg.origine, Disque_window_services()->wmsg.zoom_coef);
     DPtoLP(dc, &q, 1);
     RestoreDC(dc, sauve);
-    ReleaseDC(Disque_window->hwindow, dc);
+    ReleaseDC(Disque_window_services()->Poignee(), dc);
     std::string erreur;
     if (Sortir_le_tiroir(f, c, TPoint{q.x, q.y}, erreur)) {
       // The drawing changed: marked modified, and one undo step takes the
       // inserted elements out again.
-      Disque_window->Redraw(kInsererUnDessin);
+      Disque_window_services()->Redraw(kInsererUnDessin);
     } else if (!erreur.empty()) {
       Unit_status::Show_a_message(("Armoire : " + erreur + ", rien n'est ins\xC3\xA9r\xC3\xA9").c_str(), 5000,
                                   RGB(255, 0, 0), 0);
@@ -458,15 +458,15 @@ std::string tiroir_sous_le_pointeur(HWND armoire) {
 }
 
 void basculer_l_armoire(TDisque_window& w) {
-  if (w.is_aide_context(kAideArmoire)) return;
-  w.bascule_visibility_armoire = w.bascule_visibility_armoire != 0 ? 0 : -1;
-  const bool montre = w.bascule_visibility_armoire != 0;
-  if (w.un_menu != nullptr) CheckMenuItem(w.un_menu, kCmdArmoire, MF_BYCOMMAND | (montre ? MF_CHECKED : MF_UNCHECKED));
+  if (Services_de(w).is_aide_context(kAideArmoire)) return;
+  Services_de(w).bascule_visibility_armoire = Services_de(w).bascule_visibility_armoire != 0 ? 0 : -1;
+  const bool montre = Services_de(w).bascule_visibility_armoire != 0;
+  if (Services_de(w).un_menu != nullptr) CheckMenuItem(Services_de(w).un_menu, kCmdArmoire, MF_BYCOMMAND | (montre ? MF_CHECKED : MF_UNCHECKED));
   RegWritePrivateProfileInt(kZizire, "Armoire \xC3\xA0 plan", montre ? 1 : 0);
   // The frame's second tool bar shows the switch pressed while it is on.
   if (barre_d_outils_basse != nullptr)
     SendMessageA(barre_d_outils_basse, WMP_PRESSBUTTON, WPARAM(kCmdArmoire), montre ? MAKELONG(0xFFFF, 0) : MAKELONG(0, 0));
-  w.Invalidate();
+  Services_de(w).Invalidate();
   if (warmoire_icon != nullptr) {
     warmoire_icon->cherche_tiroir_vide();
     warmoire_icon->Invalidate();
@@ -486,11 +486,11 @@ void Creer_l_armoire(TWinbase* cadre) {
 
 void Disposer_l_armoire() {
   if (warmoire_icon == nullptr || warmoire_icon->hwindow == nullptr) return;
-  if (Disque_window == nullptr || Disque_window->hwindow == nullptr || Disque_window->bascule_visibility_armoire == 0) {
+  if (Disque_window_services() == nullptr || Disque_window_services()->Poignee() == nullptr || Disque_window_services()->bascule_visibility_armoire == 0) {
     ShowWindow(warmoire_icon->hwindow, SW_HIDE);
     return;
   }
   TRect r{0, 0, 0, 0};
-  GetWindowRect(Disque_window->hwindow, &r);
+  GetWindowRect(Disque_window_services()->Poignee(), &r);
   SetWindowPos(warmoire_icon->hwindow, HWND_TOP, r.left + 20, r.bottom - 120, 110, 80, SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }

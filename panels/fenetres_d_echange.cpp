@@ -24,7 +24,8 @@
 #include "platform/win/controls.h"        // SetScrollInfo, SB_
 #include "platform/win/dialogs.h"         // MB_ICONERROR
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
+#include "view/disque_window_fwd.h"  // Disque_window
 #include "view/disque_window_ouvrir.h"    // Lecture_du_fichier
 
 namespace {
@@ -288,11 +289,11 @@ TResultat_telechargement TShowDistantFtpfiles::Lecture_du_fichier_distant(const 
     Unit_status::Show_a_message(Texte_du_telechargement(r, nom).c_str(), 5000, RGB(255, 0, 0), true);
     return r;
   }
-  if (Disque_window != nullptr) {
-    SendMessageA(Disque_window->hwindow, WM_COMMAND, 100, 0);
+  if (Disque_window_services() != nullptr) {
+    SendMessageA(Disque_window_services()->Poignee(), WM_COMMAND, 100, 0);
     Lecture_du_fichier(*Disque_window, chemin, TAjouter_ce_fichier_aux_xfiles, true);
-    Disque_window->wmsg.zoom_coef = 0.4;
-    Disque_window->Determiner_les_ascenseurs(true);
+    Disque_window_services()->wmsg.zoom_coef = 0.4;
+    Disque_window_services()->Determiner_les_ascenseurs(true);
     wmain_MainWindow_invalidate();
   }
   return r;

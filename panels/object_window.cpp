@@ -41,7 +41,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/resources.h"       // LoadStringA
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 #include "view/fenetre_objet_state.h"     // fermer_la_fenetre_objet
 #include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
@@ -61,7 +61,7 @@ std::unique_ptr<TObjectWindow>& objet_ouvert() {
   return *o;
 }
 
-HWND fenetre_du_dessin() { return Disque_window != nullptr ? Disque_window->hwindow : nullptr; }
+HWND fenetre_du_dessin() { return Disque_window_services() != nullptr ? Disque_window_services()->Poignee() : nullptr; }
 
 void envoyer(UINT m) {
   if (HWND d = fenetre_du_dessin()) SendMessageA(d, m, 0, 0);
@@ -76,8 +76,8 @@ constexpr std::int32_t kLOmbre = 1353, kLeRelief = 1354, kLaLumiere = 1483;
 
 // A change made to the drawing's elements from the list is one undo step.
 void enregistrer(std::int32_t libelle) {
-  if (Disque_window != nullptr && Disque_window->wmsg.col_dessin != nullptr)
-    Disque_window->wmsg.col_dessin->Annul_Action(libelle, TK_Afficher_le_temps);
+  if (Disque_window_services() != nullptr && Disque_window_services()->wmsg.col_dessin != nullptr)
+    Disque_window_services()->wmsg.col_dessin->Annul_Action(libelle, TK_Afficher_le_temps);
 }
 
 HFONT arial(std::int32_t h) {
@@ -552,7 +552,7 @@ void TObjectWindow::WMSet_Painture_Control(TMessage& msg) {
         f->calcul();
       }
     }
-    if (Disque_window != nullptr) Disque_window->Set_dirty();
+    if (Disque_window_services() != nullptr) Disque_window_services()->Set_dirty();
     if (la_col_objet->count_sel() > 0) enregistrer(kLaCouleur);
     envoyer(WMP_INVALIDATE_RECT);
   }
@@ -625,28 +625,28 @@ void Fermer_la_fenetre_objet() {
   if (o->hwindow != nullptr) DestroyWindow(o->hwindow);
   o.reset();
   ObjectWindow = nullptr;
-  if (Disque_window != nullptr) {
-    Disque_window->ObjectWindow = nullptr;
-    if (Disque_window->un_menu != nullptr) CheckMenuItem(Disque_window->un_menu, 514, MF_UNCHECKED);
+  if (Disque_window_services() != nullptr) {
+    Disque_window_services()->ObjectWindow = nullptr;
+    if (Disque_window_services()->un_menu != nullptr) CheckMenuItem(Disque_window_services()->un_menu, 514, MF_UNCHECKED);
   }
 }
 
 void Basculer_la_fenetre_objet(TDisque_window& w) {
-  if (w.is_aide_context(526)) return;
+  if (Services_de(w).is_aide_context(526)) return;
   if (ObjectWindow != nullptr) {
     Fermer_la_fenetre_objet();
     return;
   }
-  tcol_plan* d = w.wmsg.col_dessin;
+  tcol_plan* d = Services_de(w).wmsg.col_dessin;
   TCalque* c = d != nullptr ? d->Get_calque_actif() : nullptr;
   auto& o = objet_ouvert();
-  o = std::make_unique<TObjectWindow>(&w, c);
-  if (o->Execdialog(w.hwindow, true) == nullptr) {
+  o = std::make_unique<TObjectWindow>(Services_de(w).Objet_fenetre(), c);
+  if (o->Execdialog(Services_de(w).Poignee(), true) == nullptr) {
     o.reset();
     return;
   }
   ObjectWindow = o.get();
-  w.ObjectWindow = ObjectWindow;
-  if (w.un_menu != nullptr) CheckMenuItem(w.un_menu, 514, MF_CHECKED);
+  Services_de(w).ObjectWindow = ObjectWindow;
+  if (Services_de(w).un_menu != nullptr) CheckMenuItem(Services_de(w).un_menu, 514, MF_CHECKED);
   fermer_la_fenetre_objet = Fermer_la_fenetre_objet;
 }

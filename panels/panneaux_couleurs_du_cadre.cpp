@@ -24,7 +24,7 @@
 #include "panels/wpanel_lumiere_et_ombre.h"
 #include "platform/gdi/gdi.h"  // RGB
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 #include "view/panneaux_state.h"  // wpanel_attr
 
 namespace {
@@ -58,7 +58,7 @@ void placer(TWinbase* w, std::int32_t x, std::int32_t y, std::int32_t l, std::in
 // One shown group of the column: its title bar, the panel that takes the
 // rest of the height, and the fixed-height windows below it.
 struct Tgroupe {
-  LongBool TDisque_window_base::*interrupteur;
+  LongBool TServices_de_la_fenetre::*interrupteur;
   twtitle_palette** titre;
   TWinbase* (*panneau)();
   struct Tbas {
@@ -73,31 +73,31 @@ struct Tgroupe {
 
 const std::vector<Tgroupe>& groupes() {
   static const std::vector<Tgroupe> g = {
-      {&TDisque_window_base::panel_attributs, &titre_attributs, [] { return wpanel_attr; }, {}, TDenom_attribut},
-      {&TDisque_window_base::panel_cotation, &titre_cotations,
+      {&TServices_de_la_fenetre::panel_attributs, &titre_attributs, [] { return wpanel_attr; }, {}, TDenom_attribut},
+      {&TServices_de_la_fenetre::panel_cotation, &titre_cotations,
        [] { return static_cast<TWinbase*>(wpanel_cotation); }, {}, TDenom_UnKnow, "Cotation width"},
-      {&TDisque_window_base::panel_barre_visible_truetype, &titre_true_type,
+      {&TServices_de_la_fenetre::panel_barre_visible_truetype, &titre_true_type,
        [] { return static_cast<TWinbase*>(wpanel_police_true_type); }, {}, TDenom_true_type},
-      {&TDisque_window_base::panel_barre_visible_fonte, &titre_fontes, [] { return static_cast<TWinbase*>(wpanel_font); },
+      {&TServices_de_la_fenetre::panel_barre_visible_fonte, &titre_fontes, [] { return static_cast<TWinbase*>(wpanel_font); },
        {{[] { return static_cast<TWinbase*>(wpanel_preview); }, 40}}, TDenom_font},
-      {&TDisque_window_base::panel_barre_visible_color, &titre_couleurs,
+      {&TServices_de_la_fenetre::panel_barre_visible_color, &titre_couleurs,
        [] { return static_cast<TWinbase*>(wpanel_color_denominated); },
        {{[] { return static_cast<TWinbase*>(wpanel_color_denom_with_btn_sort); }, 32}}, TDenom_denombrer},
-      {&TDisque_window_base::panel_barre_palette, &titre_palette,
+      {&TServices_de_la_fenetre::panel_barre_palette, &titre_palette,
        [] { return static_cast<TWinbase*>(wpanel_palette_only_color_used); }, {}, TDenom_palette},
-      {&TDisque_window_base::panel_barre_gradian, &titre_gradians,
+      {&TServices_de_la_fenetre::panel_barre_gradian, &titre_gradians,
        [] { return static_cast<TWinbase*>(wpanel_gradian_liste); },
        {{[] { return static_cast<TWinbase*>(wpanel_gradian_controle); }, 160}}, TDenom_gradian},
-      {&TDisque_window_base::panel_degrader, &titre_graduate, [] { return static_cast<TWinbase*>(wpanel_graduate); }, {},
+      {&TServices_de_la_fenetre::panel_degrader, &titre_graduate, [] { return static_cast<TWinbase*>(wpanel_graduate); }, {},
        TDenom_graduate},
-      {&TDisque_window_base::panel_16million, &titre_160,
+      {&TServices_de_la_fenetre::panel_16million, &titre_160,
        [] { return static_cast<TWinbase*>(wpanel_16_millions_of_color); }, {}, TDenom_160_couleur},
-      {&TDisque_window_base::panel_arc_en_ciel, &titre_arc_en_ciel,
+      {&TServices_de_la_fenetre::panel_arc_en_ciel, &titre_arc_en_ciel,
        [] { return static_cast<TWinbase*>(wpanel_arc_en_ciel); }, {}, TDenom_arc_en_ciel},
-      {&TDisque_window_base::panel_divadudidiv, &titre_divadudidiv, [] { return wpanel_divadudidiv; },
+      {&TServices_de_la_fenetre::panel_divadudidiv, &titre_divadudidiv, [] { return wpanel_divadudidiv; },
        {{[] { return static_cast<TWinbase*>(wpanel_chrome_slider); }, 24}, {[] { return window_divadudidiv; }, 40}},
        TDenom_Divadudidiv},
-      {&TDisque_window_base::panel_lumiere_et_ombre, &titre_horloge,
+      {&TServices_de_la_fenetre::panel_lumiere_et_ombre, &titre_horloge,
        [] { return static_cast<TWinbase*>(wpanel_lumiere_et_ombre); }, {}, TDenom_horloge_a_quartz},
   };
   return g;
@@ -171,7 +171,7 @@ std::int32_t Disposer_les_panneaux_de_couleur(std::int32_t droite, std::int32_t 
     cacher(*g.titre);
     cacher(g.panneau());
     for (const auto& d : g.dessous) cacher(d.fenetre());
-    if (Disque_window != nullptr && Disque_window->*g.interrupteur != 0 && existe(g.panneau())) montres.push_back(&g);
+    if (Disque_window_services() != nullptr && Disque_window_services()->*g.interrupteur != 0 && existe(g.panneau())) montres.push_back(&g);
   }
   // Each shown group in a column of its own, right to left in the table's
   // order, at the width its splitter's key keeps.

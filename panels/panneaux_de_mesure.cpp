@@ -25,7 +25,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
 #include "view/commandes_installees.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 #include "view/outil_vue.h"             // Le_balai_est_l_outil_courant
 #include "view/panneaux_state.h"           // wpanel_annuler_state
 
@@ -78,7 +78,7 @@ void basculer(TDisque_window& w, LongBool& i, const char* cle) {
   RegWritePrivateProfileString("Console", cle, i != 0 ? "Oui" : "Non");
   wmain_resize_apres_un_panneau(i != 0);
   Rafraichir_les_panneaux_de_mesure();
-  w.Redraw(-1);
+  Services_de(w).Redraw(-1);
 }
 
 }  // namespace
@@ -87,11 +87,11 @@ TWinbase* console_dans_le_cadre = nullptr;
 
 void Creer_les_panneaux_de_mesure(TWinbase* cadre) {
   Installer_les_commandes_des_panneaux_de_mesure();
-  if (Disque_window != nullptr) {
-    Disque_window->panel_perimeter = interrupteur("Panneau Périmètre") ? -1 : 0;
-    Disque_window->panel_barre_redo_undo = interrupteur("Panneau refaire") ? -1 : 0;
-    Disque_window->panel_barre_action = interrupteur("Panneau Actions") ? -1 : 0;
-    Disque_window->panel_denomination = interrupteur("Panneau Dénomination") ? -1 : 0;
+  if (Disque_window_services() != nullptr) {
+    Disque_window_services()->panel_perimeter = interrupteur("Panneau Périmètre") ? -1 : 0;
+    Disque_window_services()->panel_barre_redo_undo = interrupteur("Panneau refaire") ? -1 : 0;
+    Disque_window_services()->panel_barre_action = interrupteur("Panneau Actions") ? -1 : 0;
+    Disque_window_services()->panel_denomination = interrupteur("Panneau Dénomination") ? -1 : 0;
   }
   if (wpanel_perimetre == nullptr) new twpanel_perimetre(cadre, "panel_perimeter");
   if (wpanel_annuler_liste == nullptr) new twpanel_annuler_liste(cadre, "panel_annuler");
@@ -135,7 +135,7 @@ std::int32_t Disposer_les_panneaux_de_mesure(std::int32_t droite, std::int32_t h
                       static_cast<TWinbase*>(titre_actions), static_cast<TWinbase*>(titre_denomination),
                       static_cast<TWinbase*>(titre_arborescence)})
     cacher(w);
-  if (Disque_window == nullptr) return droite;
+  if (Disque_window_services() == nullptr) return droite;
   struct Colonne {
     bool montree;
     const char* cle;
@@ -145,10 +145,10 @@ std::int32_t Disposer_les_panneaux_de_mesure(std::int32_t droite, std::int32_t h
     TWinbase* bas_de_colonne;  // a strip of fixed height under the panel
   };
   const Colonne colonnes[] = {
-      {Disque_window->panel_barre_redo_undo != 0, "Historic width", TDenom_historic, titre_historique,
+      {Disque_window_services()->panel_barre_redo_undo != 0, "Historic width", TDenom_historic, titre_historique,
        wpanel_annuler_liste, wpanel_annuler_state},
-      {Disque_window->panel_barre_action != 0, "Action width", TDenom_UnKnow, titre_actions, wpanel_action, nullptr},
-      {Disque_window->panel_denomination != 0, "Denomination width", TDenom_denomination, titre_denomination,
+      {Disque_window_services()->panel_barre_action != 0, "Action width", TDenom_UnKnow, titre_actions, wpanel_action, nullptr},
+      {Disque_window_services()->panel_denomination != 0, "Denomination width", TDenom_denomination, titre_denomination,
        wpanel_denomination, nullptr},
   };
   std::int32_t x = droite;
@@ -189,7 +189,7 @@ TWinbase* Titre_du_perimetre() { return perimetre_titre_; }
 TWinbase* Titre_des_actions() { return titre_actions; }
 
 void Rafraichir_les_panneaux_de_mesure() {
-  if (Disque_window != nullptr && Disque_window->panel_perimeter != 0 && wpanel_perimetre != nullptr) {
+  if (Disque_window_services() != nullptr && Disque_window_services()->panel_perimeter != 0 && wpanel_perimetre != nullptr) {
     // While the broom sweeps, the rows only repaint: scrolling to the
     // selection would move the list under the pointer at every step.
     if (Le_balai_est_l_outil_courant()) {
@@ -212,17 +212,17 @@ void Installer_les_commandes_des_panneaux_de_mesure() {
   installees = true;
   auto& t = Commandes_installees();
   t.push_back({9903, 9903, [](TDisque_window& w, std::int32_t) {
-                 basculer(w, w.panel_perimeter, "Panneau Périmètre");
+                 basculer(w, Services_de(w).panel_perimeter, "Panneau Périmètre");
                }});
   t.push_back({624, 624, [](TDisque_window& w, std::int32_t) {
-                 basculer(w, w.panel_barre_redo_undo, "Panneau refaire");
+                 basculer(w, Services_de(w).panel_barre_redo_undo, "Panneau refaire");
                }});
   t.push_back({62, 62, [](TDisque_window& w, std::int32_t) {
-                 basculer(w, w.panel_barre_action, "Panneau Actions");
+                 basculer(w, Services_de(w).panel_barre_action, "Panneau Actions");
                  if (auto* a = dynamic_cast<twpanelaction*>(wpanel_action)) a->Chercher_action();
                }});
   t.push_back({9509, 9509, [](TDisque_window& w, std::int32_t) {
-                 basculer(w, w.panel_denomination, "Panneau Dénomination");
+                 basculer(w, Services_de(w).panel_denomination, "Panneau Dénomination");
                }});
   t.push_back({514, 514, [](TDisque_window& w, std::int32_t) { Basculer_la_fenetre_objet(w); }});
 }

@@ -14,6 +14,11 @@ Rules (the document explains them):
     hook the lower folder owns;
   - every program folder that exists is in the order and in CMakeLists.txt's
     CORE_LEVELS, in the same order, and every folder of CORE_LEVELS exists;
+  - the drawing window's full header (view/disque_window.h) is included
+    directly by no file of dialogs/, panels/, files/ or shell/ but those
+    docs/layering.md lists under "Units that run the drawing window's
+    commands" (one line each, the file and what it runs); a listed file
+    must exist and include it, so that the list stays true;
   - the platform modules keep their own order (the ```platform block): a
     module's file never reaches a header of a higher module or of a peer,
     every module folder is in the order and in CMakeLists.txt's
@@ -54,6 +59,53 @@ def fenced_block(text, name):
         if line:
             lines.append(line)
     return lines
+
+
+WINDOW_HEADER = "view/disque_window.h"
+WINDOW_FOLDERS = ("dialogs", "panels", "files", "shell")
+WINDOW_SECTION = "Units that run the drawing window's commands"
+
+
+def window_header_users(text):
+    """The files docs/layering.md lets include the drawing window's full
+    header: the `- `path`: what it runs` lines of its section."""
+    m = re.search(r"^## " + re.escape(WINDOW_SECTION) + r"\s*\n(.*?)(?=^## |\Z)", text, re.M | re.S)
+    if not m:
+        sys.exit(f"check_layering: {DOC} has no section \"## {WINDOW_SECTION}\"")
+    listed, errors = {}, []
+    for line in m.group(1).splitlines():
+        if not line.startswith("- "):
+            continue
+        entry = re.match(r"- `([^`]+)`: (\S.*)$", line)
+        if not entry:
+            errors.append(f"{DOC}: the line \"{line}\" of \"{WINDOW_SECTION}\" is not \"- `file`: what it runs\"")
+            continue
+        if entry.group(1) in listed:
+            errors.append(f"{DOC}: \"{WINDOW_SECTION}\" lists {entry.group(1)} twice")
+        listed[entry.group(1)] = entry.group(2)
+    return listed, errors
+
+
+def window_header_errors(top, text, includes):
+    """Who includes the drawing window's full header directly, against the
+    list of the units that run its commands."""
+    listed, errors = window_header_users(text)
+    for path in sorted(listed):
+        if path.split("/")[0] not in WINDOW_FOLDERS:
+            errors.append(f"{DOC}: \"{WINDOW_SECTION}\" lists {path}, which is not in "
+                          f"{', '.join(f + '/' for f in WINDOW_FOLDERS)}")
+        elif not os.path.isfile(os.path.join(top, path)):
+            errors.append(f"{DOC}: \"{WINDOW_SECTION}\" lists {path}, which does not exist")
+        elif WINDOW_HEADER not in (h for _, h in includes.of(path)):
+            errors.append(f"{DOC}: \"{WINDOW_SECTION}\" lists {path}, which no longer includes {WINDOW_HEADER}; "
+                          "take its line out")
+    for folder in WINDOW_FOLDERS:
+        for path in source_files(top, folder):
+            if path not in listed and WINDOW_HEADER in (h for _, h in includes.of(path)):
+                errors.append(f"{path}: includes {WINDOW_HEADER}, which only the units that run the window's "
+                              f"commands include; use view/services_de_la_fenetre.h (and view/disque_window_fwd.h), "
+                              f"or list the file and the command it runs in {DOC} (\"{WINDOW_SECTION}\")")
+    return errors
 
 
 def levels_of(text, block):
@@ -295,6 +347,8 @@ def main():
             errors.append(f"{name}/: a source folder that {DOC} does not place in the order")
 
     includes = Includes(top)
+    with open(os.path.join(top, DOC), encoding="utf-8") as f:
+        errors += window_header_errors(top, f.read(), includes)
     checked = [p for f in level for p in source_files(top, f)]
     checked += [p for f in ("tests", "bench", "fuzz") for p in source_files(top, f)]
 

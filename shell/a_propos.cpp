@@ -7,7 +7,7 @@
 #include "platform/win/win.h"
 #include "shell/cadre_window.h"       // cadre_Window
 #include "view/commandes_installees.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 #include "view/numeros_des_commandes.h"  // kCmd...
 
 TBoite_a_propos* Boite_a_propos = nullptr;
@@ -74,6 +74,6 @@ void Installer_la_boite_a_propos() {
                                         BringWindowToTop(Boite_a_propos->hwindow);
                                         return;
                                       }
-                                      new TBoite_a_propos(&w);  // freed with its window
+                                      new TBoite_a_propos(Services_de(w).Objet_fenetre());  // freed with its window
                                     }});
 }

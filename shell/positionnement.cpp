@@ -38,7 +38,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
 #include "shell/barre_enfants.h"        // the shared fonts
-#include "view/disque_window.h"          // the colour-pick mode
+#include "view/services_de_la_fenetre.h"  // the colour-pick mode
 #include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 TPositionnement* Positionnement_panel = nullptr;
@@ -640,7 +640,7 @@ void TPositionnement::Souligner_l_epaisseur(HDC dc, std::int32_t px) {
 void TPositionnement::WMMousemove(TMessage& msg) {
   // While the drawing window picks the colour under the pointer, the
   // pointer keeps that mode's pipette over the panel and nothing else acts.
-  if (Disque_window != nullptr && Disque_window->bool_is_Capture_une_couleur_survoller) {
+  if (Disque_window_services() != nullptr && Disque_window_services()->bool_is_Capture_une_couleur_survoller) {
     if (HCURSOR c = Curseur_du_programme("CURSEUR_PIPETTE")) SetCursor(c);
     return;
   }

@@ -6,7 +6,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
 #include "shell/wmain.h"        // Window_aide
-#include "view/disque_window.h"  // Disque_window
+#include "view/services_de_la_fenetre.h"  // Disque_window_services
 #include "view/outils.h"        // ouvrir_l_aide_de_l_outil, page_d_aide_des_outils
 
 namespace {
@@ -87,7 +87,7 @@ void Fermer_l_aide_des_outils() {
 void Installer_l_aide_des_outils() {
   ouvrir_l_aide_de_l_outil = [](std::int32_t page, const std::string& texte) {
     Fermer_l_aide_des_outils();
-    if (page == 0 || Disque_window == nullptr || Disque_window->hwindow == nullptr) return;
-    new TWindow_aide(Disque_window, page, texte);  // freed by the framework with its window
+    if (page == 0 || Disque_window_services() == nullptr || Disque_window_services()->Poignee() == nullptr) return;
+    new TWindow_aide(Disque_window_services()->Objet_fenetre(), page, texte);  // freed by the framework with its window
   };
 }

@@ -28,7 +28,7 @@
 #include "shell/wmain.h"                 // Window_aide
 #include "view/affichage_selection.h"     // montrer_le_nombre_d_intersections
 #include "view/dialbeli.h"               // Cherche_strid, Texte_d_aide_de_la_commande
-#include "view/disque_window.h"          // Disque_window: its click mode
+#include "view/services_de_la_fenetre.h"  // Disque_window_services: its click mode
 #include "view/outils.h"                 // ouvrir_l_aide_de_l_outil
 
 TWinicon* Winicon_haute = nullptr;
@@ -401,7 +401,7 @@ void TWinicon::WMMousemove(TMessage& msg) {
   try {
     // While the drawing window picks the colour under the pointer, its
     // pipette stays over the bar too.
-    TDisque_window* d = Disque_window;
+    TServices_de_la_fenetre* d = Disque_window_services();
     HCURSOR pipette = d != nullptr && d->bool_is_Capture_une_couleur_survoller
                           ? Curseur_du_programme("CURSEUR_PIPETTE")
                           : nullptr;

@@ -89,8 +89,8 @@ TDisque_window_base::~TDisque_window_base() {
   if (Disque_window == this) Disque_window = nullptr;
 }
 
-std::int32_t TDisque_window_base::largeur_page() { return Rec_Taille_doc_partage.taille_ecran.x; }
-std::int32_t TDisque_window_base::hauteur_page() { return Rec_Taille_doc_partage.taille_ecran.y; }
+std::int32_t TServices_de_la_fenetre::largeur_page() { return Rec_Taille_doc_partage.taille_ecran.x; }
+std::int32_t TServices_de_la_fenetre::hauteur_page() { return Rec_Taille_doc_partage.taille_ecran.y; }
 
 std::string TDisque_window_base::GetClassName() { return "Tramak_Window"; }
 

@@ -117,8 +117,6 @@ class TDisque_window_base : public SingletonWindowBase, public TServices_de_la_f
   bool show_la_selection = true;
   TRect arect_dessin{0, 0, 0, 0};        // the drawing's extent, twips
   TRect rect_recadre_ces_elements{-1, -1, -1, -1};
-  static std::int32_t largeur_page();
-  static std::int32_t hauteur_page();
   // The three view memories (zoom and both scroll bars).
   Tvue_memorisee vues_memorisees[3];
 
@@ -134,6 +132,9 @@ class TDisque_window_base : public SingletonWindowBase, public TServices_de_la_f
   // posting and timers.
   HWND Poignee() const override { return hwindow; }
   TWinbase* Objet_fenetre() override { return this; }
+  LRESULT Send_Commande(WPARAM wparam, LPARAM lparam) override {
+    return SingletonWindowBase::Send_Commande(wparam, lparam);
+  }
   void Post_Commande(WPARAM wparam, LPARAM lparam) override { SingletonWindowBase::Post_Commande(wparam, lparam); }
   std::int32_t Set_Timer(UINT identifiant, UINT periode_ms) override {
     return SingletonWindowBase::Set_Timer(identifiant, periode_ms);
@@ -515,10 +516,6 @@ class TDisque_window_base : public SingletonWindowBase, public TServices_de_la_f
   void Out_un_trou_de_vers_pour_pov();
   void Out_une_fonction_un_sur_x_pour_pov();
   void Out_une_fonction_exp_fois_x_pour_pov();
-  // The folder last used for a kind of file (section "Zizire N°15"), and
-  // its recording.
-  static std::string Lecture_du_chemin(const std::string& cle);
-  static void Enregistrer_ce_chemin(const std::string& cle, const std::string& fichier);
   // The elapsed time of a command with its label in the time displays
   // and on the status line.
   void Afficher_le_temps(std::int64_t ms, const std::string& libelle) override;

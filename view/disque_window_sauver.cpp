@@ -201,11 +201,11 @@ void TDisque_window_base::Trace_log(const std::string& evenement, const std::str
   ::Trace_log(evenement, detail);
 }
 
-std::string TDisque_window_base::Lecture_du_chemin(const std::string& cle) {
+std::string TServices_de_la_fenetre::Lecture_du_chemin(const std::string& cle) {
   return lire(kSectionProgramme, cle.c_str(), "");
 }
 
-void TDisque_window_base::Enregistrer_ce_chemin(const std::string& cle, const std::string& fichier) {
+void TServices_de_la_fenetre::Enregistrer_ce_chemin(const std::string& cle, const std::string& fichier) {
   ecrire(kSectionProgramme, cle.c_str(), dossier_de(fichier));
 }
 

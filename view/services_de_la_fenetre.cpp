@@ -8,3 +8,5 @@ TServices_de_la_fenetre::TServices_de_la_fenetre() = default;
 TServices_de_la_fenetre::~TServices_de_la_fenetre() = default;
 
 TServices_de_la_fenetre* Disque_window_services() { return Disque_window; }
+
+TServices_de_la_fenetre& Services_de(TDisque_window& fenetre) { return fenetre; }

@@ -26,6 +26,7 @@ class Tcol_rules;                       // model/col_rules.h
 class TObjectWindow;                    // panels/object_window.h
 class TDial_Placement_indice;           // dialogs/placement_indice.h
 class Twindow_supplement_dual_screen;   // view/second_ecran.h
+class TDisque_window;                   // view/disque_window.h
 enum T_ajouter_ce_fichier_aux_xfiles : std::int32_t;
 
 // What a selection-change refresh does with the modified mark, and how much
@@ -97,12 +98,22 @@ class TServices_de_la_fenetre {
   // The clipboard format "Zorid-Rozo" (Register_clipbord_format).
   UINT ato_clipbord_format = 0;
 
+  // ---- the page and the folders of the kinds of file
+  // The document's page size (twips): the shared record's taille_ecran.
+  static std::int32_t largeur_page();
+  static std::int32_t hauteur_page();
+  // The folder last used for a kind of file (section "Zizire N°15"), and
+  // its recording.
+  static std::string Lecture_du_chemin(const std::string& cle);
+  static void Enregistrer_ce_chemin(const std::string& cle, const std::string& fichier);
+
   // ---- the window
   virtual HWND Poignee() const = 0;  // its handle (hwindow)
   // The window object, as the owner of the dialogs and windows it opens.
   virtual TWinbase* Objet_fenetre() = 0;
   virtual void Redraw(std::int32_t code) = 0;
   virtual void Invalidate() = 0;
+  virtual LRESULT Send_Commande(WPARAM wparam, LPARAM lparam) = 0;
   virtual void Post_Commande(WPARAM wparam, LPARAM lparam) = 0;
   virtual std::int32_t Set_Timer(UINT identifiant, UINT periode_ms) = 0;
   virtual void WMSet_couleur(TMessage& msg) = 0;
@@ -164,3 +175,8 @@ class TServices_de_la_fenetre {
 // The one drawing window; nil exactly while `Disque_window` is (before it is
 // created, and for good in the batch modes).
 TServices_de_la_fenetre* Disque_window_services();
+
+// The services of a window a unit is handed (a command's implementation
+// receives `TDisque_window&`), for a unit that calls only these and so
+// does not need the window's class.
+TServices_de_la_fenetre& Services_de(TDisque_window& fenetre);

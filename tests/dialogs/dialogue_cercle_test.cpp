@@ -20,6 +20,7 @@
 #include "model/tool_defaults.h"
 #include "platform/base/surface.h"
 #include "platform/system/registry.h"
+#include "platform/win/controls.h"  // BM_CLICK
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"

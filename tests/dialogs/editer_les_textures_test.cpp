@@ -23,6 +23,7 @@
 #include "panels/barre_textures.h"   // Textures_disponibles
 #include "platform/win/controls.h"   // LB_SETCURSEL
 #include "platform/win/modal_loop.h"  // script_answer
+#include "platform/win/test_api.h"   // run_until_idle
 #include "platform/codecs/jpeg.h"
 #include "platform/system/error_text.h"  // error_text
 #include "platform/system/paths.h"

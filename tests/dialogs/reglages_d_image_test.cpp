@@ -27,6 +27,7 @@
 #include "model/noeuds_chemin.h"
 #include "model/tforme_dessin.h"
 #include "platform/vcl/graphics.h"
+#include "platform/win/controls.h"  // SB_THUMBPOSITION
 #include "dialogue_outil_fixture.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "model/index_color.h"       // tindex_waste
 #include "model/trectangle.h"
 #include "platform/system/registry.h"
+#include "platform/gdi/gdi.h"  // GetDC
 #include "platform/vcl/contnrs.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"

@@ -28,6 +28,7 @@
 #include "platform/win/resources.h"  // LoadBitmapA
 #include "platform/win/win.h"
 #include "view/fenetre_des_calques.h"  // fenetre_des_calques
+#include "platform/win/controls.h"  // BM_CLICK
 
 namespace {
 

@@ -47,6 +47,7 @@
 #include "view/anime_mouvement.h"        // nombre_d_intervales_de_progression
 #include "view/disque_window.h"
 #include "view/typographie_services.h"  // services_typographiques
+#include "model/tforme_textes.h"  // tforme_ligne
 
 namespace {
 

@@ -34,6 +34,7 @@
 #include "view/disque_window_etage.h"
 #include "view/outil_fleche.h"
 #include "view/outils_fixture.h"
+#include "platform/vcl/graphics.h"  // TBitmap
 
 namespace {
 

@@ -179,7 +179,7 @@ TEST_F(Vues, TheSecondScreenDropsThePictureAnInlayDeletes) {
   ASSERT_EQ(platform::window_pixel(e->hwindow, droite.x, droite.y), RGB(200, 0, 0));
   // The first selected picture is inlaid into the last one and deleted.
   const POINT effacee = c->first_selection()->rect.left == 1500 ? gauche : droite;
-  platform::script_answer(ScriptedAnswer::button(IDOK));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
   commande(9072);
   platform::run_until_idle();
   EXPECT_EQ(platform::scripted_answers_pending(), 0u);

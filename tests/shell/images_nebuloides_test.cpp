@@ -24,6 +24,7 @@
 #include "foundation/uregedit.h"  // RegWritePrivateProfileInt
 #include "view/my_frame_bitmap.h"  // kSectionPixelise
 #include "view/numeros_des_commandes.h"  // kCmdImageNebuloide, kCmdCopierLaFenetre
+#include "view/outils_fixture.h"  // operator== of TPoint
 
 namespace {
 

@@ -26,6 +26,7 @@
 #include "view/disque_window_etage.h"  // kCmdAnnuler, kCmdRefaire
 #include "view/outil_dessin.h"
 #include "view/outils_fixture.h"
+#include "foundation/kv_ini.h"  // compatibilite_des_fichiers
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "view/disque_window_fixture.h"
 #include "view/disque_window_ouvrir.h"
 #include "model/file_names.h"  // T_String_Sorted_path
+#include "platform/win/dialogs.h"  // IDOK
 
 namespace {
 

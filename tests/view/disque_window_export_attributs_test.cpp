@@ -26,6 +26,7 @@
 #include "support/checks.h"
 #include "support/temp_folder.h"
 #include "view/disque_window_fixture.h"
+#include "foundation/uregedit.h"  // RegWritePrivateProfileString
 
 namespace {
 

@@ -35,6 +35,7 @@
 #include "view/disque_window_etage.h"  // kCmdAnnuler, kCmdRefaire
 #include "view/disque_window_fixture.h"
 #include "view/outil_window_bitmap.h"
+#include "foundation/uregedit.h"  // RegGetPrivateProfileInt
 
 namespace {
 
