@@ -17,6 +17,7 @@
 #include "foundation/uregedit.h"
 #include "foundation/wutil_files.h"
 #include "model/positionnement_fwd.h"  // positionnement_affichage
+#include "platform/system/files.h"  // process_umask
 #include "platform/system/paths.h"
 #include "platform/codecs/jpeg.h"
 #include "platform/vcl/graphics.h"
@@ -230,6 +231,13 @@ TEST_F(ExportBitmaps, AllAtOnceWritesTheSevenFilesInOrder) {
                         "plan_png.png", "plan_tga.tga"})
     attendus.push_back(w(f));
   EXPECT_EQ(ecrits, attendus);
+  // Each file readable by others as any new file is (0666 less the mask):
+  // the WebP one came out private, its temporary's 0600.
+  const auto mode = static_cast<std::filesystem::perms>(0666 & ~platform::process_umask());
+  for (const std::string& f : ecrits) {
+    std::error_code ec;
+    EXPECT_EQ(std::filesystem::status(platform::to_linux_path(f), ec).permissions(), mode) << f;
+  }
   if (test_support::tool_installed("pngcheck") || test_support::running_under_ci()) {
     REQUIRE_TOOL("pngcheck");
     EXPECT_EQ(test_support::lancer({"pngcheck", l("plan_png.png")}), 0);
