@@ -5,7 +5,7 @@
 #include "foundation/wutil_files.h"  // file_existe, Generer_un_nom_de_fichier_temporaire
 #include "platform/codecs/pngimage.h"  // TNGBitmap
 #include "platform/system/command_mapper.h"  // outside_tool_available
-#include "platform/system/files.h"           // MoveFileExA
+#include "platform/system/files.h"           // MoveFileExA, give_new_file_mode
 #include "platform/system/handles.h"
 #include "platform/system/process.h"
 #include "platform/system/registry.h"
@@ -149,7 +149,10 @@ bool Exporter_une_bitmap_au_formay_webP(const std::string& destination, TBitmap*
                             trec_pref.bool_check_afficher_le_curseur_d_attente != 0);
       }
       // The names are made as empty files: an encoder that wrote nothing leaves it empty.
+      // The temporary is private while it is written: it takes the mode
+      // of any other output (or of the file it replaces) with its name.
       if (code != 0 || taille_du_fichier(webp.chemin()) <= 0 ||
+          !platform::give_new_file_mode(webp.chemin(), destination) ||
           !MoveFileExA(webp.chemin().c_str(), destination.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED)) {
         dernier_message_webp = "L'encodeur WebP n'a pas pu écrire " + destination + ".";
         error = true;

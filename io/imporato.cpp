@@ -22,7 +22,7 @@
 #include "foundation/relation.h"          // _10mm_to_log_pouce
 #include "foundation/echec_signale.h"     // Signaler_l_echec
 #include "io/imporato_p.h"
-#include "io/ouvrir_un_dessin.h"     // kTaille_max_d_un_dessin
+#include "io/ouvrir_un_dessin.h"     // Taille_max_d_un_dessin
 #include "foundation/ligne_courante.h"
 #include "model/col_dessin.h"        // Tinsertions_de_lecture
 #include "model/lecture_ato_state.h"  // black_as_white, couleur_de_bordure_lue, the reading switches
@@ -1021,7 +1021,7 @@ IMPATO Lire_ato_dans_une_collection(const std::string& fichier, tcol_dessin_main
       return IMPATO_file_not_found;
     }
     // A file beyond any drawing is not read into memory.
-    if (taille_du_fichier(fichier) > kTaille_max_d_un_dessin) {
+    if (taille_du_fichier(fichier) > Taille_max_d_un_dessin()) {
       derniere_lecture_reussie = false;
       bilan_de_la_derniere_lecture = Tbilan_de_lecture{IMPATO_error_in_file, 0, 0};
       return IMPATO_error_in_file;

@@ -13,7 +13,7 @@
 #include "foundation/somme_de_controle.h"  // the integrity check
 #include "foundation/ligne_courante.h"  // decode_name
 #include "foundation/wutil_files.h"  // get_file_size
-#include "io/ouvrir_un_dessin.h"     // kTaille_max_d_un_dessin
+#include "io/ouvrir_un_dessin.h"     // Taille_max_d_un_dessin
 #include "io/imporato.h"           // Poser_les_propres_lus
 #include "model/garde_des_outils.h"  // Garde_des_outils
 #include "model/tool_defaults.h"    // Outils_de_premier_depart
@@ -359,7 +359,7 @@ bool lecture_zizoraru(const std::string& fichier, const Tcible_bio& cible) {
   // read into memory. A file that cannot be opened (-1) goes on to the
   // loading, which says why.
   const std::int64_t taille = get_file_size(fichier);
-  if (taille == 0 || taille > kTaille_max_d_un_dessin) return false;
+  if (taille == 0 || taille > Taille_max_d_un_dessin()) return false;
   TMemoryStream contenu;
   try {
     contenu.LoadFromFile(fichier);

@@ -30,6 +30,12 @@ void lire_selon_la_forme(const std::string& chemin, const Tcible_de_lecture& cib
 
 }  // namespace
 
+std::int64_t taille_max_d_un_dessin_imposee = 0;
+
+std::int64_t Taille_max_d_un_dessin() {
+  return taille_max_d_un_dessin_imposee > 0 ? taille_max_d_un_dessin_imposee : kTaille_max_d_un_dessin;
+}
+
 bool Nom_d_un_dessin(const std::string& chemin) {
   return a_l_extension(chemin, ".ato") || a_l_extension(chemin, ".bto") || a_l_extension(chemin, ".bio");
 }
@@ -58,9 +64,9 @@ Tresultat_de_lecture Lire_un_dessin(const std::string& chemin, const Tcible_de_l
     return r;
   }
   const std::int64_t taille = taille_du_fichier(chemin);
-  if (taille > kTaille_max_d_un_dessin) {
+  if (taille > Taille_max_d_un_dessin()) {
     r.cause = "fichier trop grand (" + std::to_string(taille >> 20) + " Mio, un dessin en a au plus " +
-              std::to_string(kTaille_max_d_un_dessin >> 20) + ")";
+              std::to_string(Taille_max_d_un_dessin() >> 20) + ")";
     return r;
   }
   std::string octets;

@@ -22,10 +22,19 @@ class Tcollec_guide;
 class Tcol_rules;
 class TD_Liste_variable;
 
-// The largest drawing file read into memory (512 Mio): the text reader
-// holds the file and its lines at once, and a file beyond this is no
-// drawing the program wrote.
-inline constexpr std::int64_t kTaille_max_d_un_dessin = std::int64_t(512) << 20;
+// The largest drawing file read into memory (1536 Mio): the text reader
+// holds the file and its lines at once. It leaves room for what the
+// program writes: a drawing holding a picture of 9198 x 7296 pixels is a
+// ".bio" of 513 Mio and a ".ato" of 612 Mio, which a bound of 512 Mio
+// refused. The writers know no bound: what must be read back at the next
+// start, the kept copy of a close, is weighed against it before the
+// program ends (TDisque_window_base::Maintenir_les_donner_dessiner).
+inline constexpr std::int64_t kTaille_max_d_un_dessin = std::int64_t(1536) << 20;
+// The bound in force: kTaille_max_d_un_dessin, or taille_max_d_un_dessin_imposee
+// while that is above 0 (so that a small drawing can stand for one beyond
+// the bound).
+std::int64_t Taille_max_d_un_dessin();
+extern std::int64_t taille_max_d_un_dessin_imposee;
 
 // Whether the file's name is a native drawing's: ".ato" (the text form),
 // ".bto" (its previous version) or ".bio" (the binary form), in any case.

@@ -6,6 +6,7 @@
 #include <cmath>  // sqrt
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "foundation/echappements.h"  // echapper_xml
 #include "foundation/u_fast_bitmap_db.h"  // PTStyle
@@ -14,6 +15,7 @@
 #include "model/k_dll.h"  // DLL_Remplace_accent_par_des_lettre
 #include "model/processing_stream.h"
 #include "model/font_ob2.h"
+#include "model/noeuds_chemin.h"  // BezierNode, pointNode
 #include "model/path_export_services.h"
 #include "model/tforme_color.h"
 #include "platform/system/companion_recorder.h"
@@ -112,21 +114,46 @@ void elementlist::Save_inkscape_que_des_beziers(TInkscapeStream* s, std::int32_t
     s->Ecrire("<path style=\"fill-rule:evenodd;stroke:#" + texte_hexa_rgb(couleur) + ";stroke-width:" + g(w) +
               "px;stroke-linecap:" + cap + ";stroke-linejoin:miter;stroke-opacity:" + g(a) +
               ";fill:none" + D + "\"\r\n\td=\"M ");
-  // The nodes after the start go by threes, one curve each; those left
-  // after the last whole three are drawn straight by the window (the Bezier
-  // tool's single drag leaves one), and a curve command short of its points
-  // made readers drop the whole path.
-  std::int32_t dernier = 0;
-  for (std::int32_t i = 0; i < count(); ++i)
-    if (const TestNode* p = noeud(i); p && !ferme(p)) dernier = i;
-  const std::int32_t fin_des_courbes = 3 * (dernier / 3);
+  // Each node as its kind draws it: a move starts a ring of its own (M), a
+  // line is L, a close node ends its ring (z), and Bezier nodes go by
+  // threes, one curve each, counted along their own run; those left after
+  // a run's last whole three are drawn straight by the window (the Bezier
+  // tool's single drag leaves one). A curve command short of its points, or
+  // a ring's start taken for a curve point, made readers drop the path.
+  std::vector<std::string> courbe;
+  auto vider = [&] {
+    const std::size_t entiers = courbe.size() / 3 * 3;
+    for (std::size_t k = 0; k < courbe.size(); ++k)
+      s->Ecrire((k >= entiers ? " L " : k % 3 == 0 ? " C " : " ") + courbe[k]);
+    courbe.clear();
+  };
+  bool premier = true, anneau_ferme = false;
   for (std::int32_t i = 0; i < count(); ++i) {
     const TestNode* p = noeud(i);
-    if (!p || ferme(p)) continue;
-    const std::string sep = i > fin_des_courbes ? " L " : (i >= 1 && (i - 1) % 3 == 0) ? " C " : " ";
-    s->Ecrire(sep + g(svg(dx + p->x)) + "," + g(svg(dy + p->y)));
+    if (!p) continue;
+    if (ferme(p)) {
+      vider();
+      if (!premier && !anneau_ferme) s->Ecrire(" z");
+      anneau_ferme = true;
+      continue;
+    }
+    const std::string xy = g(svg(dx + p->x)) + "," + g(svg(dy + p->y));
+    if (premier) {
+      s->Ecrire(" " + xy);
+      premier = anneau_ferme = false;
+      continue;
+    }
+    if (dynamic_cast<const BezierNode*>(p)) {
+      courbe.push_back(xy);
+    } else {
+      vider();
+      s->Ecrire((dynamic_cast<const pointNode*>(p) ? " M " : " L ") + xy);
+    }
+    anneau_ferme = false;
   }
-  s->Ecrire(std::string(rempli ? "z" : "") + "\" \r\n\tid=\"" + identifiant(name) + "\" />\r\n");
+  vider();
+  if (rempli && !anneau_ferme) s->Ecrire("z");
+  s->Ecrire("\" \r\n\tid=\"" + identifiant(name) + "\" />\r\n");
 }
 
 namespace {

@@ -3,7 +3,7 @@
 // gradients of one ring and of several rings.
 
 #include <algorithm>  // max
-#include <cmath>      // cos, sin, hypot, fmod, isfinite
+#include <cmath>      // cos, sin, hypot, fmod, isfinite, ceil
 #include <numbers>  // std::numbers::pi
 
 #include "foundation/interpolation.h"  // IN_Between_longint_HLS, IN_Between_longint_Exp
@@ -53,7 +53,17 @@ bool chemin_radial(const o_tabpt& t, tforme_color* style, double scale, Gdiplus:
   centre = Gdiplus::PointF(float((a.left + w * style->degrader.centrex / 100.0) / scale),
                            float((a.top + h * style->degrader.centrey / 100.0) / scale));
   const TRect& s = style->rect;
-  const std::int32_t r = std::max(rond((double(s.bottom) - s.top) / scale), rond((double(s.right) - s.left) / scale));
+  // The larger side, as the design has it, and never short of the corner
+  // farthest from the centre: a centre away from the middle (the start-up
+  // attributes put it at the top left corner) left the far part of the
+  // shape outside the brush, unpainted, where the band renderer and the
+  // PostScript writer reach every corner.
+  double loin = 0;
+  for (const double x : {double(s.left), double(s.right)})
+    for (const double y : {double(s.top), double(s.bottom)})
+      loin = std::max(loin, std::hypot(x / scale - centre.X, y / scale - centre.Y));
+  const std::int32_t r = std::max({rond((double(s.bottom) - s.top) / scale), rond((double(s.right) - s.left) / scale),
+                                   rond(std::ceil(loin))});
   if (r <= 0) return false;
   path.SetFillMode(style->remplissage == 2 ? Gdiplus::FillModeWinding : Gdiplus::FillModeAlternate);
   const Gdiplus::RectF box(centre.X - float(r), centre.Y - float(r), 2.0f * float(r), 2.0f * float(r));

@@ -140,8 +140,10 @@ bool TDisque_window_base::Canclose() {
   RegWritePrivateProfileString(kSectionFenetres, "object", w != nullptr && w->ObjectWindow != nullptr ? "Oui" : "Non");
   if (trec_pref.bool_check_Maintenir_les_donner_dessiner) {
     if (cacher_les_fichiers_du_jour != nullptr) cacher_les_fichiers_du_jour();
-    Maintenir_les_donner_dessiner();
-    return true;
+    if (Maintenir_les_donner_dessiner()) return true;
+    // The kept copy does not hold the drawing (not written, or too large
+    // for the next start to read it back): the close asks, as without the
+    // preference, rather than end with the changes in no file.
   }
   if (!Is_Dirty) return true;
   // A named drawing is asked about by its name and saved under it.

@@ -157,7 +157,11 @@ class TDisque_window_base : public SingletonWindowBase, public TServices_de_la_f
   // preference asks), then refreshes.
   void Revenir_sur_la_commande_nouveau();
   // At closing: the kept copy, unless another program holds the file.
-  void Maintenir_les_donner_dessiner();
+  // True when the kept copy holds the drawing for the next start: written
+  // (or already up to date) and within what a start reads back
+  // (Taille_max_d_un_dessin); false when it could not be written, another
+  // program holds it, or it came out too large to be read again.
+  bool Maintenir_les_donner_dessiner();
   // When the program must end at once with no more window calls (the
   // display went away): the kept copy as a close writes it when the
   // preference "Maintenir les données" is on (reopened at the next start),

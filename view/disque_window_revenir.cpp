@@ -18,7 +18,8 @@
 #include "platform/vcl/sysutils.h"     // FileExists
 #include "view/disque_window.h"        // TDisque_window
 #include "view/disque_window_ouvrir.h" // Lecture_du_fichier
-#include "foundation/wutil_files.h"    // kDossierDeDonnees, Verif_et_creer_repertoire
+#include "foundation/wutil_files.h"    // kDossierDeDonnees, Verif_et_creer_repertoire, taille_du_fichier
+#include "io/ouvrir_un_dessin.h"       // Taille_max_d_un_dessin
 #include "model/col_plan.h"            // Enregistrer_dans_un_fichier
 #include "model/lecture_ato_state.h"   // Tecriture_sans_perte
 #include "platform/win/win.h"          // cursors
@@ -166,25 +167,31 @@ void TDisque_window_base::Revenir_sur_la_commande_nouveau() {
   Selection_changer(true, T_afficher, T_Set_dirty);
 }
 
-void TDisque_window_base::Maintenir_les_donner_dessiner() {
+bool TDisque_window_base::Maintenir_les_donner_dessiner() {
   try {
     const std::string fichier = Fichier_maintenir();
+    // What the next start reads back: a copy larger than a reading takes
+    // would be refused there ("fichier trop grand"), the drawing lost.
+    auto relisible = [&fichier] { return taille_du_fichier(fichier) <= Taille_max_d_un_dessin(); };
     // A copy the timer is writing is waited for (it would land over this
     // newer one); one it wrote since the last change is not written again.
     // Its name is noted again: the drawing may have been saved under a
     // name of its own since the copy was written.
     if (Copie_maintenue_a_jour(*this, fichier)) {
+      if (!relisible()) return false;
       Noter_la_copie_maintenue(fichier);
-      return;
+      return true;
     }
-    if (VerifierSiFichierEstOuvert(fichier.c_str())) return;  // another program holds it
-    if (wmsg.col_dessin == nullptr) return;
+    if (VerifierSiFichierEstOuvert(fichier.c_str())) return false;  // another program holds it
+    if (wmsg.col_dessin == nullptr) return true;
     HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-    if (ecrire_en_texte(*wmsg.col_dessin, fichier, Arguments_d_ecriture(fichier))) Noter_la_copie_maintenue(fichier);
+    const bool ecrit = ecrire_en_texte(*wmsg.col_dessin, fichier, Arguments_d_ecriture(fichier)) && relisible();
+    if (ecrit) Noter_la_copie_maintenue(fichier);
     SetCursor(avant);
+    return ecrit;
   } catch (...) {
-    // The kept copy is a convenience: a failure leaves the program closing.
     Signaler_l_echec("Copie de maintien du dessin");
+    return false;
   }
 }
 

@@ -17,8 +17,10 @@
 #include <algorithm>   // sort
 #include <cctype>      // toupper
 #include <cerrno>      // errno
+#include <cstdlib>     // strtoul
 #include <cstring>     // memset, strlen
 #include <filesystem>  // moving folders across file systems
+#include <fstream>     // /proc/self/status
 #include <mutex>       // per-object locks
 #include <string>
 #include <vector>
@@ -745,4 +747,21 @@ void ProcessFileLock::release() {
   fd_ = -1;
 }
 
+
+unsigned process_umask() {
+  std::ifstream in("/proc/self/status");
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("Umask:", 0) == 0) return unsigned(std::strtoul(line.c_str() + 6, nullptr, 8));
+  }
+  return 022;
+}
+
+bool give_new_file_mode(const std::string& path, const std::string& replaced) {
+  struct stat st {};
+  const mode_t mode = ::stat(to_linux_path(replaced).c_str(), &st) == 0 ? (st.st_mode & 07777)
+                                                                         : mode_t(0666 & ~process_umask());
+  if (::chmod(to_linux_path(path).c_str(), mode) == 0) return true;
+  SetLastError(platform::win_error_from_errno(errno));
+  return false;
+}
 }  // namespace platform

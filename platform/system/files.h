@@ -159,6 +159,16 @@ inline constexpr auto& RemoveDirectory = RemoveDirectoryA;
 inline constexpr auto& CreateFile = CreateFileA;
 
 namespace platform {
+// The process's file-creation mask, read without changing it (umask() would
+// change it for every thread meanwhile).
+unsigned process_umask();
+// Gives `path` (either spelling) the mode of a file the program creates:
+// that of `replaced` when it exists (the file it is about to take the place
+// of), else 0666 less the process's mask. For a temporary made private
+// (0600) while it is written, before it takes a name the user sees. False
+// with the last error set when the mode cannot be changed.
+bool give_new_file_mode(const std::string& path, const std::string& replaced);
+
 // An exclusive lock on a file (created when missing) that this process
 // holds until it releases it or ends: another process's take of the same
 // file fails meanwhile, and so does a second take in this process (each

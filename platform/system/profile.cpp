@@ -16,6 +16,7 @@
 
 #include "platform/base/utf8.h"  // valid_utf8, cp1252_to_utf8
 #include "platform/system/errors.h"
+#include "platform/system/files.h"  // process_umask
 #include "platform/system/names_p.h"
 #include "platform/system/paths.h"
 
@@ -120,16 +121,6 @@ Profile load(const std::string& path) {
   return p;
 }
 
-// The process's file-creation mask, read without changing it (umask() would
-// change it for every thread meanwhile).
-mode_t process_umask() {
-  std::ifstream in("/proc/self/status");
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("Umask:", 0) == 0) return mode_t(std::strtoul(line.c_str() + 6, nullptr, 8));
-  }
-  return 022;
-}
-
 bool save(const std::string& path, const Profile& p) {
   std::string out;
   const char* eol = p.crlf ? "\r\n" : "\n";
@@ -147,7 +138,7 @@ bool save(const std::string& path, const Profile& p) {
   if (::stat(path.c_str(), &st) == 0) {
     ::fchmod(fd, st.st_mode & 07777);
   } else {
-    ::fchmod(fd, 0644 & ~process_umask());  // mkstemp's 0600, widened as a plain new file would be
+    ::fchmod(fd, 0644 & ~platform::process_umask());  // mkstemp's 0600, widened as a plain new file would be
   }
   size_t done = 0;
   while (done < out.size()) {

@@ -186,6 +186,46 @@ TEST_F(SvgLecture, OwnExportPathDataReadsAsBefore) {
   }
 }
 
+// A file's shapes keep their own fills whatever gradient the current
+// attributes hold (the gradient dialog's "Appliquer" sets it, and every
+// new element takes it): a tiger read after a parallel gradient came out
+// in blue-white bands. A gradient the file names is read as before, and
+// the attributes are as they were after the reading.
+TEST_F(SvgLecture, TheShapesOfAFileDoNotTakeTheCurrentGradient) {
+  const test_support::TempFolder dossier{"svg-degrade"};
+  const std::string fichier = dossier.path() + "/formes.svg";
+  {
+    std::ofstream f(fichier);
+    f << svg("<defs><linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"#ff0000\"/>"
+             "<stop offset=\"1\" stop-color=\"#0000ff\"/></linearGradient></defs>"
+             "<rect x=\"0\" y=\"0\" width=\"100\" height=\"50\" fill=\"rgb(204,114,38)\"/>"
+             "<path d=\"M 0,100 L 100,100 L 100,150 Z\" style=\"fill:#008000\"/>"
+             "<rect x=\"0\" y=\"200\" width=\"100\" height=\"50\" fill=\"url(#g)\"/>");
+  }
+  const Trec_degrader avant = ppr.Rec_degrader;
+  struct Remettre {
+    const Trec_degrader& r;
+    ~Remettre() { ppr.Rec_degrader = r; }
+  } remettre{avant};
+  ppr.Rec_degrader = Trec_degrader{};
+  ppr.Rec_degrader.rb_parallele = -1;
+  TCalque c("a");
+  lecture_inkscape_format_of_svg_with_an_xml_parseur(fichier, c, nullptr, nullptr);
+  ASSERT_EQ(c.count(), 3);
+  const struct {
+    type_degrader degrade;
+    std::uint32_t fond;  // 0x00BBGGRR; 0 when the gradient gives the colours
+  } attendus[] = {{degra_nul, RGB(204, 114, 38)}, {degra_nul, RGB(0, 128, 0)}, {degra_deux_point, 0}};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    auto* f = dynamic_cast<Tforme_dessin*>(c.at(i));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->degrader.degrader, attendus[i].degrade);
+    if (attendus[i].fond != 0) EXPECT_EQ(f->brush1.lbColor, attendus[i].fond);
+  }
+  EXPECT_NE(ppr.Rec_degrader.rb_parallele, 0);
+}
+
 TEST_F(SvgLecture, GroupsTranslateTheirMembersAndEmptyOnesGo) {
   TCalque c("a");
   Lire_un_svg(svg("<g transform=\"translate(10,20)\"><path d=\"M 0,0 L 254,0\" transform=\"translate(254,0)\"/></g>"

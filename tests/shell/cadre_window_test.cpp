@@ -8,6 +8,7 @@
 #include <cmath>   // lround
 #include <cstdio>  // snprintf
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <string>
@@ -78,6 +79,8 @@
 #include "support/fenetres.h"       // textes_des_enfants
 #include "view/dial_calibrer.h"  // the calibration dialog and its settings
 #include "view/disque_window.h"
+#include "io/ouvrir_un_dessin.h"  // Lire_un_dessin, taille_max_d_un_dessin_imposee
+#include "model/guides.h"         // Tcollec_guide
 #include "view/disque_window_ouvrir.h"  // chemin_du_dessin_courant
 #include "view/second_ecran.h"          // the start-up switch of the second screen
 
@@ -495,6 +498,69 @@ TEST_F(Cadre, ClosingAModifiedNeverSavedDrawingAsks) {
   EXPECT_TRUE(platform::run_until_idle().quit);
   EXPECT_EQ(cadre_Window, nullptr);
   EXPECT_EQ(Disque_window, nullptr);
+}
+
+// With the kept copy of the preferences a close asks nothing, the drawing
+// being kept for the next start; a kept copy that does not hold it (it
+// could not be written, or it came out larger than a start reads back, as
+// a drawing holding a picture of tens of millions of pixels does) must not
+// end the program with the changes in no file: the close asks as without
+// the preference.
+TEST_F(Cadre, AClosingWhoseKeptCopyWouldNotBeReadBackAsks) {
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = -1;
+  Disque_window->wmsg.col_dessin->calque_actif()->metalist::insert(document::carre(0, 0, 500));
+  Disque_window->Set_dirty();
+  const std::string copie = platform::to_linux_path(TDisque_window_base::Fichier_maintenir());
+  struct Remettre {
+    ~Remettre() { taille_max_d_un_dessin_imposee = 0; }
+  } remettre;
+  std::string texte;
+  auto lire_et_annuler = [&texte] {
+    return ScriptedAnswer::run([&texte](HWND box) {
+      texte += test_support::textes_des_enfants(box);
+      PostMessageA(box, WM_COMMAND, WPARAM(IDCANCEL), 0);
+    });
+  };
+  const struct {
+    const char* quoi;
+    std::function<void()> preparer, defaire;
+  } cas[] = {
+      {"a kept copy larger than a start reads", [] { taille_max_d_un_dessin_imposee = 1024; },
+       [] { taille_max_d_un_dessin_imposee = 0; }},
+      {"a kept copy that cannot be written (a folder of its name)",
+       [&] {
+         std::filesystem::remove(copie);
+         std::filesystem::create_directories(copie);
+       },
+       [&] { std::filesystem::remove(copie); }},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    texte.clear();
+    c.preparer();
+    platform::script_answer(lire_et_annuler());
+    PostMessageA(cadre_Window->hwindow, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(platform::run_until_idle().quit);
+    EXPECT_NE(texte.find("Voulez-vous"), std::string::npos) << texte;
+    ASSERT_NE(cadre_Window, nullptr);
+    EXPECT_TRUE(IsWindow(cadre_Window->hwindow));
+    c.defaire();
+  }
+  // A kept copy that holds it: the close asks nothing, and the copy reads back.
+  platform::clear_scripted_answers();
+  PostMessageA(cadre_Window->hwindow, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(platform::run_until_idle().quit);
+  EXPECT_EQ(cadre_Window, nullptr);
+  tcol_plan relu;
+  relu.list_calque->Clear();
+  auto* calque = new TCalque("?");
+  relu.list_calque->Add(calque);
+  relu.index_actif = 0;
+  Tcollec_guide v, h, a;
+  const Tresultat_de_lecture r =
+      Lire_un_dessin(TDisque_window_base::Fichier_maintenir(), {&relu, calque, nullptr, &v, &h, &a, nullptr, nullptr, false});
+  EXPECT_TRUE(r.reussi) << r.cause;
+  EXPECT_EQ(relu.count_tout(), 1);
 }
 
 // The tool bar's Save button shows while the drawing is modified.

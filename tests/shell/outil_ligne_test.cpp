@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,14 @@
 #include "platform/base/surface.h"
 #include "platform/system/paths.h"  // to_windows_path
 #include "platform/win/test_api.h"
+#include "support/checkers.h"  // lire
 #include "support/temp_folder.h"
 #include "view/disque_window_ouvrir.h"  // Ouvrir_ce_fichier
 #include "view/disque_window_etage.h"  // kCmdAnnuler, kCmdRefaire
 #include "view/outil_dessin.h"
 #include "view/outils_fixture.h"
 #include "foundation/kv_ini.h"  // compatibilite_des_fichiers
+#include "model/col_plan.h"  // save_inkscape
 
 namespace {
 
@@ -325,6 +328,58 @@ TEST_F(OutilLigne, TheElectricalSymbolSitsInTheMiddleOfTheLine) {
   EXPECT_EQ(tous_les_noeuds(f)[3], (TPoint{2500, 0}));
   EXPECT_GT(f->Get_elements()->count(), 10);
   delete f;
+}
+
+// A line drawn with a symbol on it is three rings (two pieces of wire and
+// the symbol); its SVG path gives each ring its start (M) and its close (z),
+// every command with its own number of points. The rings' starts were taken
+// for curve points and the close nodes skipped: "C" commands short of their
+// points, and SVG readers drew nothing of the line.
+TEST_F(OutilLigne, ALineWithASymbolIsValidSvgPathData) {
+  const test_support::TempFolder dossier{"symbole-svg"};
+  Trec_Ligne_Symbole& o = ppr.Rec_Ligne_Symbole;
+  const struct {
+    const char* quoi;
+    LongBool Trec_Ligne_Symbole::*symbole;
+    std::size_t lignes;  // " L " commands: one for each wire, the symbol's sides
+  } cas[] = {{"Rectangulaire", &Trec_Ligne_Symbole::rectangulaire, 5}, {"Boite à flèches", &Trec_Ligne_Symbole::boite_a_fleche, 7}};
+  const std::string p = "-?[0-9.]+,-?[0-9.]+";
+  const std::regex donnees("M " + p + "( L " + p + "| C " + p + " " + p + " " + p + "| M " + p + "| z)*");
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    calque()->FreeAll();
+    o = Trec_Ligne_Symbole{};
+    o.bool_ligne_et_symbole = -1;
+    o.enable_symbole = -1;
+    o.taille_symbole = 200;
+    o.*k.symbole = -1;
+    choisir<Toutil_ligne>();
+    geste({40, 100}, {{120, 100}, {240, 100}});
+    ASSERT_EQ(calque()->count(), 1);
+    derniere()->set_name("symbole");
+    const std::string fichier = dossier.path() + "/symbole.svg";
+    ASSERT_TRUE(dessin()->save_inkscape(hwnd(), platform::to_windows_path(fichier), nullptr, false));
+    const std::string svg = test_support::lire(fichier);
+    const std::size_t id = svg.find("id=\"symbole\"");
+    ASSERT_NE(id, std::string::npos) << svg.substr(0, 2000);
+    const std::size_t d = svg.rfind("d=\"", id);
+    ASSERT_NE(d, std::string::npos);
+    std::string chemin = svg.substr(d + 3, svg.find('"', d + 3) - d - 3);
+    chemin = std::regex_replace(chemin, std::regex(" +"), " ");
+    chemin = std::regex_replace(chemin, std::regex("z"), " z");
+    chemin = std::regex_replace(chemin, std::regex(" +"), " ");
+    while (!chemin.empty() && chemin.back() == ' ') chemin.pop_back();
+    EXPECT_TRUE(std::regex_match(chemin, donnees)) << chemin;
+    auto combien = [&chemin](const char* mot) {
+      std::size_t n = 0;
+      for (std::size_t q = chemin.find(mot); q != std::string::npos; q = chemin.find(mot, q + 1)) ++n;
+      return n;
+    };
+    EXPECT_EQ(combien(" M ") + 1, 3u) << chemin;  // three rings
+    EXPECT_EQ(combien(" z"), 3u) << chemin;
+    EXPECT_EQ(combien(" L "), k.lignes) << chemin;
+    EXPECT_EQ(combien(" C "), 0u) << chemin;
+  }
 }
 
 TEST_F(OutilLigne, AClickPlacesTheChosenPointSymbol) {

@@ -17,6 +17,7 @@
 #include "foundation/uregedit.h"
 #include "foundation/wutil_files.h"
 #include "model/positionnement_fwd.h"  // positionnement_affichage
+#include "platform/system/files.h"  // process_umask
 #include "platform/system/paths.h"
 #include "platform/codecs/jpeg.h"
 #include "platform/vcl/graphics.h"
@@ -25,6 +26,8 @@
 #include "support/checks.h"    // REQUIRE_TOOL
 #include "support/temp_folder.h"
 #include "view/disque_window_fixture.h"
+#include "view/numeros_des_commandes.h"  // kCmdDegradeRadial
+#include "model/tool_defaults.h"          // ppr
 #include "../dialogs/ligne_d_etat_temoin.h"  // LigneDEtatTemoin
 #include "barre_de_la_console_temoin.h"        // BarreDeLaConsoleTemoin
 
@@ -223,6 +226,38 @@ TEST_F(ExportBitmaps, TheJpegOfASelectionPaintsItsFills) {
     for (int v : centre(f)) EXPECT_NEAR(v, 128, 6) << f;
 }
 
+// "Radial" of the gradient pop-up fills the whole shape: with the centre
+// the start-up attributes give (the top left corner) the brush's circle of
+// the larger side left the far corner of a square unpainted, white, in the
+// window and in every picture of it.
+TEST_F(ExportBitmaps, ARadialGradientFromThePopUpFillsTheWholeShape) {
+  TCalque* c = fenetre->wmsg.col_dessin->calque(0);
+  c->DeleteAll();
+  const Trec_degrader avant = ppr.Rec_degrader;
+  struct Remettre {
+    const Trec_degrader& r;
+    ~Remettre() { ppr.Rec_degrader = r; }
+  } remettre{avant};
+  ppr.Rec_degrader = Trec_degrader{};  // the start-up record: centre at 0 %, 0 %
+  c->metalist::insert(document::carre(1500, 1500, 4000, RGB(128, 128, 128)));
+  c->tout_selectionner();
+  ASSERT_EQ(c->count_sel(), 1);
+  commande(kCmdDegradeRadial);
+  platform::script_answer(platform::ScriptedAnswer::file(l("radial.jpg")));
+  commande(105);
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  TJPEGImage jpeg;
+  jpeg.LoadFromFile(l("radial.jpg"));
+  TBitmap* b = jpeg.Bitmap();
+  b->SetPixelFormat(pf24bit);
+  // Near the far corner, inside the square: the gradient's outer colour
+  // (blue), not the white of nothing painted.
+  const int x = b->Width() * 9 / 10, y = b->Height() * 9 / 10;
+  const auto* p = static_cast<const std::uint8_t*>(b->ScanLine(y)) + 3 * x;  // blue, green, red
+  EXPECT_LT(p[2], 160) << "red " << int(p[2]) << " green " << int(p[1]) << " blue " << int(p[0]);
+  EXPECT_GT(p[0], 160);
+}
+
 TEST_F(ExportBitmaps, AllAtOnceWritesTheSevenFilesInOrder) {
   const std::vector<std::string> ecrits = fenetre->Exporter_tout_a_la_fois(w("plan.jpg"));
   std::vector<std::string> attendus;
@@ -230,6 +265,13 @@ TEST_F(ExportBitmaps, AllAtOnceWritesTheSevenFilesInOrder) {
                         "plan_png.png", "plan_tga.tga"})
     attendus.push_back(w(f));
   EXPECT_EQ(ecrits, attendus);
+  // Each file readable by others as any new file is (0666 less the mask):
+  // the WebP one came out private, its temporary's 0600.
+  const auto mode = static_cast<std::filesystem::perms>(0666 & ~platform::process_umask());
+  for (const std::string& f : ecrits) {
+    std::error_code ec;
+    EXPECT_EQ(std::filesystem::status(platform::to_linux_path(f), ec).permissions(), mode) << f;
+  }
   if (test_support::tool_installed("pngcheck") || test_support::running_under_ci()) {
     REQUIRE_TOOL("pngcheck");
     EXPECT_EQ(test_support::lancer({"pngcheck", l("plan_png.png")}), 0);
