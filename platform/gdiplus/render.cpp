@@ -171,6 +171,32 @@ std::int32_t cairo_fixed(double d) {
   return std::int32_t(std::uint32_t(bits));
 }
 
+// Whether every edge of a lines-only path runs along an axis in cairo's
+// fixed point (each figure closed back to its first point, as a fill
+// closes it).
+bool along_axes(const DevPath& path) {
+  const std::vector<Pt>& p = path.pts;
+  auto axis = [&](std::size_t a, std::size_t b) {
+    return cairo_fixed(p[a].x) == cairo_fixed(p[b].x) || cairo_fixed(p[a].y) == cairo_fixed(p[b].y);
+  };
+  std::size_t k = 0, first = 0;
+  for (char op : path.ops) {
+    switch (op) {
+      case 'M':
+        if (k > first && !axis(k - 1, first)) return false;
+        first = k++;
+        break;
+      case 'L':
+        if (!axis(k - 1, k)) return false;
+        ++k;
+        break;
+      case 'Z': break;
+      default: return false;  // a curve
+    }
+  }
+  return k == first || axis(k - 1, first);
+}
+
 // A lines-only path filled over rows lo..hi only (a band's rows and a
 // margin): of each run of consecutive points that lie all above lo, or all
 // below hi, only the first and the last are emitted. The edges the others
@@ -1256,7 +1282,7 @@ bool fill_through_coverage(GraphicsData& g, const DevPath& path, const Box& box,
 }  // namespace
 
 bool own_see_through_blend = true;
-bool own_opaque_outline_blend = true;
+bool own_opaque_blend = true;
 
 namespace {
 
@@ -1681,10 +1707,10 @@ bool fill_see_through(GraphicsData& g, const DevPath& path, const Box& box, ARGB
                                  int h, std::uint32_t keep) { blend_see_through(px, ps, lv, ls, w, h, s, keep); });
 }
 
-// An opaque solid stroke's outline through the thread's A8 picture: cairo
-// writes the same levels there as the coverage its span fill of the
-// target blends with, without its call a row and a stretch, and the
-// padding bytes of the box are not gone over again after it.
+// An opaque solid fill through the thread's A8 picture: cairo writes the
+// same levels there as the coverage its span fill of the target blends
+// with, without its call a row and a stretch, and the padding bytes of the
+// box are not gone over again after it.
 bool fill_opaque_through_levels(GraphicsData& g, const DevPath& path, const Box& box, ARGB colour, bool winding) {
   return fill_through_levels(g, path, box, winding,
                              [colour](std::uint32_t* px, std::ptrdiff_t ps, std::uint8_t* lv, std::ptrdiff_t ls,
@@ -1756,10 +1782,6 @@ Status render_fill(GraphicsData& g, const DevPath& path, const BrushData& brush,
       (brush.color >> 24) != 0 && g.st.compositing != CompositingModeSourceCopy && own_see_through_blend &&
       fill_see_through(g, path, bb, brush.color, opt.winding))
     return Ok;
-  if (opt.outline && opt.antialias && !opt.clip_path && brush.type == BrushTypeSolidColor &&
-      (brush.color >> 24) == 0xFF && g.st.compositing != CompositingModeSourceCopy && own_opaque_outline_blend &&
-      fill_opaque_through_levels(g, path, bb, brush.color, opt.winding))
-    return Ok;
   // A plain opaque fill that crosses into other bands' rows is worked out
   // once for all of them.
   if (opt.share && shared_fill_allowed(g, brush, opt)) {
@@ -1773,6 +1795,13 @@ Status render_fill(GraphicsData& g, const DevPath& path, const BrushData& brush,
       if (fill_shared(g, l, &path, &bb, brush.color)) return Ok;
     }
   }
+  // An opaque plain colour through its levels, as a see-through one; not a
+  // path all along the axes, which cairo fills as boxes (a whole-pixel one
+  // as a plain fill of the target, quicker than any levels).
+  if (opt.antialias && !opt.clip_path && brush.type == BrushTypeSolidColor && (brush.color >> 24) == 0xFF &&
+      g.st.compositing != CompositingModeSourceCopy && own_opaque_blend && (opt.outline || !along_axes(path)) &&
+      fill_opaque_through_levels(g, path, bb, brush.color, opt.winding))
+    return Ok;
   Canvas cv(g);
   if (!cv.ok()) return WrongState;
   if (opt.clip_path) {

@@ -606,14 +606,14 @@ TEST(Stroke, KeptCoverageBlendsTheBytesCairoFills) {
   DeleteDC(dc);
 }
 
-// A see-through solid fill or stroke, and an opaque solid stroke, is
-// blended by the renderer through its coverage instead of by cairo row by
-// row; the bytes must be cairo's. Thin triangles filled (non-zero and
-// alternate) and stroked give every level many times over, each level over
-// pixels of every byte, for colours of several alphas and opaque strokes
-// (thin and wide pens, and the outline of rectangles off the pixel grid,
-// all along the axes); then each alpha with every channel byte over empty
-// pixels, where the pixel is the premultiplied colour itself.
+// A solid fill or stroke, see-through or opaque, is blended by the
+// renderer through its coverage instead of by cairo row by row; the bytes
+// must be cairo's. Thin triangles filled (non-zero and alternate) and
+// stroked give every level many times over, each level over pixels of
+// every byte, for colours of several alphas and opaque ones (thin and wide
+// pens, and the outline of rectangles off the pixel grid, all along the
+// axes); then each alpha with every channel byte over empty pixels, where
+// the pixel is the premultiplied colour itself.
 TEST(Stroke, SeeThroughFillsBlendTheBytesCairoBlends) {
   constexpr int kW = 512, kH = 512;
   GraphicsPath path;
@@ -646,7 +646,7 @@ TEST(Stroke, SeeThroughFillsBlendTheBytesCairoBlends) {
        [&] { return std::make_unique<Graphics>(&pargb); }},
   };
   auto& own_see_through = Gdiplus::detail::own_see_through_blend;
-  auto& own_opaque = Gdiplus::detail::own_opaque_outline_blend;
+  auto& own_opaque = Gdiplus::detail::own_opaque_blend;
   struct Own {
     bool& a;
     bool& b;
@@ -741,6 +741,17 @@ TEST(Stroke, SeeThroughFillsBlendTheBytesCairoBlends) {
           g->Flush();
         }, under);
       }
+      SolidBrush brush{Color(colour)};
+      compare("opaque non-zero fill", colour, [&] {
+        path.SetFillMode(FillModeWinding);
+        g->FillPath(&brush, &path);
+        g->Flush();
+      }, under);
+      compare("opaque alternate fill", colour, [&] {
+        path.SetFillMode(FillModeAlternate);
+        g->FillPath(&brush, &path);
+        g->Flush();
+      }, under);
     }
     // Every alpha with every channel byte, each a square of its own over
     // empty pixels.
