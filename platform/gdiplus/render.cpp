@@ -1659,6 +1659,12 @@ void blend_opaque_levels(std::uint32_t* px, std::ptrdiff_t px_stride, std::uint8
 }
 #endif
 
+// The thread's A8 picture, one for every blend.
+SeeThroughScratch& thread_scratch() {
+  thread_local SeeThroughScratch a8;
+  return a8;
+}
+
 // A solid fill of `path` (box `box`) through the thread's A8 picture,
 // blended by `blend(px, px_stride, levels, levels_stride, w, h, keep)`;
 // false when the target or the rows kept do not allow it (cairo then
@@ -1673,7 +1679,7 @@ bool fill_through_levels(GraphicsData& g, const DevPath& path, const Box& box, b
   Canvas cv(g);
   if (!cv.direct_ok(area)) return false;
   const int w = area.right - area.left, h = area.bottom - area.top;
-  thread_local SeeThroughScratch a8;
+  SeeThroughScratch& a8 = thread_scratch();
   if (!a8.hold(w, h)) return false;
   Canvas::Direct d;
   if (!cv.open_direct(area, d)) return false;
