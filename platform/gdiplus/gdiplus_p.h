@@ -596,10 +596,16 @@ struct FillOptions {
   // Whether the fill may be shared with the other bands of a paint (false
   // when the caller looked it up already).
   bool share = true;
+  // Whether the path is a stroke's outline (an opaque plain colour goes
+  // through its levels even when all its edges run along the axes).
+  bool outline = false;
 };
 // Whether see-through solid fills are blended by the renderer through
 // their coverage (true) or left to cairo: the tests compare the two.
 extern bool own_see_through_blend;
+// Whether opaque solid fills and outlines are blended by the renderer
+// through their levels (true) or left to cairo: the tests compare the two.
+extern bool own_opaque_blend;
 // Whether a line to the point the line before reached is left out before
 // cairo gets it (true) or handed to it: the tests compare the two.
 extern bool lines_left_out_before_cairo;

@@ -567,6 +567,7 @@ Status stroke(GraphicsData& g, const PathData& path, const Pen* pen) {
   detail::FillOptions opt;
   opt.antialias = g.antialias();
   opt.winding = true;
+  opt.outline = true;
   const detail::BrushData& brush = Access::brush(*pd.brush);
 
   if (pd.alignment != PenAlignmentInset) {

@@ -171,6 +171,32 @@ std::int32_t cairo_fixed(double d) {
   return std::int32_t(std::uint32_t(bits));
 }
 
+// Whether every edge of a lines-only path runs along an axis in cairo's
+// fixed point (each figure closed back to its first point, as a fill
+// closes it).
+bool along_axes(const DevPath& path) {
+  const std::vector<Pt>& p = path.pts;
+  auto axis = [&](std::size_t a, std::size_t b) {
+    return cairo_fixed(p[a].x) == cairo_fixed(p[b].x) || cairo_fixed(p[a].y) == cairo_fixed(p[b].y);
+  };
+  std::size_t k = 0, first = 0;
+  for (char op : path.ops) {
+    switch (op) {
+      case 'M':
+        if (k > first && !axis(k - 1, first)) return false;
+        first = k++;
+        break;
+      case 'L':
+        if (!axis(k - 1, k)) return false;
+        ++k;
+        break;
+      case 'Z': break;
+      default: return false;  // a curve
+    }
+  }
+  return k == first || axis(k - 1, first);
+}
+
 // A lines-only path filled over rows lo..hi only (a band's rows and a
 // margin): of each run of consecutive points that lie all above lo, or all
 // below hi, only the first and the last are emitted. The edges the others
@@ -1256,6 +1282,7 @@ bool fill_through_coverage(GraphicsData& g, const DevPath& path, const Box& box,
 }  // namespace
 
 bool own_see_through_blend = true;
+bool own_opaque_blend = true;
 
 namespace {
 
@@ -1491,10 +1518,159 @@ void blend_see_through(std::uint32_t* px, std::ptrdiff_t px_stride, std::uint8_t
 }
 #endif
 
-// A see-through solid fill of `path` (box `box`) through the thread's A8
-// picture; false when the target or the rows kept do not allow it (cairo
-// then fills it).
-bool fill_see_through(GraphicsData& g, const DevPath& path, const Box& box, ARGB colour, bool winding) {
+// An opaque colour (0xFFRRGGBB) blended through the levels of `h` rows of
+// `w` (each level cleared once read, rows `lv_stride` bytes apart) into
+// the pixels of `h` rows (`px_stride` words apart) as cairo's span fill of
+// an opaque colour blends it (lerp8x4: each byte src * a / 255 + dst *
+// (255 - a) / 255, each product rounded as x * a + 0x7F, then (t + (t >>
+// 8)) >> 8, the sum held to 255); `keep` clears the padding byte of RGB24
+// pixels. Built as the see-through blend is: eight pixels a step with
+// 256-bit integer registers, four with the 128-bit ones (the same bytes),
+// empty stretches of levels skipped, a row's last pixels as a step ending
+// at its end over pixels done already (their levels cleared, so left as
+// they are), narrow rows a pixel at a time.
+void blend_opaque_scalar(std::uint32_t* px, std::uint8_t* lv, int from, int n, std::uint32_t colour,
+                         std::uint32_t keep) {
+  for (int x = from; x < n; ++x) {
+    const std::uint32_t a = lv[x];
+    if (a == 0) continue;
+    lv[x] = 0;
+    px[x] = a == 255 ? colour & keep : lerp8x4(colour, a, px[x]) & keep;
+  }
+}
+#if defined(__SSE2__)
+struct Avx2Lerp {
+  __m256i zero, c7f, c101, cff, keep8, bytes, s16, full;
+  [[gnu::target("avx2"), gnu::always_inline]] inline __m256i mul(__m256i a, __m256i b) const {
+    return _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(a, b), c7f), c101);
+  }
+  // Eight pixels at levels m8 (one byte each, not all 0), unpacked as in
+  // Avx2Blend::eight.
+  [[gnu::target("avx2"), gnu::always_inline]] inline void eight(std::uint32_t* p, std::uint64_t m8) const {
+    if (m8 == ~std::uint64_t(0)) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), full);
+      return;
+    }
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const __m256i m =
+        _mm256_mullo_epi32(_mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(m8))), bytes);
+    const __m256i mlo = _mm256_unpacklo_epi8(m, zero), mhi = _mm256_unpackhi_epi8(m, zero);
+    const __m256i rlo = _mm256_adds_epu16(mul(s16, mlo), mul(_mm256_unpacklo_epi8(d, zero), _mm256_xor_si256(mlo, cff)));
+    const __m256i rhi = _mm256_adds_epu16(mul(s16, mhi), mul(_mm256_unpackhi_epi8(d, zero), _mm256_xor_si256(mhi, cff)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), _mm256_and_si256(_mm256_packus_epi16(rlo, rhi), keep8));
+  }
+};
+
+[[gnu::target("avx2")]] void blend_opaque_levels(std::uint32_t* px, std::ptrdiff_t px_stride, std::uint8_t* lv,
+                                                 std::ptrdiff_t lv_stride, int w, int h, std::uint32_t colour,
+                                                 std::uint32_t keep) {
+  Avx2Lerp b;
+  b.zero = _mm256_setzero_si256();
+  b.c7f = _mm256_set1_epi16(0x7F), b.c101 = _mm256_set1_epi16(0x101), b.cff = _mm256_set1_epi16(0xFF);
+  b.keep8 = _mm256_set1_epi32(int(keep)), b.bytes = _mm256_set1_epi32(0x01010101);
+  b.s16 = _mm256_unpacklo_epi8(_mm256_set1_epi32(int(colour)), b.zero);
+  b.full = _mm256_set1_epi32(int(colour & keep));
+  for (int y = 0; y < h; ++y, px += px_stride, lv += lv_stride) {
+    int x = 0;
+    for (; x + 32 <= w; x += 32) {
+      const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lv + x));
+      if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, b.zero)) == -1) continue;
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(lv + x), b.zero);
+      alignas(32) std::uint64_t m[4];
+      _mm256_store_si256(reinterpret_cast<__m256i*>(m), v);
+      for (int k = 0; k < 4; ++k)
+        if (m[k] != 0) b.eight(px + x + 8 * k, m[k]);
+    }
+    for (; x + 8 <= w; x += 8) {
+      std::uint64_t m8;
+      std::memcpy(&m8, lv + x, 8);
+      if (m8 == 0) continue;
+      std::memset(lv + x, 0, 8);
+      b.eight(px + x, m8);
+    }
+    if (x < w && w >= 8) {
+      std::uint64_t m8;
+      std::memcpy(&m8, lv + w - 8, 8);
+      if (m8 != 0) {
+        std::memset(lv + w - 8, 0, 8);
+        b.eight(px + w - 8, m8);
+      }
+      continue;
+    }
+    blend_opaque_scalar(px, lv, x, w, colour, keep);
+  }
+}
+[[gnu::target("default")]] void blend_opaque_levels(std::uint32_t* px, std::ptrdiff_t px_stride, std::uint8_t* lv,
+                                                    std::ptrdiff_t lv_stride, int w, int h, std::uint32_t colour,
+                                                    std::uint32_t keep) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i c7f = _mm_set1_epi16(0x7F), c101 = _mm_set1_epi16(0x101), cff = _mm_set1_epi16(0xFF);
+  const __m128i keep4 = _mm_set1_epi32(int(keep)), full = _mm_set1_epi32(int(colour & keep));
+  const __m128i s16 = _mm_unpacklo_epi8(_mm_set1_epi32(int(colour)), zero);
+  auto mul = [&](__m128i a, __m128i b) { return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(a, b), c7f), c101); };
+  // Four pixels at levels m4 (one byte each, not all 0).
+  auto four = [&](std::uint32_t* p, std::uint32_t m4) {
+    if (m4 == 0xFFFFFFFFu) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(p), full);
+      return;
+    }
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    __m128i m = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(m4)), zero);
+    m = _mm_unpacklo_epi16(m, m);
+    const __m128i mlo = _mm_unpacklo_epi32(m, m), mhi = _mm_unpackhi_epi32(m, m);
+    const __m128i rlo = _mm_adds_epu16(mul(s16, mlo), mul(_mm_unpacklo_epi8(d, zero), _mm_xor_si128(mlo, cff)));
+    const __m128i rhi = _mm_adds_epu16(mul(s16, mhi), mul(_mm_unpackhi_epi8(d, zero), _mm_xor_si128(mhi, cff)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_and_si128(_mm_packus_epi16(rlo, rhi), keep4));
+  };
+  for (int y = 0; y < h; ++y, px += px_stride, lv += lv_stride) {
+    int x = 0;
+    for (; x + 16 <= w; x += 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lv + x));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)) == 0xFFFF) continue;
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(lv + x), zero);
+      alignas(16) std::uint32_t m[4];
+      _mm_store_si128(reinterpret_cast<__m128i*>(m), v);
+      for (int k = 0; k < 4; ++k)
+        if (m[k] != 0) four(px + x + 4 * k, m[k]);
+    }
+    for (; x + 4 <= w; x += 4) {
+      std::uint32_t m4;
+      std::memcpy(&m4, lv + x, 4);
+      if (m4 == 0) continue;
+      std::memset(lv + x, 0, 4);
+      four(px + x, m4);
+    }
+    if (x < w && w >= 4) {
+      std::uint32_t m4;
+      std::memcpy(&m4, lv + w - 4, 4);
+      if (m4 != 0) {
+        std::memset(lv + w - 4, 0, 4);
+        four(px + w - 4, m4);
+      }
+      continue;
+    }
+    blend_opaque_scalar(px, lv, x, w, colour, keep);
+  }
+}
+#else
+void blend_opaque_levels(std::uint32_t* px, std::ptrdiff_t px_stride, std::uint8_t* lv, std::ptrdiff_t lv_stride,
+                         int w, int h, std::uint32_t colour, std::uint32_t keep) {
+  for (int y = 0; y < h; ++y, px += px_stride, lv += lv_stride) blend_opaque_scalar(px, lv, 0, w, colour, keep);
+}
+#endif
+
+// The thread's A8 picture, one for every blend.
+SeeThroughScratch& thread_scratch() {
+  thread_local SeeThroughScratch a8;
+  return a8;
+}
+
+// A solid fill of `path` (box `box`) through the thread's A8 picture,
+// blended by `blend(px, px_stride, levels, levels_stride, w, h, keep)`;
+// false when the target or the rows kept do not allow it (cairo then
+// fills it).
+template <class Blend>
+bool fill_through_levels(GraphicsData& g, const DevPath& path, const Box& box, bool winding, Blend blend) {
   const RECT area = grown_area(box);
   // A fill held to the caller's rows is cairo's (it leaves the rest of the path out).
   if (g.kept_top < g.kept_bottom &&
@@ -1503,7 +1679,7 @@ bool fill_see_through(GraphicsData& g, const DevPath& path, const Box& box, ARGB
   Canvas cv(g);
   if (!cv.direct_ok(area)) return false;
   const int w = area.right - area.left, h = area.bottom - area.top;
-  thread_local SeeThroughScratch a8;
+  SeeThroughScratch& a8 = thread_scratch();
   if (!a8.hold(w, h)) return false;
   Canvas::Direct d;
   if (!cv.open_direct(area, d)) return false;
@@ -1519,15 +1695,34 @@ bool fill_see_through(GraphicsData& g, const DevPath& path, const Box& box, ARGB
     return false;
   }
   cairo_surface_flush(a8.cs);
-  const std::uint32_t s = premultiplied_for_pixman(colour);
   const std::uint32_t keep = d.rgb ? 0x00FFFFFFu : 0xFFFFFFFFu;
-  blend_see_through(d.px + std::ptrdiff_t(area.top) * d.stride + area.left, d.stride, a8.data, a8.stride, w, h, s,
-                    keep);
+  blend(d.px + std::ptrdiff_t(area.top) * d.stride + area.left, d.stride, a8.data, std::ptrdiff_t(a8.stride), w, h,
+        keep);
   cairo_surface_mark_dirty_rectangle(a8.cs, 0, 0, w, h);
   // A picture grown for a large fill is not kept for the thread's life.
   if (long(a8.w) * long(a8.h) > (long(1) << 20)) a8.drop();
   cv.end();
   return true;
+}
+
+// A see-through solid fill through the thread's A8 picture.
+bool fill_see_through(GraphicsData& g, const DevPath& path, const Box& box, ARGB colour, bool winding) {
+  const std::uint32_t s = premultiplied_for_pixman(colour);
+  return fill_through_levels(g, path, box, winding,
+                             [s](std::uint32_t* px, std::ptrdiff_t ps, std::uint8_t* lv, std::ptrdiff_t ls, int w,
+                                 int h, std::uint32_t keep) { blend_see_through(px, ps, lv, ls, w, h, s, keep); });
+}
+
+// An opaque solid fill through the thread's A8 picture: cairo writes the
+// same levels there as the coverage its span fill of the target blends
+// with, without its call a row and a stretch, and the padding bytes of the
+// box are not gone over again after it.
+bool fill_opaque_through_levels(GraphicsData& g, const DevPath& path, const Box& box, ARGB colour, bool winding) {
+  return fill_through_levels(g, path, box, winding,
+                             [colour](std::uint32_t* px, std::ptrdiff_t ps, std::uint8_t* lv, std::ptrdiff_t ls,
+                                      int w, int h, std::uint32_t keep) {
+                               blend_opaque_levels(px, ps, lv, ls, w, h, colour, keep);
+                             });
 }
 
 }  // namespace
@@ -1606,6 +1801,13 @@ Status render_fill(GraphicsData& g, const DevPath& path, const BrushData& brush,
       if (fill_shared(g, l, &path, &bb, brush.color)) return Ok;
     }
   }
+  // An opaque plain colour through its levels, as a see-through one; not a
+  // path all along the axes, which cairo fills as boxes (a whole-pixel one
+  // as a plain fill of the target, quicker than any levels).
+  if (opt.antialias && !opt.clip_path && brush.type == BrushTypeSolidColor && (brush.color >> 24) == 0xFF &&
+      g.st.compositing != CompositingModeSourceCopy && own_opaque_blend && (opt.outline || !along_axes(path)) &&
+      fill_opaque_through_levels(g, path, bb, brush.color, opt.winding))
+    return Ok;
   Canvas cv(g);
   if (!cv.ok()) return WrongState;
   if (opt.clip_path) {

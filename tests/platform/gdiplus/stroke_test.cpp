@@ -606,12 +606,14 @@ TEST(Stroke, KeptCoverageBlendsTheBytesCairoFills) {
   DeleteDC(dc);
 }
 
-// A see-through solid fill or stroke is blended by the renderer through its
-// coverage instead of by cairo row by row; the bytes must be cairo's. Thin
-// triangles filled (non-zero and alternate) and stroked give every level
-// many times over, each level over pixels of every byte, for colours of
-// several alphas; then each alpha with every channel byte over empty
-// pixels, where the pixel is the premultiplied colour itself.
+// A solid fill or stroke, see-through or opaque, is blended by the
+// renderer through its coverage instead of by cairo row by row; the bytes
+// must be cairo's. Thin triangles filled (non-zero and alternate) and
+// stroked give every level many times over, each level over pixels of
+// every byte, for colours of several alphas and opaque ones (thin and wide
+// pens, and the outline of rectangles off the pixel grid, all along the
+// axes); then each alpha with every channel byte over empty pixels, where
+// the pixel is the premultiplied colour itself.
 TEST(Stroke, SeeThroughFillsBlendTheBytesCairoBlends) {
   constexpr int kW = 512, kH = 512;
   GraphicsPath path;
@@ -643,7 +645,21 @@ TEST(Stroke, SeeThroughFillsBlendTheBytesCairoBlends) {
        [&](int y) { return reinterpret_cast<std::uint32_t*>(image.raw_row(y)); },
        [&] { return std::make_unique<Graphics>(&pargb); }},
   };
-  auto& own = Gdiplus::detail::own_see_through_blend;
+  auto& own_see_through = Gdiplus::detail::own_see_through_blend;
+  auto& own_opaque = Gdiplus::detail::own_opaque_blend;
+  struct Own {
+    bool& a;
+    bool& b;
+    Own& operator=(bool v) {
+      a = v, b = v;
+      return *this;
+    }
+  } own{own_see_through, own_opaque};
+  GraphicsPath boxes;
+  for (int i = 0; i < 400; ++i) {
+    const float x = 6.3f + float(i % 20) * 24.7f, y = 5.7f + float(i / 20) * 25.3f;
+    boxes.AddRectangle(RectF(x, y, 9.6f + float(i % 7), 11.2f + float(i % 5)));
+  }
   for (const Target& t : targets) {
     auto g = t.graphics();
     g->SetSmoothingMode(SmoothingModeAntiAlias);
@@ -705,6 +721,35 @@ TEST(Stroke, SeeThroughFillsBlendTheBytesCairoBlends) {
       }, under);
       compare("stroke", colour, [&] {
         g->DrawPath(&pen, &path);
+        g->Flush();
+      }, under);
+    }
+    for (const ARGB colour : {0xFF000000u, 0xFFFF8040u, 0xFF123456u, 0xFFFFFFFFu}) {
+      for (const float width : {0.7f, 2.6f}) {
+        // Each stroke drawn as for the first time: an outline drawn again
+        // is kept with its coverage, which the kept-outline test checks.
+        Pen pen(Color(colour), width);
+        compare("opaque stroke", colour, [&] {
+          Gdiplus::detail::forget_kept_outlines();
+          g->DrawPath(&pen, &path);
+          g->Flush();
+        }, under);
+        pen.SetLineJoin(LineJoinMiter);
+        compare("opaque stroke of rectangles", colour, [&] {
+          Gdiplus::detail::forget_kept_outlines();
+          g->DrawPath(&pen, &boxes);
+          g->Flush();
+        }, under);
+      }
+      SolidBrush brush{Color(colour)};
+      compare("opaque non-zero fill", colour, [&] {
+        path.SetFillMode(FillModeWinding);
+        g->FillPath(&brush, &path);
+        g->Flush();
+      }, under);
+      compare("opaque alternate fill", colour, [&] {
+        path.SetFillMode(FillModeAlternate);
+        g->FillPath(&brush, &path);
         g->Flush();
       }, under);
     }
