@@ -14,6 +14,7 @@
 #include "foundation/wutil.h"          // maintenant_ms
 #include "model/calque.h"
 #include "model/col_plan.h"
+#include "model/garde_des_outils.h"  // Sans_le_degrade_courant
 #include "platform/codecs/code_pages.h"    // Code_page_en_utf8
 #include "platform/codecs/libxmlparser.h"  // AnsiToUtf8
 #include "platform/vcl/classes.h"           // TObjectList
@@ -864,6 +865,8 @@ Cadre cadre_de(TLecture_dxf& l, const TSuivi_dxf& suivi, std::int32_t numero, st
 std::int32_t Inserer_les_entites_dxf(TLecture_dxf& lecture, tcol_plan& plan, bool conserver_les_proportions,
                                      const TSuivi_dxf& suivi) {
   if (lecture.entites.empty()) return 0;
+  // The shapes have the file's colours, never the current gradient.
+  const Sans_le_degrade_courant sans_le_degrade_courant;
   const std::int64_t debut = maintenant_ms();
   // A bulge draws its arc in chords, a turned ellipse its curve: a file of
   // many would make nodes out of proportion to its size. Past the budget

@@ -13,6 +13,7 @@
 #include "foundation/pascal_math.h"  // pas_round
 #include "model/calque.h"
 #include "model/col_plan.h"
+#include "model/garde_des_outils.h"  // Sans_le_degrade_courant
 #include "model/font_ob2.h"  // ligneNode, polyNode
 #include "model/noeuds_chemin.h"
 #include "model/tforme_dessin.h"
@@ -1313,6 +1314,8 @@ bool peint_une_image(const std::vector<Ligne>& lignes) {
 
 TResultat_postscript lire_postscript(const std::string& brut, const std::string& fichier, tcol_plan& plan,
                                      TCalque& calque, const TCentrer_postscript& centrer) {
+  // The shapes have the file's fills, never the current gradient.
+  const Sans_le_degrade_courant sans_le_degrade_courant;
   TResultat_postscript r;
   std::string contenu = brut;
   // A DOS EPS: the PostScript section named by the binary header.

@@ -23,7 +23,7 @@
 #include "model/index_color.h"
 #include "model/noeuds_chemin.h"
 #include "model/tforme_dessin.h"
-#include "model/tool_defaults.h"  // ppr: the current attributes
+#include "model/garde_des_outils.h"  // Sans_le_degrade_courant
 #include "model/wformes2.h"  // tforme_groupe
 #include "foundation/progress_line.h"    // Affiche_une_ligne_de_progression
 #include "foundation/trec_pref.h"        // Afficher la progression
@@ -1340,14 +1340,7 @@ TResultat_import lire_svg(const std::string& document, const std::string& fichie
   const std::int32_t guides = verticaux_avant + horizontaux_avant;
   const std::int64_t debut = maintenant_ms();
   Unit_status::Show_the_File_size(std::int32_t(std::min<std::size_t>(document.size(), INT32_MAX)), false, 3200);
-  // Every new element takes the current gradient of the attributes (the
-  // gradient dialog's "Appliquer" sets it): the file's shapes have their
-  // own fills, and a gradient only where the file names one.
-  struct Sans_le_degrade_courant {
-    const Trec_degrader avant = ppr.Rec_degrader;
-    Sans_le_degrade_courant() { ppr.Rec_degrader = Trec_degrader{}; }
-    ~Sans_le_degrade_courant() { ppr.Rec_degrader = avant; }
-  } const sans_le_degrade_courant;
+  const Sans_le_degrade_courant sans_le_degrade_courant;
   LecteurSvg l(calque, verticaux, horizontaux);
   // The pieces stop once the budget is spent: what follows would make
   // nothing.

@@ -6,6 +6,7 @@
 #include "foundation/pascal_math.h"  // pas_round
 #include "foundation/u_two_trans.h"  // progress_services: the console's progress bar
 #include "foundation/uregedit.h"     // the settings
+#include "model/garde_des_outils.h"  // Sans_le_degrade_courant
 #include "model/col_plan.h"
 #include "model/deformations.h"  // node_tree_objet
 #include "model/font_ob2.h"  // ligneNode
@@ -304,6 +305,9 @@ bool insertion_collection_dans_col_plan(const Liste& racines, tcol_plan& plan, c
 
 TResultat_import Dessiner_l_arbre_xml(const std::string& texte, tcol_plan& plan, const TOptions_xml& options,
                                       Liste* arbre, const std::string& fichier) {
+  // The tree has the form's colours, and a gradient only in the boxes
+  // that option asks for: never the current gradient.
+  const Sans_le_degrade_courant sans_le_degrade_courant;
   TResultat_import r;
   r.lu = true;
   Liste racines = Arbre_du_texte(texte);

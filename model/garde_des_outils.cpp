@@ -85,3 +85,6 @@ Garde_des_outils::~Garde_des_outils() {
   rendre(col_point_couleur_relief, relief_avant_, relief_couleurs_);
   rendre(col_point_couleur_ombre, ombre_avant_, ombre_couleurs_);
 }
+
+Sans_le_degrade_courant::Sans_le_degrade_courant() : avant_(ppr.Rec_degrader) { ppr.Rec_degrader = Trec_degrader{}; }
+Sans_le_degrade_courant::~Sans_le_degrade_courant() { ppr.Rec_degrader = avant_; }

@@ -45,3 +45,19 @@ class Garde_des_outils {
   const T_Col_point_couleur* relief_avant_;
   const T_Col_point_couleur* ombre_avant_;
 };
+
+// The current gradient of the attributes held off while an outside file
+// (SVG, DXF, PostScript, the XML tree) is read, and put back after: every
+// new element takes it (the gradient dialog's "Appliquer" sets it), and a
+// file's shapes have their own fills, a gradient only where the file names
+// one.
+class Sans_le_degrade_courant {
+ public:
+  Sans_le_degrade_courant();
+  ~Sans_le_degrade_courant();
+  Sans_le_degrade_courant(const Sans_le_degrade_courant&) = delete;
+  Sans_le_degrade_courant& operator=(const Sans_le_degrade_courant&) = delete;
+
+ private:
+  Trec_degrader avant_;
+};

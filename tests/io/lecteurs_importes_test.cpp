@@ -17,6 +17,9 @@
 #include "io/u_lecture_hpgl.h"
 #include "model/liste_variable.h"
 #include "model/noeuds_chemin.h"
+#include "io/u_lecture_xml.h"  // read_an_xml_file
+#include "io/u_lecture_svg.h"  // lecture_inkscape_format_of_svg_with_an_xml_parseur
+#include "model/tool_defaults.h"  // ppr
 #include "model/wformes2.h"  // tforme_groupe
 #include "io/u_lecture_postscript.h"
 #include "model/col_plan_fixture.h"
@@ -518,3 +521,60 @@ TEST_F(LecteursImportes, KeptFuzzInputs) {
 }
 
 }  // namespace
+
+// A file's shapes keep their own fills whatever gradient the current
+// attributes hold (the gradient dialog's "Appliquer" sets it, and every new
+// element takes it): a tiger read after a parallel gradient came out in
+// blue-white bands, from an SVG as from a DXF, an EPS or an Illustrator
+// file. The attributes are as they were after the reading.
+TEST_F(LecteursImportes, TheShapesOfAnOutsideFileDoNotTakeTheCurrentGradient) {
+  const struct {
+    const char* corpus;
+    std::function<void(const std::string&, tcol_plan&)> lire;
+  } cas[] = {
+      {"svg/inkscape_tiger.svg",
+       [](const std::string& f, tcol_plan& p) {
+         lecture_inkscape_format_of_svg_with_an_xml_parseur(f, *p.calque(0), nullptr, nullptr);
+       }},
+      {"dxf/ezdxf_true_colors_r2018.dxf", [](const std::string& f, tcol_plan& p) { ouvrir_un_dxf_seconde_methode(p, f); }},
+      {"dxf/ezdxf_text_alignments_r2004.dxf",
+       [](const std::string& f, tcol_plan& p) { ouvrir_un_dxf_seconde_methode(p, f); }},
+      {"ps/tiger.eps", [](const std::string& f, tcol_plan& p) { lecture_adobe_illustrator(f, p, *p.calque(0)); }},
+      {"ps/plotutils_graph_ai5.ai",
+       [](const std::string& f, tcol_plan& p) { lecture_adobe_illustrator(f, p, *p.calque(0)); }},
+      // The tree of an XML file with its plain boxes.
+      {"xml/et_Geotag_xml.xml",
+       [](const std::string& f, tcol_plan& p) {
+         TOptions_xml o;
+         o.afficher_les_cases = true;
+         o.cases_en_degrade = false;
+         read_an_xml_file(f, p, o);
+       }},
+  };
+  const Trec_degrader avant = ppr.Rec_degrader;
+  struct Remettre {
+    const Trec_degrader& r;
+    ~Remettre() { ppr.Rec_degrader = r; }
+  } remettre{avant};
+  ppr.Rec_degrader = Trec_degrader{};
+  ppr.Rec_degrader.rb_parallele = -1;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.corpus);
+    tcol_plan plan;
+    c.lire(test_support::corpus_file(c.corpus), plan);
+    std::int32_t formes = 0, en_bandes = 0;
+    std::function<void(metalist&)> compter = [&](metalist& l) {
+      for (std::int32_t i = 0; i < l.count(); ++i) {
+        auto* f = dynamic_cast<TForme*>(l.at(i));
+        if (f == nullptr) continue;
+        ++formes;
+        if (f->degrader.degrader == degra_parallele) ++en_bandes;
+        if (auto* g = dynamic_cast<tforme_groupe*>(f)) compter(*g->groupe);
+      }
+    };
+    for (std::int32_t i = 0; i < plan.compte_tout_les_plans(); ++i) compter(*plan.calque(i));
+    EXPECT_GT(formes, 0);
+    EXPECT_EQ(en_bandes, 0) << "of " << formes;
+    EXPECT_NE(ppr.Rec_degrader.rb_parallele, 0);
+  }
+}
