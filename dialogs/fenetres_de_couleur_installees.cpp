@@ -30,8 +30,8 @@ void installer_les_fenetres_de_couleur() {
       InvalidateRect(Full_screen_preview->hwindow, nullptr, FALSE);
   };
   fenetres_de_couleur.basculer_l_histogramme = [](TDisque_window& w) { Effet_bitmap_histogramme_zorid(w); };
-  fenetres_de_couleur.suivre_la_selection = [](TDisque_window_base& w) { Histogramme_suivre_la_selection(w); };
-  fenetres_de_couleur.recompter_l_histogramme = [](TDisque_window_base& w) { Histogramme_recompter(w); };
+  fenetres_de_couleur.suivre_la_selection = [](TServices_de_la_fenetre& w) { Histogramme_suivre_la_selection(w); };
+  fenetres_de_couleur.recompter_l_histogramme = [](TServices_de_la_fenetre& w) { Histogramme_recompter(w); };
   fenetres_de_couleur.redessiner_la_palette = [] {
     if (window_Color_instance != nullptr && window_Color_instance->hwindow != nullptr)
       InvalidateRect(window_Color_instance->hwindow, nullptr, TRUE);
