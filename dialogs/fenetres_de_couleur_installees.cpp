@@ -48,8 +48,8 @@ void installer_les_fenetres_de_couleur() {
     if (un_popup_show_CMJN != nullptr && un_popup_show_CMJN->hwindow != nullptr)
       ShowWindow(un_popup_show_CMJN->hwindow, SW_HIDE);
   };
-  fenetres_de_couleur.montrer_la_couleur = [](TDisque_window_base& w, COLORREF c) {
-    if (un_popup_show_CMJN == nullptr) un_popup_show_CMJN = new TWinShowCMJN(&w);  // freed with its window
+  fenetres_de_couleur.montrer_la_couleur = [](TServices_de_la_fenetre& w, COLORREF c) {
+    if (un_popup_show_CMJN == nullptr) un_popup_show_CMJN = new TWinShowCMJN(w.Objet_fenetre());  // freed with its window
     un_popup_show_CMJN->Set_couleur_CMJN(c);
   };
   // A colour button's middle click: the rectangle picker centred on it,

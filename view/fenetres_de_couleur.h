@@ -34,7 +34,7 @@ struct TFenetres_de_couleur {
   std::function<void(TServices_de_la_fenetre&)> recompter_l_histogramme;
   // While the colour under the pointer is captured: its components in the
   // CMYK read-out beside the pointer.
-  std::function<void(TDisque_window_base&, COLORREF)> montrer_la_couleur;
+  std::function<void(TServices_de_la_fenetre&, COLORREF)> montrer_la_couleur;
   // After each move of the tool path: the CMYK read-out and the coordinate
   // read-out follow the pointer when their switches ask it, and an open
   // magnifier is redrawn.
