@@ -15,7 +15,8 @@
 #include "platform/win/win.h"
 #include "view/cadre_de_construction.h"  // Debut_de_la_construction, Terminer_avec_un_temps
 #include "view/commandes_installees.h"
-#include "view/disque_window.h"
+#include "view/disque_window_fwd.h"          // TDisque_window
+#include "view/services_de_la_fenetre.h"  // TServices_de_la_fenetre, Services_de
 #include "view/numeros_des_commandes.h"  // kCmd...
 #include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
@@ -287,7 +288,8 @@ void Tcercle_en_carre_dialog::wmdestroy(TMessage& msg) {
   ThelpDialog::wmdestroy(msg);
 }
 
-void Transformer_un_cercle_en_carre(TDisque_window& w) {
+void Transformer_un_cercle_en_carre(TDisque_window& dessin) {
+  TServices_de_la_fenetre& w = Services_de(dessin);
   if (w.is_aide_context(902)) return;
   TCalque* c = w.calque_actif();
   if (c == nullptr) return bip();
@@ -296,8 +298,8 @@ void Transformer_un_cercle_en_carre(TDisque_window& w) {
   const std::int32_t avant = c->count();
   const std::uint32_t debut = Debut_de_la_construction();
   {
-    Tcercle_en_carre_dialog d(&w, c);
-    d.Execdialog(w.hwindow);
+    Tcercle_en_carre_dialog d(w.Objet_fenetre(), c);
+    d.Execdialog(w.Poignee());
   }
   if (c->count() != avant)
     Terminer_avec_un_temps(w, kUndoCercleEnCarre, debut);

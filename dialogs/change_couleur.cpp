@@ -24,7 +24,8 @@
 #include "platform/win/controls.h"     // SB_ENDSCROLL, SB_THUMBTRACK
 #include "platform/win/resources.h"    // LoadBitmapA
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/disque_window_base.h"       // Couleur_sous_le_pointeur
+#include "view/services_de_la_fenetre.h"  // TServices_de_la_fenetre
 #include "view/fenetres_de_couleur.h"  // the CMYK read-out
 
 COLORREF couleur_a_remplacer = 0xFF0000;
@@ -64,7 +65,7 @@ void TPipette_button::WMMousemove(TMessage&) {
   const COLORREF c = lue & 0xFFFFFF;
   PostMessageA(parent->hwindow, WMP_SET_PIPETTE_COLOR, WPARAM(identifiant), LPARAM(c));
   Unit_status::Show_this_color_instead(c);
-  if (TDisque_window* w = Fenetre_de(Fenetre_de_placement()); w != nullptr && fenetres_de_couleur.montrer_la_couleur)
+  if (TServices_de_la_fenetre* w = Fenetre_de_placement(); w != nullptr && fenetres_de_couleur.montrer_la_couleur)
     fenetres_de_couleur.montrer_la_couleur(*w, c);
 }
 
@@ -290,7 +291,7 @@ void TDial_Change_couleur_par_une_autre::WMHSCROLL(TMessage& msg) {
 }
 
 void TDial_Change_couleur_par_une_autre::Noter_l_etape(std::int32_t libelle) {
-  TDisque_window* w = Fenetre_de(Fenetre_de_placement());
+  TServices_de_la_fenetre* w = Fenetre_de_placement();
   if (w == nullptr || w->wmsg.col_dessin == nullptr) return;
   w->wmsg.col_dessin->Annul_Action(libelle, TK_Afficher_le_temps);
   ++etapes_des_curseurs;
@@ -316,9 +317,9 @@ void TDial_Change_couleur_par_une_autre::Cancel() {
 }
 
 bool Change_couleur_par_une_autre() {
-  TDisque_window* w = Fenetre_de(Fenetre_de_placement());
+  TServices_de_la_fenetre* w = Fenetre_de_placement();
   Tforme_TBitMap* b = Image_selectionnee();
   if (w == nullptr || b == nullptr) return false;
-  TDial_Change_couleur_par_une_autre d(w, b);
-  return d.Execdialog(w->hwindow) == IDOK;
+  TDial_Change_couleur_par_une_autre d(w->Objet_fenetre(), b);
+  return d.Execdialog(w->Poignee()) == IDOK;
 }

@@ -34,7 +34,8 @@
 #include "dialogs/u_cycloide.h"    // Inscrire_les_cycloides
 #include "dialogs/u_spirographe.h"  // Inscrire_le_spirographe
 #include "view/commandes_installees.h"
-#include "view/disque_window.h"
+#include "view/disque_window_fwd.h"          // TDisque_window
+#include "view/services_de_la_fenetre.h"  // TServices_de_la_fenetre, Services_de
 
 namespace {
 
@@ -96,12 +97,12 @@ void rendre_la_demisphere(tformedk_demisphere& f, const tformedk_demisphere& a) 
   f.brush1 = a.brush1;
 }
 
-TForme* dernier_element(TDisque_window& w) {
+TForme* dernier_element(TServices_de_la_fenetre& w) {
   TCalque* c = w.calque_actif();
   return c != nullptr && c->count_sel() > 0 ? c->last_selection() : nullptr;
 }
 
-HWND fenetre(TDisque_window& w) { return w.hwindow; }
+HWND fenetre(TServices_de_la_fenetre& w) { return w.Poignee(); }
 
 COLORREF couleur_phong = 0;  // the hemisphere button's colour, the last chosen
 COLORREF couleur_des_marques = 0, couleur_des_separations = 0;  // kept from one frame to the next
@@ -191,7 +192,7 @@ void TC_positionnement_Phong::Deplacement_des_controles(std::int32_t x, std::int
   if (r.right <= 0 || r.bottom <= 0) return;
   const std::int32_t hh = std::clamp(x * 180 / std::int32_t(r.right), 0, 180);
   const std::int32_t vv = std::clamp(y * 180 / std::int32_t(r.bottom), 0, 180);
-  if (TDisque_window* w = dialogue_->fenetre_du_dessin()) w->Set_dirty();
+  if (TServices_de_la_fenetre* w = dialogue_->fenetre_du_dessin()) w->Set_dirty();
   HWND d = dialogue_->hwindow;
   SendMessageA(d, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, hh), LPARAM(dialogue_->scroll_hori->hwindow));
   SendMessageA(d, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, vv), LPARAM(dialogue_->scroll_verti->hwindow));
@@ -227,14 +228,14 @@ void TC_positionnement_Phong::WMMousemove(TMessage& msg) {
   if (!PtInRect(&r, p)) return;
   Deplacement_des_controles(x, y);
   if ((msg.WParam & MK_SHIFT) != 0)
-    if (TDisque_window* w = dialogue_->fenetre_du_dessin(); w != nullptr && w->hwindow != nullptr)
-      InvalidateRect(w->hwindow, nullptr, FALSE);
+    if (TServices_de_la_fenetre* w = dialogue_->fenetre_du_dessin(); w != nullptr && w->Poignee() != nullptr)
+      InvalidateRect(w->Poignee(), nullptr, FALSE);
 }
 
 TD_Phong_edit::TD_Phong_edit(TWinbase* owner, tformedk_demisphere* sphere, TCalque* calque)
     : TaideDialog(owner, "DIALOG_PHONG", 1305),
       phong_obj(sphere),
-      fenetre_(dynamic_cast<TDisque_window*>(owner)),
+      fenetre_(dynamic_cast<TServices_de_la_fenetre*>(owner)),
       calque_(calque) {
   scroll_hori = new TscrollBar(this, 100, 6900);
   scroll_verti = new TscrollBar(this, 101, 6901);
@@ -371,7 +372,7 @@ void TD_Phong_edit::Appliquer_a_la_selection() {
 }
 
 void TD_Phong_edit::Invalider_la_selection() {
-  if (fenetre_ != nullptr && fenetre_->hwindow != nullptr)
+  if (fenetre_ != nullptr && fenetre_->Poignee() != nullptr)
     fenetre_->Invalide_seulement_le_rectangle_de_la_selection(true, false);
   else
     wmain_MainWindow_invalidate();
@@ -394,13 +395,14 @@ void TD_Phong_edit::Mouvement_aleatoire() {
   }
 }
 
-std::int32_t Edit_and_show_Change_phong_demisphere(TDisque_window& w, TForme* element) {
+std::int32_t Edit_and_show_Change_phong_demisphere(TDisque_window& dessin, TForme* element) {
+  TServices_de_la_fenetre& w = Services_de(dessin);
   auto* s = dynamic_cast<tformedk_demisphere*>(element);
   if (s == nullptr) {
     bip();
     return 0;
   }
-  TD_Phong_edit d(&w, s, w.calque_actif());
+  TD_Phong_edit d(w.Objet_fenetre(), s, w.calque_actif());
   const std::int32_t r = std::int32_t(d.Execdialog(fenetre(w)));
   if (r == 1) {
     w.Redraw(kUndoEclairage);
@@ -714,13 +716,14 @@ void TD_Lune_Reglage::WMMousemove(TMessage& msg) {
   Donner_moi_le_jour_de_la_semaine_dans_la_ligne_des_statuts();
 }
 
-std::int32_t Edit_and_show_changement_phase_lune(TDisque_window& w, TForme* element) {
+std::int32_t Edit_and_show_changement_phase_lune(TDisque_window& dessin, TForme* element) {
+  TServices_de_la_fenetre& w = Services_de(dessin);
   auto* l = dynamic_cast<tformedk_evolution_lune*>(element);
   if (l == nullptr) {
     bip();
     return 0;
   }
-  TD_Lune_Reglage d(&w, l);
+  TD_Lune_Reglage d(w.Objet_fenetre(), l);
   const std::int32_t r = std::int32_t(d.Execdialog(fenetre(w)));
   if (r == 1)
     w.Redraw(kUndoLune);
@@ -953,20 +956,21 @@ void TD_Ray_circle::Prendre_le_degrade() {
   wmain_MainWindow_invalidate();
 }
 
-std::int32_t Edit_and_param_raycircle(TDisque_window& w, TForme* element) {
+std::int32_t Edit_and_param_raycircle(TDisque_window& dessin, TForme* element) {
+  TServices_de_la_fenetre& w = Services_de(dessin);
   auto* f = dynamic_cast<tformedk_raycircle*>(element);
   if (f == nullptr) {
     bip();
     return 0;
   }
-  TD_Ray_circle d(&w, f);
+  TD_Ray_circle d(w.Objet_fenetre(), f);
   const std::int32_t r = std::int32_t(d.Execdialog(fenetre(w)));
   if (r == 1) {
     w.Redraw(kUndoRayons);
     MainWindow_selection_changer();
   } else {
     d.Restaurer();
-    if (w.hwindow != nullptr) SendMessageA(w.hwindow, WMP_SELECTION_CHANGER, 0, 0);
+    if (w.Poignee() != nullptr) SendMessageA(w.Poignee(), WMP_SELECTION_CHANGER, 0, 0);
   }
   return r;
 }
@@ -1099,10 +1103,11 @@ void TD_Edit_cadre_marin::WMSet_Painture_Control(TMessage& msg) {
   wmain_MainWindow_invalidate();
 }
 
-std::int32_t Edit_and_show_cadre_marine(TDisque_window& w, TForme* element) {
+std::int32_t Edit_and_show_cadre_marine(TDisque_window& dessin, TForme* element) {
+  TServices_de_la_fenetre& w = Services_de(dessin);
   auto* f = dynamic_cast<Tformedk_cadre_marin*>(element);
   if (f == nullptr) return 0;
-  TD_Edit_cadre_marin d(&w, f);
+  TD_Edit_cadre_marin d(w.Objet_fenetre(), f);
   const std::int32_t r = std::int32_t(d.Execdialog(fenetre(w)));
   if (r == 1)
     w.Redraw(kUndoCadreMarin);
@@ -1190,14 +1195,15 @@ void TD_arbre_Reglage::WMCOMMAND(TMessage& msg) {
   Enable_win_item(303, coche(check_en_couleur) ? -1 : 0);
 }
 
-std::int32_t Edit_and_param_arbre(TDisque_window& w, TForme* element) {
+std::int32_t Edit_and_param_arbre(TDisque_window& dessin, TForme* element) {
+  TServices_de_la_fenetre& w = Services_de(dessin);
   auto* a = dynamic_cast<tformedb_arbo*>(element);
   if (a == nullptr) {
     bip();
     return 0;
   }
   const tformedb_arbo avant = *a;
-  TD_arbre_Reglage d(&w, a);
+  TD_arbre_Reglage d(w.Objet_fenetre(), a);
   const std::int32_t r = std::int32_t(d.Execdialog(fenetre(w)));
   if (r != 1) {
     a->Nb_branche = avant.Nb_branche;
@@ -1235,8 +1241,9 @@ void Inscrire_les_editeurs_de_cercle() {
     if (Commande_installee(e.id) != nullptr) continue;
     const Editeur f = e.editeur;
     Commandes_installees().push_back({e.id, e.id, [f](TDisque_window& w, std::int32_t) {
-                                        f(w, dernier_element(w));
-                                        w.Invalidate();
+                                        TServices_de_la_fenetre& services = Services_de(w);
+                                        f(w, dernier_element(services));
+                                        services.Invalidate();
                                       }});
   }
 }

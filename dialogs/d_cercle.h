@@ -27,6 +27,7 @@ class TNumEdit_plus_moins;
 class TscrollBar;
 class Tstatic;
 class TDisque_window;
+class TServices_de_la_fenetre;  // view/services_de_la_fenetre.h
 class tformedk_demisphere;
 class tformedk_evolution_lune;
 class tformedk_raycircle;
@@ -53,11 +54,11 @@ bool Phase_de_la_date(const T_DATE& date, bool simulation, std::int32_t& phase);
 // ---- entry points (owner: the drawing window) ----------------------------------------------
 // Each beeps for an element of another class (the marine frame does
 // nothing) and returns the dialog's result, 0 when none ran.
-std::int32_t Edit_and_show_Change_phong_demisphere(TDisque_window& w, TForme* element);
-std::int32_t Edit_and_show_changement_phase_lune(TDisque_window& w, TForme* element);
-std::int32_t Edit_and_param_raycircle(TDisque_window& w, TForme* element);
-std::int32_t Edit_and_show_cadre_marine(TDisque_window& w, TForme* element);
-std::int32_t Edit_and_param_arbre(TDisque_window& w, TForme* element);
+std::int32_t Edit_and_show_Change_phong_demisphere(TDisque_window& dessin, TForme* element);
+std::int32_t Edit_and_show_changement_phase_lune(TDisque_window& dessin, TForme* element);
+std::int32_t Edit_and_param_raycircle(TDisque_window& dessin, TForme* element);
+std::int32_t Edit_and_show_cadre_marine(TDisque_window& dessin, TForme* element);
+std::int32_t Edit_and_param_arbre(TDisque_window& dessin, TForme* element);
 
 // Installs commands 832, 833, 871, 880 and 881 in the drawing window, and
 // the generators built around circles (spirograph, edge thickening,
@@ -129,7 +130,7 @@ class TD_Phong_edit : public TaideDialog {
   // Every edited hemisphere as it was at the opening.
   void Restaurer();
   // The drawing window the hemisphere is shown in (nil without one).
-  TDisque_window* fenetre_du_dessin() const { return fenetre_; }
+  TServices_de_la_fenetre* fenetre_du_dessin() const { return fenetre_; }
   // The selection's area of the drawing window repainted (the whole window
   // without a layer to measure).
   void Invalider_la_selection();
@@ -137,7 +138,7 @@ class TD_Phong_edit : public TaideDialog {
  private:
   void etiquettes();
   bool pret_ = false;  // set-up over: typed changes act
-  TDisque_window* fenetre_;
+  TServices_de_la_fenetre* fenetre_;
   TCalque* calque_;
   struct Copie {
     tformedk_demisphere* forme;

@@ -45,6 +45,7 @@
 #include "model/col_plan.h"
 #include "model/font_ob2.h"              // elementlist
 #include "model/noeuds_chemin.h"
+#include "model/outil_accroche.h"        // bouton_gauche_enfonce
 #include "model/points.h"
 #include "model/tforme_color.h"          // couleur_pinceau_courante
 #include "model/tforme_dessin.h"
@@ -56,7 +57,8 @@
 #include "platform/win/resources.h"  // LoadStringA
 #include "platform/win/win.h"
 #include "view/dialogues_d_attributs.h"  // the reload after a selection change
-#include "view/disque_window.h"
+#include "view/disque_window_fwd.h"          // TDisque_window
+#include "view/services_de_la_fenetre.h"  // TServices_de_la_fenetre, Services_de
 #include "view/disque_window_export.h"   // kFormatBmp, Demande_de_nom_d_export
 #include "view/ecriture_d_un_export.h"  // Ecrire_l_export
 #include "view/information_de_la_selection.h"
@@ -78,7 +80,7 @@ constexpr const char* kPasDeValeur = "—";
 Tdial_edit_forme* dialogue_ouvert = nullptr;
 
 TCalque* calque_actif() {
-  TDisque_window* w = Disque_window;
+  TServices_de_la_fenetre* w = Disque_window_services();
   return w != nullptr ? w->calque_actif() : nullptr;
 }
 
@@ -117,7 +119,7 @@ t_coordonne unite_du_programme(std::int32_t radio) {
 Tdial_edit_forme* Dialogue_information() { return dialogue_ouvert; }
 
 void Afficher_le_dialogue_information() {
-  TDisque_window* w = Disque_window;
+  TServices_de_la_fenetre* w = Disque_window_services();
   if (w != nullptr && w->is_aide_context(kAide)) return;
   Basculer_le_placement(dialogue_ouvert, kCommande_information);
 }
@@ -249,7 +251,7 @@ void Tdial_edit_forme::Affiche_coordonne() {
                       : Case_cochee(this, 101) ? kRapport_pouce
                       : Case_cochee(this, 102) ? kRapport_twips
                                                : kRapport_cm;
-    TDisque_window* w = Disque_window;
+    TServices_de_la_fenetre* w = Disque_window_services();
     if (w == nullptr || w->wmsg.col_dessin == nullptr || calque_actif() == nullptr) return;
     tcol_plan* d = w->wmsg.col_dessin;
     d->cherche_le_cadre();
@@ -472,7 +474,7 @@ void Tdial_edit_forme::WMCOMMAND(TMessage& msg) {
 
 void Tdial_edit_forme::WMnum_edit_change(TMessage& msg) {
   if (msg.WParam != 900 || bouton_gauche_enfonce) return;
-  TDisque_window* w = Disque_window;
+  TServices_de_la_fenetre* w = Disque_window_services();
   TCalque* c = calque_actif();
   auto* d = c != nullptr ? dynamic_cast<Tforme_dessin*>(c->first_selection()) : nullptr;
   if (w == nullptr || d == nullptr) return;
@@ -503,7 +505,7 @@ void Tdial_edit_forme::WMnum_edit_change(TMessage& msg) {
 }
 
 void Tdial_edit_forme::Editer_avec_un_imageur() {
-  TDisque_window* w = Disque_window;
+  TServices_de_la_fenetre* w = Disque_window_services();
   TCalque* c = calque_actif();
   if (w == nullptr || c == nullptr) return;
   std::string nom;
@@ -515,7 +517,7 @@ void Tdial_edit_forme::Editer_avec_un_imageur() {
     if (!Ecrire_l_export(hwindow, nom, [&](const std::string& t) { b->BitMap->SaveToFile(t); })) return;
   }
   Trace_log("Exporter", nom);
-  TDisque_window_base::Enregistrer_ce_chemin(kFormatBmp.cle, nom);
+  TServices_de_la_fenetre::Enregistrer_ce_chemin(kFormatBmp.cle, nom);
   pc_open_this_bmp = nom;
   if (Ouvrir_avec_de_multiple_programme(hwindow, ".bmp", nom, b->BitMap->Width(), b->BitMap->Height())) {
     montrer_id(hwindow, 3001, true);
@@ -525,7 +527,7 @@ void Tdial_edit_forme::Editer_avec_un_imageur() {
 
 void Tdial_edit_forme::Relire_le_bitmap() {
   HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-  TDisque_window* w = Disque_window;
+  TServices_de_la_fenetre* w = Disque_window_services();
   TCalque* c = calque_actif();
   if (w != nullptr) w->Redraw(-1);
   bool relue = false;
@@ -601,7 +603,7 @@ void Tcolor_info_button::WMRBUTTONUP(TMessage& msg) {
 
 void Tcolor_info_button::WMSet_Painture_Control(TMessage& msg) {
   const COLORREF c = COLORREF(msg.LParam);
-  HWND dessin = Disque_window != nullptr ? Disque_window->hwindow : nullptr;
+  HWND dessin = Disque_window_services() != nullptr ? Disque_window_services()->Poignee() : nullptr;
   if (identifiant == 150) {
     couleur_pinceau_courante = c;
     if (dessin != nullptr) SendMessageA(dessin, WMP_SET_COULEUR, 1, LPARAM(c));
@@ -617,7 +619,7 @@ void Tcolor_info_button::WMSet_Painture_Control(TMessage& msg) {
 void Tdial_edit_forme::WMSet_Painture_Control(TMessage& msg) {
   TCalque* c = calque_actif();
   TForme* e = c != nullptr ? c->first_selection() : nullptr;
-  TDisque_window* w = Disque_window;
+  TServices_de_la_fenetre* w = Disque_window_services();
   if (e == nullptr || w == nullptr) return;
   const HWND bouton = reinterpret_cast<HWND>(msg.WParam);
   const COLORREF couleur = COLORREF(msg.LParam);
@@ -697,7 +699,7 @@ void Tstatic_infomation::Sous_Paint(HDC dc) {
 
 void Tstatic_infomation::WMLBUTTONDOWN(TMessage&) {
   TCalque* c = calque_actif();
-  TDisque_window* w = Disque_window;
+  TServices_de_la_fenetre* w = Disque_window_services();
   if (c == nullptr || w == nullptr || c->col_select == nullptr || c->col_select->Count() != 1) return;
   TForme* e = c->first_selection();
   if (e == nullptr) return;

@@ -20,7 +20,8 @@
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
 #include "view/cadre_de_construction.h"  // Debut_de_la_construction, Terminer_avec_un_temps
-#include "view/disque_window.h"
+#include "view/disque_window_fwd.h"          // TDisque_window
+#include "view/services_de_la_fenetre.h"  // TServices_de_la_fenetre, Services_de
 #include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
 namespace {
@@ -274,13 +275,14 @@ void TDivadudidivDialog::WMLBUTTONDOWN(TMessage& msg) {
   DestroyMenu(m);
 }
 
-void Ajouter_divadudidiv(TDisque_window& w) {
+void Ajouter_divadudidiv(TDisque_window& dessin) {
+  TServices_de_la_fenetre& w = Services_de(dessin);
   TCalque* c = w.calque_actif();
   if (c == nullptr) return;
   const std::uint32_t debut = Debut_de_la_construction();
   {
-    TDivadudidivDialog d(&w, c);
-    d.Execdialog(w.hwindow);
+    TDivadudidivDialog d(w.Objet_fenetre(), c);
+    d.Execdialog(w.Poignee());
   }
   Terminer_avec_un_temps(w, kUndoDivadudidiv, debut);
 }

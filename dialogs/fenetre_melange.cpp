@@ -40,7 +40,8 @@
 #include "platform/win/resources.h"      // LoadCursorA
 #include "view/images_commandes.h"  // aide_utilisation
 #include "view/commandes_installees.h"
-#include "view/disque_window.h"
+#include "view/disque_window_fwd.h"          // TDisque_window
+#include "view/services_de_la_fenetre.h"  // TServices_de_la_fenetre, Services_de
 
 namespace {
 
@@ -57,12 +58,12 @@ void appliquer(COLORREF c, bool remplissage) {
     brosse_courante.lbColor = c;
   else
     couleur_pinceau_courante = c;
-  if (Disque_window == nullptr) return;
+  if (Disque_window_services() == nullptr) return;
   TMessage m{};
   m.Msg = WMP_SET_COULEUR;
   m.WParam = remplissage ? 2 : 1;
   m.LParam = LPARAM(c);
-  Disque_window->WMSet_couleur(m);
+  Disque_window_services()->WMSet_couleur(m);
 }
 
 std::string nom_proche(COLORREF c) {
@@ -174,7 +175,7 @@ bool Decodage_du_format_palette(const std::string& fichier) {
   for (std::size_t k = 0; k < 128; ++k) palette_couleurs[k / 16][k % 16] = couleurs[k];
   Tpalette_128 t{};
   for (std::size_t k = 0; k < 128; ++k) t[k / 16][k % 16] = couleurs[k];
-  if (Disque_window != nullptr) new TBlend_Popup(Disque_window, t);  // freed with its window
+  if (TServices_de_la_fenetre* w = Disque_window_services()) new TBlend_Popup(w->Objet_fenetre(), t);  // freed with its window
   return true;
 }
 
@@ -299,17 +300,17 @@ std::int32_t TBlend_Popup::Methode_pour_inserer_une_palette() {
   }
   d->Annul_Action(1871, TK_Afficher_le_temps);
   for (std::int32_t k = 0; k < calque->count(); ++k) calque->Ajoute_un_index(k);
-  if (Disque_window != nullptr) {
-    Disque_window->Redraw(-1);
-    if (Disque_window->hwindow != nullptr) SendMessageA(Disque_window->hwindow, WM_COMMAND, 304, 0);
-    Disque_window->Redraw(-1);
+  if (TServices_de_la_fenetre* w = Disque_window_services()) {
+    w->Redraw(-1);
+    if (w->Poignee() != nullptr) SendMessageA(w->Poignee(), WM_COMMAND, 304, 0);
+    w->Redraw(-1);
   }
   MainWindow_selection_changer();
   return std::int32_t(couleurs.size());
 }
 
 void TBlend_Popup::Exporter_la_palette() {
-  const std::string dossier = TDisque_window_base::Lecture_du_chemin(".pal");
+  const std::string dossier = TServices_de_la_fenetre::Lecture_du_chemin(".pal");
   char nom[1025] = {0};
   {
     std::string n = Nom_du_document;
@@ -324,7 +325,7 @@ void TBlend_Popup::Exporter_la_palette() {
     return;
   verifier_ext(nom, ".pal");
   if (file_existe(nom) && MessageBox_printf(hwindow, 8199, MB_YESNO | MB_ICONQUESTION, nom) != IDYES) return;
-  TDisque_window_base::Enregistrer_ce_chemin(".pal", nom);
+  TServices_de_la_fenetre::Enregistrer_ce_chemin(".pal", nom);
   errno = 0;
   if (!Ecrire_la_palette_exportee(nom, table_couleur)) {
     // What failed and why: the file and the system's words.
@@ -342,7 +343,8 @@ void TBlend_Popup::Exporter_la_palette() {
 
 void Installer_la_fenetre_de_melange() {
   if (Commande_installee(9199) != nullptr) return;
-  Commandes_installees().push_back({9199, 9199, [](TDisque_window& w, std::int32_t) {
+  Commandes_installees().push_back({9199, 9199, [](TDisque_window& dessin, std::int32_t) {
+    TServices_de_la_fenetre& w = Services_de(dessin);
     if (aide_utilisation(w)) return;
     TCalque* c = w.calque_actif();
     if (c == nullptr) {
@@ -351,14 +353,14 @@ void Installer_la_fenetre_de_melange() {
     }
     auto* image = dynamic_cast<Tforme_TBitMap*>(c->last_selection());
     if (image == nullptr) {
-      MessageBox(w.hwindow, 8373, MB_ICONERROR);
+      MessageBox(w.Poignee(), 8373, MB_ICONERROR);
       return;
     }
     image->Find_by_cross_array();
     Tpalette_128 t{};
     for (int j = 0; j < 8; ++j)
       for (int i = 0; i < 16; ++i) t[j][i] = palette_couleurs[std::size_t(j)][std::size_t(i)];
-    new TBlend_Popup(&w, t);  // freed with its window
+    new TBlend_Popup(w.Objet_fenetre(), t);  // freed with its window
     if (window_Color_instance != nullptr) window_Color_instance->Invalidate();
   }});
 }

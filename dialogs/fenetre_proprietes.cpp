@@ -24,7 +24,8 @@
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
 #include "view/commandes_installees.h"
-#include "view/disque_window.h"
+#include "view/disque_window_fwd.h"          // TDisque_window
+#include "view/services_de_la_fenetre.h"  // TServices_de_la_fenetre, Services_de
 #include "foundation/wutil_menu.h"  // wutil::SetMenuItemBitmaps
 
 twindow_proprieter* un_ecran_de_propriete = nullptr;
@@ -71,7 +72,7 @@ void effacer(HDC dc, std::int32_t w, std::int32_t h) {
   SelectObject(dc, ap);
 }
 
-TD_Liste_variable* bibliotheque(TDisque_window* w) { return w != nullptr ? w->une_liste_de_variable.get() : nullptr; }
+TD_Liste_variable* bibliotheque(TServices_de_la_fenetre* w) { return w != nullptr ? w->Liste_des_variables() : nullptr; }
 
 Tvar_nom_qualite* valeur_a(TForme* e, std::int32_t i) {
   if (e == nullptr || e->ses_variables == nullptr || i < 0 || i >= e->ses_variables->count()) return nullptr;
@@ -107,9 +108,10 @@ void twindow_creer::WMLBUTTONDOWN(TMessage&) {
 
 // ---- the window --------------------------------------------------------------------------------
 
-twindow_proprieter::twindow_proprieter(TDisque_window* fenetre) : Twindow(fenetre), fenetre_(fenetre) {
+twindow_proprieter::twindow_proprieter(TServices_de_la_fenetre& fenetre)
+    : Twindow(fenetre.Objet_fenetre()), fenetre_(&fenetre) {
   un_ecran_de_propriete = this;
-  fenetre_crer_des_variables = new twindow_creer(fenetre);
+  fenetre_crer_des_variables = new twindow_creer(fenetre.Objet_fenetre());
   create("Propriétés", 100, 100, 320, 200, false, true, nullptr, -1);
 }
 
@@ -337,7 +339,7 @@ void twindow_proprieter::WMCOMMAND(TMessage& msg) {
     }
     InvalidateRect(hwindow, nullptr, FALSE);
     fenetre_->Set_dirty();
-    PostMessageA(fenetre_->hwindow, WMP_SELECTION_CHANGER, 0, 0);
+    PostMessageA(fenetre_->Poignee(), WMP_SELECTION_CHANGER, 0, 0);
   } else if (id == kAjouterUnIndice) {
     char nom[1025] = {};
     TInputDialog d(this, "Propriétés", "Dénomination de cette indice", nullptr, nom, sizeof nom, nullptr, 0, false,
@@ -356,7 +358,7 @@ void twindow_proprieter::WMCOMMAND(TMessage& msg) {
       found_match_sur_variable->insert(new TD_Indice(nom, 0));
       if (q != nullptr) copier_texte_court(q->qualite, TAILLE_TEXTE_VARIABLE, nom);
       fenetre_->Set_dirty();
-      PostMessageA(fenetre_->hwindow, WMP_SELECTION_CHANGER, 0, 0);
+      PostMessageA(fenetre_->Poignee(), WMP_SELECTION_CHANGER, 0, 0);
     }
     InvalidateRect(hwindow, nullptr, FALSE);
   }
@@ -388,7 +390,8 @@ void Repeindre_la_fenetre_des_proprietes() {
     InvalidateRect(un_ecran_de_propriete->hwindow, nullptr, FALSE);
 }
 
-void Ouvrir_ou_fermer_les_proprietes(TDisque_window& w) {
+void Ouvrir_ou_fermer_les_proprietes(TDisque_window& dessin) {
+  TServices_de_la_fenetre& w = Services_de(dessin);
   if (w.is_aide_context(536)) return;
   if (un_ecran_de_propriete != nullptr) {
     // Closed at once, so that a second command finds it gone.
@@ -396,7 +399,7 @@ void Ouvrir_ou_fermer_les_proprietes(TDisque_window& w) {
     if (w.un_menu != nullptr) CheckMenuItem(w.un_menu, kCmdProprietes, MF_BYCOMMAND | MF_UNCHECKED);
     return;
   }
-  new twindow_proprieter(&w);  // freed by the framework with its window
+  new twindow_proprieter(w);  // freed by the framework with its window
   if (w.un_menu != nullptr) CheckMenuItem(w.un_menu, kCmdProprietes, MF_BYCOMMAND | MF_CHECKED);
 }
 

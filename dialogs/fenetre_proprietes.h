@@ -14,6 +14,7 @@
 #include "view/numeros_des_commandes.h"  // kCmd...
 
 class TDisque_window;
+class TServices_de_la_fenetre;  // view/services_de_la_fenetre.h
 class TD_Var_base;
 class TForme;
 class TInputDialog;
@@ -29,7 +30,7 @@ class twindow_creer : public Twindow {
 
 class twindow_proprieter : public Twindow {
  public:
-  explicit twindow_proprieter(TDisque_window* fenetre);
+  explicit twindow_proprieter(TServices_de_la_fenetre& fenetre);
   ~twindow_proprieter() override;
 
   twindow_creer* fenetre_crer_des_variables = nullptr;
@@ -58,7 +59,7 @@ class twindow_proprieter : public Twindow {
   std::int32_t Rangee(std::int32_t y) const;
 
  private:
-  TDisque_window* fenetre_;
+  TServices_de_la_fenetre* fenetre_;
   std::int32_t hauteur_texte() const;
   void clic(const TMessage& msg, bool droit);
   // The rows into `dc`, a client of cw x ch pixels.

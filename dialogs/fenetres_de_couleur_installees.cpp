@@ -30,8 +30,8 @@ void installer_les_fenetres_de_couleur() {
       InvalidateRect(Full_screen_preview->hwindow, nullptr, FALSE);
   };
   fenetres_de_couleur.basculer_l_histogramme = [](TDisque_window& w) { Effet_bitmap_histogramme_zorid(w); };
-  fenetres_de_couleur.suivre_la_selection = [](TDisque_window_base& w) { Histogramme_suivre_la_selection(w); };
-  fenetres_de_couleur.recompter_l_histogramme = [](TDisque_window_base& w) { Histogramme_recompter(w); };
+  fenetres_de_couleur.suivre_la_selection = [](TServices_de_la_fenetre& w) { Histogramme_suivre_la_selection(w); };
+  fenetres_de_couleur.recompter_l_histogramme = [](TServices_de_la_fenetre& w) { Histogramme_recompter(w); };
   fenetres_de_couleur.redessiner_la_palette = [] {
     if (window_Color_instance != nullptr && window_Color_instance->hwindow != nullptr)
       InvalidateRect(window_Color_instance->hwindow, nullptr, TRUE);
@@ -48,8 +48,8 @@ void installer_les_fenetres_de_couleur() {
     if (un_popup_show_CMJN != nullptr && un_popup_show_CMJN->hwindow != nullptr)
       ShowWindow(un_popup_show_CMJN->hwindow, SW_HIDE);
   };
-  fenetres_de_couleur.montrer_la_couleur = [](TDisque_window_base& w, COLORREF c) {
-    if (un_popup_show_CMJN == nullptr) un_popup_show_CMJN = new TWinShowCMJN(&w);  // freed with its window
+  fenetres_de_couleur.montrer_la_couleur = [](TServices_de_la_fenetre& w, COLORREF c) {
+    if (un_popup_show_CMJN == nullptr) un_popup_show_CMJN = new TWinShowCMJN(w.Objet_fenetre());  // freed with its window
     un_popup_show_CMJN->Set_couleur_CMJN(c);
   };
   // A colour button's middle click: the rectangle picker centred on it,

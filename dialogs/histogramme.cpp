@@ -26,7 +26,8 @@
 #include "platform/win/dialogs.h"      // MB_ flags
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/disque_window_fwd.h"          // TDisque_window
+#include "view/services_de_la_fenetre.h"  // TServices_de_la_fenetre, Services_de
 #include "foundation/pascal_math.h"  // rnd
 #include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
@@ -257,8 +258,8 @@ void THistogramme::WMSYSCOMMAND(TMessage& msg) {
   Twindow::WMSYSCOMMAND(msg);
   if ((msg.WParam & 0xFFF0) != SC_CLOSE) return;
   if (une_window_histogramme == this) une_window_histogramme = nullptr;
-  if (Disque_window != nullptr && Disque_window->un_menu != nullptr)
-    CheckMenuItem(Disque_window->un_menu, 42, MF_BYCOMMAND | MF_UNCHECKED);
+  if (Disque_window_services() != nullptr && Disque_window_services()->un_menu != nullptr)
+    CheckMenuItem(Disque_window_services()->un_menu, 42, MF_BYCOMMAND | MF_UNCHECKED);
   RegWritePrivateProfileInt("Explorer_zizire", "Histogramme", 0);
   if (hwindow != nullptr) DestroyWindow(hwindow);
 }
@@ -527,26 +528,27 @@ void THistogramme::WMMousemove(TMessage& msg) {
 // ---- the drawing window's command ---------------------------------------------------------
 
 namespace {
-Tforme_TBitMap* image_selectionnee(TDisque_window_base& fenetre) {
+Tforme_TBitMap* image_selectionnee(TServices_de_la_fenetre& fenetre) {
   TCalque* c = fenetre.calque_actif();
   return c != nullptr ? dynamic_cast<Tforme_TBitMap*>(c->last_selection()) : nullptr;
 }
 }  // namespace
 
-void Effet_bitmap_histogramme_zorid(TDisque_window& fenetre) {
+void Effet_bitmap_histogramme_zorid(TDisque_window& dessin) {
+  TServices_de_la_fenetre& fenetre = Services_de(dessin);
   if (fenetre.is_aide_context(1152)) return;
   Tforme_TBitMap* image = image_selectionnee(fenetre);
   if (image != nullptr && une_window_histogramme == nullptr) {
-    new THistogramme(&fenetre, image->BitMap.get());  // freed by the framework with its window
+    new THistogramme(fenetre.Objet_fenetre(), image->BitMap.get());  // freed by the framework with its window
     if (fenetre.un_menu != nullptr) CheckMenuItem(fenetre.un_menu, 42, MF_BYCOMMAND | MF_CHECKED);
   } else if (une_window_histogramme != nullptr) {
     SendMessageA(une_window_histogramme->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
   } else {
-    MessageBox(fenetre.hwindow, 8373, MB_ICONERROR);
+    MessageBox(fenetre.Poignee(), 8373, MB_ICONERROR);
   }
 }
 
-void Histogramme_suivre_la_selection(TDisque_window_base& fenetre) {
+void Histogramme_suivre_la_selection(TServices_de_la_fenetre& fenetre) {
   if (une_window_histogramme == nullptr) return;
   Tforme_TBitMap* image = image_selectionnee(fenetre);
   if (image == nullptr || image->BitMap.get() == une_window_histogramme->bitmap) return;
@@ -554,7 +556,7 @@ void Histogramme_suivre_la_selection(TDisque_window_base& fenetre) {
   une_window_histogramme->Compute_array();
 }
 
-void Histogramme_recompter(TDisque_window_base& fenetre) {
+void Histogramme_recompter(TServices_de_la_fenetre& fenetre) {
   if (une_window_histogramme == nullptr) return;
   Tforme_TBitMap* image = image_selectionnee(fenetre);
   if (image == nullptr) return;

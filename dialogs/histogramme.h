@@ -13,7 +13,7 @@
 
 #include "platform/vcl/graphics.h"  // TBitmap
 class TDisque_window;
-class TDisque_window_base;
+class TServices_de_la_fenetre;  // view/services_de_la_fenetre.h
 struct TFastBitmap2;
 
 // The counts of one bitmap.
@@ -84,9 +84,9 @@ extern THistogramme* une_window_histogramme;
 
 // Command 42: opens the window for the selected picture or closes it;
 // message 8373 when there is neither.
-void Effet_bitmap_histogramme_zorid(TDisque_window& fenetre);
+void Effet_bitmap_histogramme_zorid(TDisque_window& dessin);
 // After a change of selection: the open window counts the picture then selected.
-void Histogramme_suivre_la_selection(TDisque_window_base& fenetre);
+void Histogramme_suivre_la_selection(TServices_de_la_fenetre& fenetre);
 // The open histogram takes the selected picture and counts it again, even
 // when it is the picture it shows (its pixels changed in place).
-void Histogramme_recompter(TDisque_window_base& fenetre);
+void Histogramme_recompter(TServices_de_la_fenetre& fenetre);

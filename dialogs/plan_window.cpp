@@ -38,8 +38,9 @@
 #include "platform/win/win.h"
 #include "view/centre_de_controle_state.h"  // Actualiser_le_centre_de_controle
 #include "view/commandes_installees.h"     // Commandes_installees
-#include "view/disque_window.h"
+#include "view/disque_window_fwd.h"     // TDisque_window
 #include "view/fenetre_des_calques.h"
+#include "view/services_de_la_fenetre.h"  // TServices_de_la_fenetre, Services_de
 #include "view/figures_inserees.h"         // dialogues_des_generateurs
 #include "foundation/wutil_menu.h"  // wutil::Appendmenu, wutil::InsertMenu
 
@@ -139,12 +140,12 @@ TPlanWindow::~TPlanWindow() {
 
 std::string TPlanWindow::GetClassName() { return "plan"; }
 
-TDisque_window_base* TPlanWindow::dessin() const { return dynamic_cast<TDisque_window_base*>(parent); }
+TServices_de_la_fenetre* TPlanWindow::dessin() const { return dynamic_cast<TServices_de_la_fenetre*>(parent); }
 
 void TPlanWindow::synchroniser() {
   // A new drawing, a reading or an undo step replaces the drawing window's
   // drawing: the window always shows the current one.
-  if (TDisque_window_base* w = dessin(); w != nullptr && w->wmsg.col_dessin != nullptr) ma_col_plan = w->wmsg.col_dessin;
+  if (TServices_de_la_fenetre* w = dessin(); w != nullptr && w->wmsg.col_dessin != nullptr) ma_col_plan = w->wmsg.col_dessin;
 }
 
 std::int32_t TPlanWindow::selection() const {
@@ -253,7 +254,7 @@ void TPlanWindow::apres_un_changement(std::int32_t undo, std::int64_t debut, boo
     ma_col_plan->Annul_Action_avec_une_chaine_et_un_temps(undo, std::int64_t(GetTickCount()) - debut,
                                                           TK_Afficher_le_temps);
   if (remplir) Fill_list_plan();
-  if (TDisque_window_base* d = dessin()) d->actualise_les_calques(true);
+  if (TServices_de_la_fenetre* d = dessin()) d->actualise_les_calques(true);
   // A layer added, inserted, removed, renamed or moved changes the rows of
   // the pop-up bars' layer drop-downs.
   if (undo != 0 && undo != kVisibilite) Determiner_la_taille_de_fenetre_popup_des_calques();
@@ -363,7 +364,7 @@ void TPlanWindow::WMCOMMAND(TMessage& msg) {
       if (!Get_un_nom(hwindow, nom, kLongueurDuNom, true)) break;
       if (Inserer_un_calque(*d, id == 512 ? d->list_calque->Count() : i, nom)) {
         apres_un_changement(id == 512 ? kAjouter : kInserer, debut);
-        if (TDisque_window_base* w = dessin()) w->Set_dirty();
+        if (TServices_de_la_fenetre* w = dessin()) w->Set_dirty();
       }
       break;
     }
@@ -427,7 +428,7 @@ void TPlanWindow::Do_animation(std::int32_t periode) {
 }
 
 void TPlanWindow::Animation_des_calques() {
-  TDisque_window_base* w = dessin();
+  TServices_de_la_fenetre* w = dessin();
   if (w == nullptr || w->wmsg.col_dessin == nullptr) return;
   Pas_d_animation_des_calques(*w->wmsg.col_dessin);
   const bool avant = w->Bool_show_cursor_when_redraw;
@@ -667,7 +668,7 @@ void Ouvrir_ou_fermer_la_fenetre_des_calques(TWinbase* fenetre) {
     Actualiser_le_centre_de_controle();  // its layer tile offers to open again
     return;
   }
-  auto* dessin = dynamic_cast<TDisque_window_base*>(fenetre);
+  auto* dessin = dynamic_cast<TServices_de_la_fenetre*>(fenetre);
   if (dessin == nullptr || dessin->wmsg.col_dessin == nullptr) return;
   // The object outlives its window (a dialog's object is not freed with
   // it): the last one is kept until the next opening.
@@ -703,7 +704,8 @@ void Installer_la_fenetre_des_calques() {
   for (const auto& c : t)
     if (c.premier == kCmdFenetreDesCalques) return;
   t.push_back({kCmdFenetreDesCalques, kCmdFenetreDesCalques, [](TDisque_window& w, std::int32_t) {
-                 if (w.is_aide_context(kCmdFenetreDesCalques)) return;
-                 Ouvrir_ou_fermer_la_fenetre_des_calques(&w);
+                 TServices_de_la_fenetre& services = Services_de(w);
+                 if (services.is_aide_context(kCmdFenetreDesCalques)) return;
+                 Ouvrir_ou_fermer_la_fenetre_des_calques(services.Objet_fenetre());
                }});
 }

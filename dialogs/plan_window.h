@@ -21,7 +21,7 @@ class TListBox;
 class Tcheckbox;
 class Tstatic;
 class TText_Commentaire;
-class TDisque_window_base;
+class TServices_de_la_fenetre;  // view/services_de_la_fenetre.h
 
 // The colour of the active layer; choosing one sends WM_USER+42 to the window.
 class Tcolor_calque_button : public Tcolor_degra_button {
@@ -83,7 +83,7 @@ class TPlanWindow : public Tancestor_of_owner_liste_dialog {
   void Placer_la_bulle_d_aide(HDC dc) override;
 
  private:
-  TDisque_window_base* dessin() const;
+  TServices_de_la_fenetre* dessin() const;
   void synchroniser();
   std::int32_t selection() const;
   void epilogue();

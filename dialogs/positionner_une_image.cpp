@@ -27,7 +27,7 @@
 #include "platform/win/controls.h"
 #include "platform/win/win.h"
 #include "view/accroche_guides.h"  // La_liste_des_guides_suit
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // TServices_de_la_fenetre, Services_de
 
 Trec_position_de_l_image rec_position_de_l_image;
 
@@ -346,14 +346,14 @@ const Tcle_entiere kCles[] = {
     {"Sélectionner_tous_les_elements", &Trec_position_de_l_image::Checkbox_Selectionner_tous_les_elements, true, 0},
 };
 
-Tforme_TBitMap* image_selectionnee(TDisque_window* w) {
+Tforme_TBitMap* image_selectionnee(TServices_de_la_fenetre* w) {
   TCalque* c = w != nullptr ? w->calque_actif() : nullptr;
   return c != nullptr ? dynamic_cast<Tforme_TBitMap*>(c->last_selection()) : nullptr;
 }
 
 }  // namespace
 
-Tad_et_tod_position::Tad_et_tod_position(TWinbase* owner, TDisque_window* w)
+Tad_et_tod_position::Tad_et_tod_position(TWinbase* owner, TServices_de_la_fenetre* w)
     : TDialog(owner, "D_POSITIONNER", 0), fenetre(w) {
   new TNumEdit_plus_moins(this, 1000, 4, 0, 10000, 0);
   new TNumEdit_plus_moins(this, 1001, 4, 0, 10000, 0);
@@ -437,8 +437,8 @@ void Tad_et_tod_position::WMCOMMAND(TMessage& msg) {
     if (b != nullptr) {
       TransferData(TDirT_GetData);
       if (id == 1004) Proportionner(rec_position_de_l_image, *b);
-      else if (!Ajuster_a_la_page(rec_position_de_l_image, TDisque_window_base::largeur_page(),
-                                  TDisque_window_base::hauteur_page()))
+      else if (!Ajuster_a_la_page(rec_position_de_l_image, TServices_de_la_fenetre::largeur_page(),
+                                  TServices_de_la_fenetre::hauteur_page()))
         MessageBox_PC(hwindow, kEtendueNulle, MB_OK | MB_ICONERROR);
       TransferData(TDirT_SetData);
     }
@@ -466,14 +466,15 @@ bool Tad_et_tod_position::Canclose() {
   if (c == nullptr) return true;
   const DWORD debut = GetTickCount();
   Positionner_les_images(*c, r, fenetre->wmsg.colec_guide_verticale, fenetre->wmsg.colec_guide_horizontale,
-                         TDisque_window_base::largeur_page(), TDisque_window_base::hauteur_page());
+                         TServices_de_la_fenetre::largeur_page(), TServices_de_la_fenetre::hauteur_page());
   Unit_status::Show_time_during_of_operation(std::int32_t(debut), 1);
   return true;
 }
 
 // ---- 4. command 9444 --------------------------------------------------------------------------------
 
-void Effet_bitmap_positionner_une_image(TDisque_window& w) {
+void Effet_bitmap_positionner_une_image(TDisque_window& fenetre) {
+  TServices_de_la_fenetre& w = Services_de(fenetre);
   TCalque* c = w.calque_actif();
   if (c == nullptr) return;
   bool trouve = false;
@@ -488,9 +489,9 @@ void Effet_bitmap_positionner_une_image(TDisque_window& w) {
     trouve = true;
   }
   if (!trouve) {
-    MessageBox(w.hwindow, kIlFautUneImage, MB_OK | MB_ICONERROR);
+    MessageBox(w.Poignee(), kIlFautUneImage, MB_OK | MB_ICONERROR);
     return;
   }
-  Tad_et_tod_position d(&w, &w);
-  if (d.Execdialog(w.hwindow) == IDOK) w.Redraw(kEtape);
+  Tad_et_tod_position d(w.Objet_fenetre(), &w);
+  if (d.Execdialog(w.Poignee()) == IDOK) w.Redraw(kEtape);
 }

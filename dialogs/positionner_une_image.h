@@ -25,6 +25,7 @@ class Tforme_TBitMap;
 class TNumEdit_plus_moins;
 class Tcheckbox;
 class TDisque_window;
+class TServices_de_la_fenetre;  // view/services_de_la_fenetre.h
 
 // The transfer record, in control order (millimetres unless stated; check
 // boxes 0 or -1); the two colours follow the transferred slots.
@@ -84,8 +85,8 @@ class Tcolor_marque_button : public Tcolor_degra_button {
 
 class Tad_et_tod_position : public TDialog {
  public:
-  Tad_et_tod_position(TWinbase* owner, TDisque_window* fenetre);
-  TDisque_window* fenetre = nullptr;
+  Tad_et_tod_position(TWinbase* owner, TServices_de_la_fenetre* fenetre);
+  TServices_de_la_fenetre* fenetre = nullptr;
   Tcolor_guides_button* color_guides_button = nullptr;  // 1012
   Tcolor_marque_button* color_marque_button = nullptr;  // 1013
   TNumEdit_plus_moins* edits_de_duplication[4] = {};    // 1006..1009

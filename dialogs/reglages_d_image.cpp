@@ -46,7 +46,8 @@
 #include "platform/vcl/graphics.h"        // TBitmap
 #include "platform/win/dialogs.h"         // MB_ flags, IDOK
 #include "platform/win/win.h"             // GetKeyState, SetTimer, KillTimer, PostMessage
-#include "view/disque_window.h"           // TDisque_window
+#include "view/disque_window_fwd.h"          // TDisque_window
+#include "view/services_de_la_fenetre.h"  // TServices_de_la_fenetre, Services_de
 #include "view/images_commandes.h"        // aide_utilisation, image_exacte, derniere_image
 
 namespace {
@@ -60,7 +61,7 @@ std::int64_t maintenant() { return std::int64_t(wutil::GetTickCount()); }
 bool tenue(int touche) { return GetKeyState(touche) < 0; }
 
 // The first selected element of the active layer when it is a bitmap.
-Tforme_TBitMap* premiere_image(TDisque_window& w) {
+Tforme_TBitMap* premiere_image(TServices_de_la_fenetre& w) {
   TCalque* c = w.calque_actif();
   if (c == nullptr || c->count_sel() == 0) return nullptr;
   return image_exacte(c->first_selection());
@@ -376,18 +377,19 @@ void TDivadudidivDialog::_Paint(HDC dc) {
 
 }  // namespace chrome
 
-void Appliquer_Chominance(TDisque_window& w) {
+void Appliquer_Chominance(TDisque_window& dessin) {
+  TServices_de_la_fenetre& w = Services_de(dessin);
   Tforme_TBitMap* b = premiere_image(w);
   if (b == nullptr) {
-    MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
+    MessageBox(w.Poignee(), kIlFautUneImage, MB_ICONERROR);
     return;
   }
   // The step holds the picture before the dialog: undo gives it back.
   if (tcol_plan* p = w.wmsg.col_dessin) p->Annul_Action(1950, TK_Afficher_le_temps);  // "La divadudidiv"
   bool change = false;
   {
-    chrome::TDivadudidivDialog d(&w, b);
-    d.Execdialog(w.hwindow);
+    chrome::TDivadudidivDialog d(w.Objet_fenetre(), b);
+    d.Execdialog(w.Poignee());
     change = d.bool_une_modification;
   }
   if (change) {
@@ -453,15 +455,16 @@ void TAjuster_avec_seuil::WMCOMMAND(TMessage& msg) {
   if (id == 200 || id == 201 || id == 300 || id == 1002) Effectuer_le_calcul();
 }
 
-void Ajuster_avec_seuil(TDisque_window& w) {
+void Ajuster_avec_seuil(TDisque_window& dessin) {
+  TServices_de_la_fenetre& w = Services_de(dessin);
   if (aide_utilisation(w)) return;
   if (w.calque_actif() == nullptr) return;
   Tforme_TBitMap* b = derniere_image_ou_message(w);
   if (b == nullptr) return;
   INT_PTR r = 0;
   {
-    TAjuster_avec_seuil d(&w, b);
-    r = d.Execdialog(w.hwindow);
+    TAjuster_avec_seuil d(w.Objet_fenetre(), b);
+    r = d.Execdialog(w.Poignee());
   }
   if (r != IDOK) return;
   b->Image_changee("Accentuer selon un seuil");
@@ -523,14 +526,15 @@ void TRay_Bitmap_Dialog::Ok() {
   SetCursor(avant);
 }
 
-void Ajouter_des_bandes_sur_l_image(TDisque_window& w) {
+void Ajouter_des_bandes_sur_l_image(TDisque_window& dessin) {
+  TServices_de_la_fenetre& w = Services_de(dessin);
   if (w.calque_actif() == nullptr) return;
   Tforme_TBitMap* b = derniere_image(w);
   if (b == nullptr) return;
   INT_PTR r = 0;
   {
-    TRay_Bitmap_Dialog d(&w, b);
-    r = d.Execdialog(w.hwindow);
+    TRay_Bitmap_Dialog d(w.Objet_fenetre(), b);
+    r = d.Execdialog(w.Poignee());
   }
   if (r != IDOK) return;
   b->Image_changee("Quadrillage");
@@ -640,12 +644,13 @@ void TDial_add_border::Ok() {
   RegWritePrivateProfileInt(kSection, "bordure symétrique", check_symetric->GetCheck() ? 1 : 0);
 }
 
-void Ajouter_des_bordures(TDisque_window& w) {
+void Ajouter_des_bordures(TDisque_window& dessin) {
+  TServices_de_la_fenetre& w = Services_de(dessin);
   if (w.is_aide_context(1158)) return;
   TCalque* c = w.calque_actif();
   if (c == nullptr) return;
   if (c->count_sel() == 0) {
-    MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
+    MessageBox(w.Poignee(), kIlFautUneImage, MB_ICONERROR);
     return;
   }
   Tforme_TBitMap* b = derniere_image(w);
@@ -653,8 +658,8 @@ void Ajouter_des_bordures(TDisque_window& w) {
   INT_PTR r = 0;
   bool_dialogue_ajouter_des_bords_ouvert = true;
   {
-    TDial_add_border d(&w, b);
-    r = d.Execdialog(w.hwindow);
+    TDial_add_border d(w.Objet_fenetre(), b);
+    r = d.Execdialog(w.Poignee());
   }
   bool_dialogue_ajouter_des_bords_ouvert = false;
   if (r != IDOK) {
@@ -662,7 +667,7 @@ void Ajouter_des_bordures(TDisque_window& w) {
     return;
   }
   const std::int64_t debut = maintenant();
-  b->Ajouter_des_bords(w.hwindow, bordure_en_cours, couleur_de_la_bordure);
+  b->Ajouter_des_bords(w.Poignee(), bordure_en_cours, couleur_de_la_bordure);
   w.Redraw(-1);
   if (tcol_plan* p = w.wmsg.col_dessin)
     p->Annul_Action_avec_une_chaine_et_un_temps(1493, maintenant() - debut, TK_Afficher_le_temps);
@@ -747,7 +752,8 @@ void Tdialogue_parametre_de_l_incrustation::Peindre() {
   SetCursor(avant);
 }
 
-void boite_magique_remplir_la_selection_avec_une_forme_quelconque(TDisque_window& w) {
+void boite_magique_remplir_la_selection_avec_une_forme_quelconque(TDisque_window& dessin) {
+  TServices_de_la_fenetre& w = Services_de(dessin);
   if (w.is_aide_context(1138)) return;
   TCalque* c = w.calque_actif();
   if (c == nullptr || c->count_sel() != 2) return;
@@ -759,8 +765,8 @@ void boite_magique_remplir_la_selection_avec_une_forme_quelconque(TDisque_window
     return;
   std::int32_t peintures = 0;
   {
-    Tdialogue_parametre_de_l_incrustation d(&w, b, f);
-    d.Execdialog(w.hwindow);
+    Tdialogue_parametre_de_l_incrustation d(w.Objet_fenetre(), b, f);
+    d.Execdialog(w.Poignee());
     peintures = d.peintures;
   }
   // The dialog paints the picture while it is open and never takes a

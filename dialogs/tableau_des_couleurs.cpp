@@ -17,7 +17,7 @@
 #include "platform/win/controls.h"  // BS_PUSHBUTTON
 #include "platform/win/dialogs.h"   // GetDlgItem
 #include "platform/win/win.h"
-#include "view/disque_window.h"
+#include "view/services_de_la_fenetre.h"  // TServices_de_la_fenetre, Services_de
 
 TForme_tableau_des_couleurs* Forme_tableau_des_couleurs = nullptr;
 
@@ -89,8 +89,8 @@ void Rozo_the_filling(TBitmap& image, std::int32_t nombre, const TPoint* points,
   }
 }
 
-TForme_tableau_des_couleurs::TForme_tableau_des_couleurs(TDisque_window* fenetre)
-    : Twindow(fenetre), fenetre_(fenetre) {
+TForme_tableau_des_couleurs::TForme_tableau_des_couleurs(TServices_de_la_fenetre& fenetre)
+    : Twindow(fenetre.Objet_fenetre()), fenetre_(&fenetre) {
   Forme_tableau_des_couleurs = this;
   RECT cadre{0, 0, 404, 337};
   AdjustWindowRectEx(&cadre, Getstyle(), FALSE, Getexstyle());
@@ -262,7 +262,7 @@ void TForme_tableau_des_couleurs::WMSYSCOMMAND(TMessage& msg) {
 }
 
 void Afficher_le_tableau_des_couleurs(TDisque_window& w) {
-  if (Forme_tableau_des_couleurs == nullptr) new TForme_tableau_des_couleurs(&w);  // freed with its window
+  if (Forme_tableau_des_couleurs == nullptr) new TForme_tableau_des_couleurs(Services_de(w));  // freed with its window
   ShowWindow(Forme_tableau_des_couleurs->hwindow, SW_SHOW);
   SetForegroundWindow(Forme_tableau_des_couleurs->hwindow);
   UpdateWindow(Forme_tableau_des_couleurs->hwindow);

@@ -18,6 +18,7 @@
 
 class TBitmap;
 class TDisque_window;
+class TServices_de_la_fenetre;  // view/services_de_la_fenetre.h
 
 // The blend into `image` (made 300 x 300, 24 bits): pixel (i, j) is
 // compared with the points as they are, without the square's offset. With
@@ -39,7 +40,7 @@ class TForme_tableau_des_couleurs : public Twindow {
   static constexpr std::int32_t kInsert = 107;     // "Insert", Button5
   static constexpr std::int32_t kMaximum = 10;     // points
 
-  explicit TForme_tableau_des_couleurs(TDisque_window* fenetre);
+  explicit TForme_tableau_des_couleurs(TServices_de_la_fenetre& fenetre);
   ~TForme_tableau_des_couleurs() override;
 
   bool down = false;
@@ -76,7 +77,7 @@ class TForme_tableau_des_couleurs : public Twindow {
   void wmclose(TMessage& msg) override;
 
  private:
-  TDisque_window* fenetre_;
+  TServices_de_la_fenetre* fenetre_;
   std::unique_ptr<TBitmap> melange_;  // shown in the square until the next repaint of the points
 };
 

@@ -37,7 +37,8 @@
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
 #include "view/commandes_installees.h"
-#include "view/disque_window.h"
+#include "view/disque_window_fwd.h"          // TDisque_window
+#include "view/services_de_la_fenetre.h"  // TServices_de_la_fenetre, Services_de
 #include "view/fenetre_des_calques.h"
 
 TWindow_tableau* un_tableau_variable = nullptr;
@@ -169,7 +170,8 @@ std::string Tableau_des_variables_html(const tcol_plan& plan, const TD_Liste_var
   return s;
 }
 
-TWindow_tableau::TWindow_tableau(TDisque_window* fenetre) : Twindow(fenetre), fenetre_(fenetre) {
+TWindow_tableau::TWindow_tableau(TServices_de_la_fenetre& fenetre)
+    : Twindow(fenetre.Objet_fenetre()), fenetre_(&fenetre) {
   un_tableau_variable = this;
   create("Tableau des Variables", 0, 0, 0, 0, false, true, nullptr, -1);
 }
@@ -197,7 +199,7 @@ void TWindow_tableau::Create_menu() {
 }
 
 std::int32_t TWindow_tableau::Determiner_la_largeur_de_la_fenetre() const {
-  return kCol + kCol * nombre_de_variables(fenetre_->une_liste_de_variable.get());
+  return kCol + kCol * nombre_de_variables(fenetre_->Liste_des_variables());
 }
 
 std::int32_t TWindow_tableau::Determiner_la_hauteur_de_la_fenetre() const {
@@ -207,7 +209,7 @@ std::int32_t TWindow_tableau::Determiner_la_hauteur_de_la_fenetre() const {
 
 void TWindow_tableau::Deplacer_la_fenetre() {
   RECT d{};
-  GetWindowRect(fenetre_->hwindow, &d);
+  GetWindowRect(fenetre_->Poignee(), &d);
   const std::int32_t h = std::min<std::int32_t>(Determiner_la_hauteur_de_la_fenetre() + GetSystemMetrics(SM_CYCAPTION) +
                                                     GetSystemMetrics(SM_CYHSCROLL) + GetSystemMetrics(SM_CYFRAME) + 5,
                                                 (d.bottom - d.top) - 100) +
@@ -295,7 +297,7 @@ void TWindow_tableau::Paint(HDC ecran, PAINTSTRUCT&) {
 void TWindow_tableau::Peindre(HDC dc, const RECT& client) {
   FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   tcol_plan* plan = fenetre_->wmsg.col_dessin;
-  TD_Liste_variable* liste = fenetre_->une_liste_de_variable.get();
+  TD_Liste_variable* liste = fenetre_->Liste_des_variables();
   HFONT f = CreateFontA(14, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "arial");
   HGDIOBJ avant = SelectObject(dc, f);
   SetBkMode(dc, TRANSPARENT);
@@ -363,7 +365,7 @@ void TWindow_tableau::WMRButtonDown(TMessage& msg) {
 
 void TWindow_tableau::WMLBUTTONDOWN(TMessage& msg) {
   tcol_plan* plan = fenetre_->wmsg.col_dessin;
-  TD_Liste_variable* liste = fenetre_->une_liste_de_variable.get();
+  TD_Liste_variable* liste = fenetre_->Liste_des_variables();
   if (plan == nullptr) return;
   const std::int32_t mx = std::int16_t(LOWORD(msg.LParam)), my = std::int16_t(HIWORD(msg.LParam));
   const std::int32_t dx = -kLig * pos_h_, dy = -kLig * pos_v_;
@@ -456,7 +458,7 @@ void TWindow_tableau::Oublier_le_calque(TCalque* calque) {
 
 void TWindow_tableau::WMCOMMAND(TMessage& msg) {
   const std::int32_t id = std::int32_t(LOWORD(msg.WParam));
-  TD_Liste_variable* liste = fenetre_->une_liste_de_variable.get();
+  TD_Liste_variable* liste = fenetre_->Liste_des_variables();
   // The remembered variable must still be in the library.
   bool variable_vivante = false;
   for (std::int32_t i = 0; liste != nullptr && i < liste->count(); ++i)
@@ -505,14 +507,14 @@ void TWindow_tableau::WMSYSCOMMAND(TMessage& msg) {
 
 void TWindow_tableau::Exporter_en_html() {
   tcol_plan* plan = fenetre_->wmsg.col_dessin;
-  TD_Liste_variable* liste = fenetre_->une_liste_de_variable.get();
+  TD_Liste_variable* liste = fenetre_->Liste_des_variables();
   if (plan == nullptr || liste == nullptr) return;
   bool seulement_actif = true;
   if (nombre_de_calques(*plan) != 1)
     seulement_actif = MessageBox(hwindow, kExtraireLeCalqueActif, MB_YESNO | MB_ICONQUESTION) == IDYES;
   char dessin[1024] = {};
   RegGetPrivateProfileString("Project", "Save as", "", dessin, sizeof dessin);
-  const std::string dossier = TDisque_window_base::Lecture_du_chemin("htm");
+  const std::string dossier = TServices_de_la_fenetre::Lecture_du_chemin("htm");
   std::string propose = dossier + "\\" + ExtractFileName(dessin);
   verifier_ext(propose, ".htm");
   char nom[kTailleNomEnregistrement] = {};
@@ -522,7 +524,7 @@ void TWindow_tableau::Exporter_en_html() {
                                             "Html Export"))
     return;
   const std::string fichier = nom;
-  TDisque_window_base::Enregistrer_ce_chemin("htm", fichier);
+  TServices_de_la_fenetre::Enregistrer_ce_chemin("htm", fichier);
   const std::string page = Tableau_des_variables_html(*plan, *liste, seulement_actif, dessin);
   FILE* f = std::fopen(platform::to_linux_path(fichier).c_str(), "wb");
   bool ecrit = f != nullptr && std::fwrite(page.data(), 1, page.size(), f) == page.size();
@@ -537,7 +539,7 @@ void TWindow_tableau::Exporter_en_html() {
 
 void TWindow_tableau::Insert_tableau_in_plane() {
   tcol_plan* plan = fenetre_->wmsg.col_dessin;
-  TD_Liste_variable* liste = fenetre_->une_liste_de_variable.get();
+  TD_Liste_variable* liste = fenetre_->Liste_des_variables();
   TCalque* calque = plan != nullptr ? plan->calque_actif() : nullptr;
   if (calque == nullptr || liste == nullptr) {
     MessageBeep(0);
@@ -658,7 +660,7 @@ void TWindow_tableau::Insert_tableau_in_plane() {
   if (calque->count() > N0) {
     calque->sel_ins_ab(N0, calque->count() - 1);
     fenetre_->Set_dirty();
-    SendMessageA(fenetre_->hwindow, WM_COMMAND, 1200, 0);
+    SendMessageA(fenetre_->Poignee(), WM_COMMAND, 1200, 0);
     if (auto* g = dynamic_cast<tforme_groupe*>(calque->last_selection())) copier_texte_court(g->name, TAILLE_NOM_FORME, "Le Tableau");
     plan->Annul_Action(kInsererLeTableau, TK_Pas_d_indication_du_temps);
   }
@@ -667,14 +669,15 @@ void TWindow_tableau::Insert_tableau_in_plane() {
   SetCursor(curseur);
 }
 
-void Ouvrir_ou_fermer_le_tableau_des_variables(TDisque_window& w) {
+void Ouvrir_ou_fermer_le_tableau_des_variables(TDisque_window& dessin) {
+  TServices_de_la_fenetre& w = Services_de(dessin);
   if (w.is_aide_context(536)) return;
   if (un_tableau_variable != nullptr) {
     SendMessageA(un_tableau_variable->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
     if (w.un_menu != nullptr) CheckMenuItem(w.un_menu, kCmdTableauDesVariables, MF_BYCOMMAND | MF_UNCHECKED);
     return;
   }
-  new TWindow_tableau(&w);  // freed by the framework with its window
+  new TWindow_tableau(w);  // freed by the framework with its window
   if (w.un_menu != nullptr) CheckMenuItem(w.un_menu, kCmdTableauDesVariables, MF_BYCOMMAND | MF_CHECKED);
 }
 

@@ -19,13 +19,14 @@ class TCalque;
 class TD_Liste_variable;
 class TD_Var_base;
 class TDisque_window;
+class TServices_de_la_fenetre;  // view/services_de_la_fenetre.h
 class Tvar_nom_qualite;
 class tforme_color;
 class TForme;
 
 class TWindow_tableau : public Twindow {
  public:
-  explicit TWindow_tableau(TDisque_window* fenetre);
+  explicit TWindow_tableau(TServices_de_la_fenetre& fenetre);
   ~TWindow_tableau() override;
 
   HMENU un_menu = nullptr;
@@ -57,7 +58,7 @@ class TWindow_tableau : public Twindow {
   void Oublier_le_calque(TCalque* calque);
 
  private:
-  TDisque_window* fenetre_;
+  TServices_de_la_fenetre* fenetre_;
   std::int32_t pos_h_ = 0, pos_v_ = 0;
   void defiler(int barre, std::int32_t code);
   void Peindre(HDC dc, const RECT& client);  // the grid into `dc`

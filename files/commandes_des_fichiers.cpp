@@ -31,7 +31,8 @@
 #include "platform/win/menus.h"  // the review pop-up
 #include "platform/win/win.h"
 #include "view/commandes_installees.h"
-#include "view/disque_window.h"
+#include "view/disque_window_fwd.h"          // TDisque_window
+#include "view/services_de_la_fenetre.h"  // TServices_de_la_fenetre, Services_de
 #include "view/disque_window_ouvrir.h"  // chemin_du_dessin_courant
 #include "view/fenetres_d_aide.h"  // fenetres_d_aide
 #include "view/rapport_de_recherche.h"  // Nombre_de_fichier_et_temps
@@ -57,7 +58,7 @@ void planche_contact_des_dossiers(TDisque_window& w, bool usb) {
   }
   const std::uint32_t debut = std::uint32_t(GetTickCount());
   const HCURSOR avant = setcursor_wait();
-  if (liste_de_jpeg == nullptr) new Tliste_de_jpeg(&w, "Liste d'images");
+  if (liste_de_jpeg == nullptr) new Tliste_de_jpeg(Services_de(w).Objet_fenetre(), "Liste d'images");
   liste_de_jpeg->list_de_jpeg.clear();
   // The list down the desktop's left side; shown at once unless it is to be
   // sorted first.
@@ -87,7 +88,7 @@ void revoir_les_images(TDisque_window& w) {
   Initialisation_des_image_a_revoir(m);
   POINT p{0, 0};
   GetCursorPos(&p);
-  if (GetMenuItemCount(m) > 0) TrackPopupMenu(m, 0, p.x, p.y, 0, w.hwindow, nullptr);
+  if (GetMenuItemCount(m) > 0) TrackPopupMenu(m, 0, p.x, p.y, 0, Services_de(w).Poignee(), nullptr);
   DestroyMenu(m);
 }
 
@@ -101,21 +102,23 @@ void installer_les_commandes_des_fichiers() {
   if (Commande_installee(kCmdInformationsExif) != nullptr) return;
   auto& t = Commandes_installees();
   t.push_back({kCmdImageARevoir, kCmdDerniereImageARevoir, [](TDisque_window& w, std::int32_t id) {
-                 if (w.is_aide_context(kAideImagesARevoir)) return;
-                 Retrouver_ces_images(w.wmsg, id - kCmdImageARevoir);
+                 TServices_de_la_fenetre& fenetre = Services_de(w);
+                 if (fenetre.is_aide_context(kAideImagesARevoir)) return;
+                 Retrouver_ces_images(fenetre.wmsg, id - kCmdImageARevoir);
                  Invalidate_les_panneaux();
                }});
   t.push_back({kCmdInformationsExif, kCmdInformationsExif,
-               [](TDisque_window& w, std::int32_t) { Enregistrer_les_informations_exif(w.wmsg); }});
-  t.push_back({kCmdNavigateurJpeg, kCmdNavigateurJpeg, [](TDisque_window& w, std::int32_t) { Ouvrir_le_navigateur_jpeg(&w); }});
+               [](TDisque_window& w, std::int32_t) { Enregistrer_les_informations_exif(Services_de(w).wmsg); }});
+  t.push_back({kCmdNavigateurJpeg, kCmdNavigateurJpeg,
+               [](TDisque_window& w, std::int32_t) { Ouvrir_le_navigateur_jpeg(Services_de(w).Objet_fenetre()); }});
   t.push_back({kCmdPlancheContactDossiers, kCmdPlancheContactDossiers,
                [](TDisque_window& w, std::int32_t) {
-                 if (w.is_aide_context(kAidePlancheContact)) return;
+                 if (Services_de(w).is_aide_context(kAidePlancheContact)) return;
                  planche_contact_des_dossiers(w, seulement_les_cles_usb);
                }});
   t.push_back({kCmdPlancheContactUsb, kCmdPlancheContactUsb,
                [](TDisque_window& w, std::int32_t) {
-                 if (w.is_aide_context(kAideCleUsb)) return;
+                 if (Services_de(w).is_aide_context(kAideCleUsb)) return;
                  const HCURSOR avant = setcursor_wait();
                  // The list starts empty for the key's pictures. Its decoding
                  // workers keep their own path and touch an entry only while
@@ -133,10 +136,14 @@ void installer_les_commandes_des_fichiers() {
                  SetCursor(avant);
                }});
   t.push_back({kCmdReinitialiserLaListe, kCmdReinitialiserLaListe, [](TDisque_window&, std::int32_t) { Menu_Cmd_Reinitialiser_la_liste(); }});
-  t.push_back({kCmdRechercherMesDessins, kCmdRechercherMesDessins, [](TDisque_window& w, std::int32_t) { Rechercher_mes_zadi(&w); }});
-  t.push_back({kCmdRechercherDesImages, kCmdRechercherDesImages, [](TDisque_window& w, std::int32_t) { Rechercher_des_jpegs(&w); }});
-  t.push_back({kCmdEspaceDisque, kCmdEspaceDisque, [](TDisque_window& w, std::int32_t) { Distribuer_lespace_disque(&w); }});
-  t.push_back({kCmdCouperApresEof, kCmdCouperApresEof, [](TDisque_window& w, std::int32_t) { menu_Cut_At_EOF(&w); }});
+  t.push_back({kCmdRechercherMesDessins, kCmdRechercherMesDessins,
+               [](TDisque_window& w, std::int32_t) { Rechercher_mes_zadi(Services_de(w).Objet_fenetre()); }});
+  t.push_back({kCmdRechercherDesImages, kCmdRechercherDesImages,
+               [](TDisque_window& w, std::int32_t) { Rechercher_des_jpegs(Services_de(w).Objet_fenetre()); }});
+  t.push_back({kCmdEspaceDisque, kCmdEspaceDisque,
+               [](TDisque_window& w, std::int32_t) { Distribuer_lespace_disque(Services_de(w).Objet_fenetre()); }});
+  t.push_back({kCmdCouperApresEof, kCmdCouperApresEof,
+               [](TDisque_window& w, std::int32_t) { menu_Cut_At_EOF(Services_de(w).Objet_fenetre()); }});
   t.push_back({kCmdActiverLaRecherche, kCmdActiverLaRecherche, [](TDisque_window&, std::int32_t) { Activer_la_recherche(); }});
   // The explored-folders menu: 19000.. browse, 20000.. explorer, 30000.. contact sheet.
   t.push_back({19000, 39999, [](TDisque_window&, std::int32_t id) { Executer_une_commande_d_exploration(WPARAM(id)); }});
@@ -144,8 +151,10 @@ void installer_les_commandes_des_fichiers() {
   t.push_back({146, 146, [](TDisque_window& w, std::int32_t) { Print_file_propriete(w); }});
   // "Voir le code source...": the drawing's file in a text program.
   t.push_back({kCmdVoirLeCodeSource, kCmdVoirLeCodeSource, [](TDisque_window& w, std::int32_t) {
-                 if (w.is_aide_context(kAideVoirLeCodeSource)) return;
-                 Ouvrir_avec_textpad(w.parent != nullptr ? w.parent->hwindow : w.hwindow, chemin_du_dessin_courant);
+                 TServices_de_la_fenetre& fenetre = Services_de(w);
+                 if (fenetre.is_aide_context(kAideVoirLeCodeSource)) return;
+                 TWinbase* parent = fenetre.Objet_fenetre()->parent;
+                 Ouvrir_avec_textpad(parent != nullptr ? parent->hwindow : fenetre.Poignee(), chemin_du_dessin_courant);
                }});
   t.push_back({437, 437, [](TDisque_window& w, std::int32_t) { Representer_l_utilisation_periodique(w); }});
   t.push_back({130, 130, [](TDisque_window& w, std::int32_t) { Show_trace_logiques(w); }});

@@ -77,7 +77,7 @@ bool Lire_un_entier_ou_avertir(HWND fenetre, const std::string& texte, std::int3
 
 std::uint32_t Debut_de_la_construction() { return GetTickCount(); }
 
-void Terminer_avec_un_temps(TDisque_window_base& fenetre, std::int32_t label, std::uint32_t debut,
+void Terminer_avec_un_temps(TServices_de_la_fenetre& fenetre, std::int32_t label, std::uint32_t debut,
                             std::int32_t coeurs) {
   fenetre.Redraw(-1);
   const std::int64_t ms = std::int64_t(GetTickCount() - debut);

@@ -16,6 +16,7 @@
 class TCalque;
 class TForme;
 class TDisque_window_base;
+class TServices_de_la_fenetre;  // view/services_de_la_fenetre.h
 
 // The texts several construction commands show when the selection does not fit.
 inline constexpr std::int32_t kChaineAucunObjetSelectionne = 8228;   // "Aucun objet sélectionné."
@@ -70,7 +71,7 @@ std::uint32_t Debut_de_la_construction();
 // The timed ending: a redraw, the elapsed time since `debut`, the undo step
 // `label` with that time (and the number of cores when `coeurs` > 0, the
 // work having run on band workers), then the selection change.
-void Terminer_avec_un_temps(TDisque_window_base& fenetre, std::int32_t label, std::uint32_t debut,
+void Terminer_avec_un_temps(TServices_de_la_fenetre& fenetre, std::int32_t label, std::uint32_t debut,
                             std::int32_t coeurs = 0);
 // A command that selects its result: the selection emptied, then the
 // element at `index` of the layer selected.

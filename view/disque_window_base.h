@@ -132,6 +132,7 @@ class TDisque_window_base : public SingletonWindowBase, public TServices_de_la_f
   // posting and timers.
   HWND Poignee() const override { return hwindow; }
   TWinbase* Objet_fenetre() override { return this; }
+  TD_Liste_variable* Liste_des_variables() const override { return une_liste_de_variable.get(); }
   LRESULT Send_Commande(WPARAM wparam, LPARAM lparam) override {
     return SingletonWindowBase::Send_Commande(wparam, lparam);
   }

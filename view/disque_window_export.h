@@ -10,6 +10,7 @@
 #include "platform/base/types.h"  // HWND, TPoint
 
 class TDisque_window_base;
+class TServices_de_la_fenetre;  // view/services_de_la_fenetre.h
 
 // One row of the export table: the folder key, the extension the name gets,
 // the dialog's default extension, the first filter pair and the title (nil:
@@ -48,7 +49,7 @@ inline constexpr TFormat_d_export kFormatToutALaFois{"jpg", ".jpg", "jpg", "Fich
 // The proposed name (the document's name without its folder, with the
 // extension), the save dialog in the kind's last folder; the chosen name
 // with the extension. False when cancelled.
-bool Demande_de_nom_d_export(TDisque_window_base& w, const TFormat_d_export& f, std::string& nom);
+bool Demande_de_nom_d_export(TServices_de_la_fenetre& w, const TFormat_d_export& f, std::string& nom);
 // True when the file does not exist, or the question 8199 was answered Yes;
 // asked only with the confirmation preference on, unless `toujours`.
 bool Remplacement_accepte(HWND fenetre, const std::string& nom, bool toujours, std::uint16_t icone);

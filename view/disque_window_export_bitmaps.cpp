@@ -86,7 +86,7 @@ bool TDisque_window_base::Offrir_l_ouverture() {
   return std::string(v) == "Oui";
 }
 
-bool Demande_de_nom_d_export(TDisque_window_base& w, const TFormat_d_export& f, std::string& nom) {
+bool Demande_de_nom_d_export(TServices_de_la_fenetre& w, const TFormat_d_export& f, std::string& nom) {
   std::string propose;
   if (!Nom_du_document.empty()) {
     const std::string::size_type p = Nom_du_document.find_last_of('\\');
@@ -97,8 +97,8 @@ bool Demande_de_nom_d_export(TDisque_window_base& w, const TFormat_d_export& f, 
   propose.copy(tampon, sizeof tampon - 1);
   std::string filtre = std::string(f.description) + '\0' + f.motif + '\0' + f.tous + '\0' + "*.*" +
                        '\0' + '\0';
-  const std::string dossier = TDisque_window_base::Lecture_du_chemin(f.cle);
-  if (!Affiche_le_dialogue_d_enregistrement(w.hwindow, tampon, dossier.c_str(), filtre.c_str(), f.extension_defaut,
+  const std::string dossier = TServices_de_la_fenetre::Lecture_du_chemin(f.cle);
+  if (!Affiche_le_dialogue_d_enregistrement(w.Poignee(), tampon, dossier.c_str(), filtre.c_str(), f.extension_defaut,
                                             f.titre))
     return false;
   nom = tampon;

@@ -66,7 +66,7 @@ Tforme_TBitMap* image_exacte(TForme* f) {
   return static_cast<Tforme_TBitMap*>(f);
 }
 
-bool aide_utilisation(TDisque_window_base& w) {
+bool aide_utilisation(TServices_de_la_fenetre& w) {
   if (!w.Aide()) return false;
   w.Set_aide(false);
   Aide_context_by_string("i_utilisation");
@@ -1242,16 +1242,16 @@ const Tcommande_du_second_etage kImages[] = {
 
 }  // namespace
 
-Tforme_TBitMap* derniere_image(TDisque_window_base& w) {
+Tforme_TBitMap* derniere_image(TServices_de_la_fenetre& w) {
   TCalque* c = w.calque_actif();
   if (c == nullptr || c->count_sel() == 0) return nullptr;
   return image_exacte(c->last_selection());
 }
 
-Tforme_TBitMap* derniere_image_ou_message(TDisque_window_base& w) {
+Tforme_TBitMap* derniere_image_ou_message(TServices_de_la_fenetre& w) {
   if (w.calque_actif() == nullptr) return nullptr;
   Tforme_TBitMap* b = derniere_image(w);
-  if (b == nullptr) MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
+  if (b == nullptr) MessageBox(w.Poignee(), kIlFautUneImage, MB_ICONERROR);
   return b;
 }
 

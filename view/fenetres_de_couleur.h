@@ -15,6 +15,7 @@
 
 class TDisque_window;
 class TDisque_window_base;
+class TServices_de_la_fenetre;  // view/services_de_la_fenetre.h
 
 struct TFenetres_de_couleur {
   std::function<void(TDisque_window&)> basculer_la_loupe;        // 14
@@ -27,13 +28,13 @@ struct TFenetres_de_couleur {
   // 897, 898, 899, 9194, 9327, 9437: handed to the colour palette window.
   std::function<void(TDisque_window&, std::int32_t id)> commande_de_la_palette;
   // After a change of selection: the open histogram follows the selected picture.
-  std::function<void(TDisque_window_base&)> suivre_la_selection;
+  std::function<void(TServices_de_la_fenetre&)> suivre_la_selection;
   // The open histogram counts the selected picture again (its pixels
   // changed in place); nothing when no histogram is open.
-  std::function<void(TDisque_window_base&)> recompter_l_histogramme;
+  std::function<void(TServices_de_la_fenetre&)> recompter_l_histogramme;
   // While the colour under the pointer is captured: its components in the
   // CMYK read-out beside the pointer.
-  std::function<void(TDisque_window_base&, COLORREF)> montrer_la_couleur;
+  std::function<void(TServices_de_la_fenetre&, COLORREF)> montrer_la_couleur;
   // After each move of the tool path: the CMYK read-out and the coordinate
   // read-out follow the pointer when their switches ask it, and an open
   // magnifier is redrawn.

@@ -11,25 +11,25 @@
 #include "platform/base/types.h"  // COLORREF, HMENU
 
 class TDisque_window;
-class TDisque_window_base;
+class TServices_de_la_fenetre;  // view/services_de_la_fenetre.h
 class TForme;
 class Tforme_TBitMap;
 
 // Help mode of the picture commands that have no page of their own: when
 // the window is in help mode, it leaves it, the page "i_utilisation" opens
 // and the answer is true (the command then stops); otherwise false.
-bool aide_utilisation(TDisque_window_base& w);
+bool aide_utilisation(TServices_de_la_fenetre& w);
 
 // `f` when its class is exactly the bitmap element's, nil otherwise (and
 // for nil): a subclass draws its picture its own way and keeps its pixels.
 Tforme_TBitMap* image_exacte(TForme* f);
 // The active layer's last selected element when it is exactly a bitmap
 // element; nil otherwise (no active layer, nothing selected, another kind).
-Tforme_TBitMap* derniere_image(TDisque_window_base& w);
+Tforme_TBitMap* derniere_image(TServices_de_la_fenetre& w);
 // The same for a command that says why it stops: message 8373 when the
 // active layer has no such picture, nil without a word when there is no
 // active layer.
-Tforme_TBitMap* derniere_image_ou_message(TDisque_window_base& w);
+Tforme_TBitMap* derniere_image_ou_message(TServices_de_la_fenetre& w);
 
 // A new picture element made from the bytes of `fichier` (three bytes a
 // pixel, a square as wide as the root of the size) on (100, 100)-(5000,

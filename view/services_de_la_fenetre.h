@@ -26,6 +26,7 @@ class Tcol_rules;                       // model/col_rules.h
 class TObjectWindow;                    // panels/object_window.h
 class TDial_Placement_indice;           // dialogs/placement_indice.h
 class Twindow_supplement_dual_screen;   // view/second_ecran.h
+class TD_Liste_variable;                // model/liste_variable.h
 class TDisque_window;                   // view/disque_window.h
 enum T_ajouter_ce_fichier_aux_xfiles : std::int32_t;
 
@@ -119,6 +120,9 @@ class TServices_de_la_fenetre {
   virtual void WMSet_couleur(TMessage& msg) = 0;
   // The active layer of the drawing; nil without one.
   virtual TCalque* calque_actif() const = 0;
+  // The document's variable library (the properties window and the
+  // variable table read it); nil without one.
+  virtual TD_Liste_variable* Liste_des_variables() const = 0;
 
   // ---- modified mark and help mode
   virtual void Set_dirty() = 0;
