@@ -609,6 +609,17 @@ extern bool own_opaque_blend;
 // Whether a line to the point the line before reached is left out before
 // cairo gets it (true) or handed to it: the tests compare the two.
 extern bool lines_left_out_before_cairo;
+// Whether thin solid strokes are handed to cairo's stroker (true) or
+// filled as the stroker's outline: the tests compare the two.
+extern bool thin_strokes_by_cairo;
+// The widest pen, in device pixels, whose stroke cairo's stroker draws.
+constexpr double kThinStrokeWidth = 3;
+// A thin solid stroke drawn by cairo's stroker, sampled four by four a
+// pixel, into the thread's levels and blended from them (with rows kept,
+// over those rows only); false when the pen, the map or the target do not
+// allow it (the outline is then filled).
+bool stroke_thin(GraphicsData& g, const PathData& path, const PenData& pen, const Affine& to_device,
+                 const BrushData& brush, bool antialias);
 // Fills a device path with a brush whose world placement is `brush_to_device`.
 Status render_fill(GraphicsData& g, const DevPath& path, const BrushData& brush, const FillOptions& opt);
 // Whether a fill may go through the coverages shared by the bands of the

@@ -1669,25 +1669,40 @@ SeeThroughScratch& thread_scratch() {
 // blended by `blend(px, px_stride, levels, levels_stride, w, h, keep)`;
 // false when the target or the rows kept do not allow it (cairo then
 // fills it).
-template <class Blend>
-bool fill_through_levels(GraphicsData& g, const DevPath& path, const Box& box, bool winding, Blend blend) {
-  const RECT area = grown_area(box);
-  // A fill held to the caller's rows is cairo's (it leaves the rest of the path out).
-  if (g.kept_top < g.kept_bottom &&
-      (area.top < g.kept_top - kKeptRowsMargin || area.bottom > g.kept_bottom + kKeptRowsMargin))
-    return false;
+template <class Draw, class Blend>
+bool levels_then_blend(GraphicsData& g, const Box& box, Draw draw, Blend blend, bool cut_to_rows = false) {
+  RECT area = grown_area(box), blended = area;
   Canvas cv(g);
+  // Asked of the whole area, so that every band answers alike.
   if (!cv.direct_ok(area)) return false;
+  const bool cut = g.kept_top < g.kept_bottom &&
+                   (area.top < g.kept_top - kKeptRowsMargin || area.bottom > g.kept_bottom + kKeptRowsMargin);
+  if (cut) {
+    // A fill held to the caller's rows is cairo's (it leaves the rest of
+    // the path out). A stroke is drawn whole by cairo over those rows and
+    // a margin, where the scan converter starts and ends its edges, and
+    // blended over the rows only.
+    if (!cut_to_rows) return false;
+    area.top = std::max<LONG>(area.top, g.kept_top - kKeptRowsMargin);
+    area.bottom = std::min<LONG>(area.bottom, g.kept_bottom + kKeptRowsMargin);
+    blended.top = std::max<LONG>(area.top, g.kept_top);
+    blended.bottom = std::min<LONG>(area.bottom, g.kept_bottom);
+    if (blended.top >= blended.bottom || area.left >= area.right) return true;  // none of its pixels is the caller's
+  }
   const int w = area.right - area.left, h = area.bottom - area.top;
   SeeThroughScratch& a8 = thread_scratch();
   if (!a8.hold(w, h)) return false;
   Canvas::Direct d;
-  if (!cv.open_direct(area, d)) return false;
+  if (!cv.open_direct(blended, d)) return false;
   cairo_t* cr = a8.cr;
+  if (cut) {
+    // Levels only where they are cleared again.
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_clip(cr);
+  }
   cairo_new_path(cr);
-  emit_path_shifted(cr, path, area.left, area.top);
-  cairo_set_fill_rule(cr, winding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
-  cairo_fill(cr);
+  draw(cr, area.left, area.top);
+  if (cut) cairo_reset_clip(cr);
   if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
     // The picture may hold levels: made again at the next fill.
     a8.drop();
@@ -1696,13 +1711,29 @@ bool fill_through_levels(GraphicsData& g, const DevPath& path, const Box& box, b
   }
   cairo_surface_flush(a8.cs);
   const std::uint32_t keep = d.rgb ? 0x00FFFFFFu : 0xFFFFFFFFu;
-  blend(d.px + std::ptrdiff_t(area.top) * d.stride + area.left, d.stride, a8.data, std::ptrdiff_t(a8.stride), w, h,
-        keep);
+  const std::ptrdiff_t skip = blended.top - area.top;
+  blend(d.px + std::ptrdiff_t(blended.top) * d.stride + area.left, d.stride, a8.data + skip * a8.stride,
+        std::ptrdiff_t(a8.stride), w, int(blended.bottom - blended.top), keep);
+  // The margin's levels, not blended, cleared.
+  for (int y = 0; y < h; ++y)
+    if (y < skip || y >= blended.bottom - area.top) std::memset(a8.data + std::ptrdiff_t(y) * a8.stride, 0, std::size_t(w));
   cairo_surface_mark_dirty_rectangle(a8.cs, 0, 0, w, h);
   // A picture grown for a large fill is not kept for the thread's life.
   if (long(a8.w) * long(a8.h) > (long(1) << 20)) a8.drop();
   cv.end();
   return true;
+}
+
+template <class Blend>
+bool fill_through_levels(GraphicsData& g, const DevPath& path, const Box& box, bool winding, Blend blend) {
+  return levels_then_blend(
+      g, box,
+      [&path, winding](cairo_t* cr, double dx, double dy) {
+        emit_path_shifted(cr, path, dx, dy);
+        cairo_set_fill_rule(cr, winding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_fill(cr);
+      },
+      blend);
 }
 
 // A see-through solid fill through the thread's A8 picture.
@@ -1725,7 +1756,89 @@ bool fill_opaque_through_levels(GraphicsData& g, const DevPath& path, const Box&
                              });
 }
 
+cairo_line_cap_t cairo_cap(LineCap c) {
+  return c == LineCapRound ? CAIRO_LINE_CAP_ROUND : c == LineCapSquare ? CAIRO_LINE_CAP_SQUARE : CAIRO_LINE_CAP_BUTT;
+}
+
+// Whether every figure of the path has a point apart from its first: a
+// figure of one point is the stroker's dot, which cairo does not draw.
+bool every_figure_has_length(const PathData& path) {
+  bool moved = true;
+  PointF first;
+  for (std::size_t i = 0; i < path.pts.size(); ++i) {
+    const PointF& p = path.pts[i];
+    if ((path.types[i] & PathPointTypePathTypeMask) == PathPointTypeStart) {
+      if (!moved) return false;
+      moved = false;
+      first = p;
+    } else if (p.X != first.X || p.Y != first.Y) {
+      moved = true;
+    }
+  }
+  return moved;
+}
+
 }  // namespace
+
+bool thin_strokes_by_cairo = true;
+
+// A pen of three device pixels or less, plain and round or bevelled, goes
+// to cairo's own stroker and is sampled four by four a pixel: most of what
+// a thin stroke costs is the scan of its outline, a ring as tall as its
+// shape at fifteen sub-rows a pixel row, and with the coarser scan a page
+// of thin outlines converts in two thirds of the time. Its edge pixels move by a few levels, which a look at the
+// page does not show (a blur of two pixels leaves no pixel ten levels in a
+// hundred apart); wider pens, whose edges the eye follows, keep the
+// outline and its fifteen sub-rows.
+
+bool stroke_thin(GraphicsData& g, const PathData& path, const PenData& pen, const Affine& to_device,
+                 const BrushData& brush, bool antialias) {
+  if (!thin_strokes_by_cairo || !antialias || brush.type != BrushTypeSolidColor || (brush.color >> 24) == 0 ||
+      g.st.compositing == CompositingModeSourceCopy || pen.alignment != PenAlignmentCenter ||
+      pen.dash_style != DashStyleSolid || !pen.transform.IsIdentity() ||
+      (pen.join != LineJoinRound && pen.join != LineJoinBevel) || pen.start_cap != pen.end_cap ||
+      (pen.start_cap != LineCapFlat && pen.start_cap != LineCapRound && pen.start_cap != LineCapSquare) ||
+      path.pts.empty())
+    return false;
+  if ((brush.color >> 24) == 0xFF ? !own_opaque_blend : !own_see_through_blend) return false;
+  // A round nib stays round only through a map that turns and scales
+  // alike in every direction.
+  const Affine& m = to_device;
+  const double s = std::hypot(m.a, m.b);
+  if (!(s > 0) || std::fabs(m.a - m.d) > 1e-9 * s || std::fabs(m.b + m.c) > 1e-9 * s) return false;
+  const double w = std::max(1.0, std::fabs(double(pen.width)) * s);
+  if (!(w <= kThinStrokeWidth) || !every_figure_has_length(path)) return false;
+  thread_local DevPath dp;
+  dp.clear();
+  dp.add(path, to_device);
+  Box box;
+  if (!finite_box(dp, box) || box.x0 > box.x1) return false;
+  // What the nib adds around the points: a square cap's corner reaches
+  // half the width times the square root of two.
+  const double reach = w / 2 * (pen.start_cap == LineCapSquare ? 1.5 : 1.0) + 0.5;
+  box = Box{box.x0 - reach, box.y0 - reach, box.x1 + reach, box.y1 + reach};
+  auto draw = [w, &pen](cairo_t* cr, double dx, double dy) {
+    emit_path_shifted(cr, dp, dx, dy);
+    cairo_set_line_width(cr, w);
+    cairo_set_line_cap(cr, cairo_cap(pen.start_cap));
+    cairo_set_line_join(cr, pen.join == LineJoinRound ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_BEVEL);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_FAST);
+    cairo_stroke(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);  // the picture's other fills
+  };
+  const ARGB colour = brush.color;
+  if ((colour >> 24) == 0xFF)
+    return levels_then_blend(
+        g, box, draw,
+        [colour](std::uint32_t* px, std::ptrdiff_t ps, std::uint8_t* lv, std::ptrdiff_t ls, int w8, int h,
+                 std::uint32_t keep) { blend_opaque_levels(px, ps, lv, ls, w8, h, colour, keep); },
+        true);
+  const std::uint32_t sp = premultiplied_for_pixman(colour);
+  return levels_then_blend(g, box, draw,
+                           [sp](std::uint32_t* px, std::ptrdiff_t ps, std::uint8_t* lv, std::ptrdiff_t ls, int w8,
+                                int h, std::uint32_t keep) { blend_see_through(px, ps, lv, ls, w8, h, sp, keep); },
+                           true);
+}
 
 bool shared_fill_allowed(const GraphicsData& g, const BrushData& brush, const FillOptions& opt) {
   return g.shared && g.kept_top < g.kept_bottom && opt.antialias && opt.winding && !opt.clip_path &&

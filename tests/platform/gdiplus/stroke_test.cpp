@@ -1078,3 +1078,138 @@ TEST(Stroke, OutlineWithoutItsInnerVerticesInksWhatTheOutlineThroughThemInks) {
   }
   EXPECT_GT(fewer, 500u);  // the point of leaving them out
 }
+
+// A thin plain pen (1 to 3 device pixels, round or bevelled joins, flat,
+// round or square caps) is drawn by cairo's own stroker instead of filling
+// the stroker's outline: its levels differ at the edges by a few steps,
+// never so much that the picture looks different. Both ways over a page
+// of rectangles, ellipses, closed and open curves and polylines, opaque
+// and see-through, on white and on a dark ground: each pixel's channels
+// stay close, and after a blur of two pixels (the eye's) almost none
+// differ by a tenth of the range and none by a quarter. A pen the route
+// leaves out (wider, mitred, triangle caps, dashed) gives the outline's
+// very bytes.
+TEST(Stroke, ThinPenByCairoLooksAsItsOutline) {
+  constexpr int kW = 400, kH = 300;
+  GraphicsPath page;
+  std::uint32_t seed = 7;
+  auto rnd = [&seed](float span) {
+    seed = seed * 1103515245u + 12345u;
+    return float((seed >> 8) & 0xFFFF) / 65536.0f * span;
+  };
+  for (int i = 0; i < 60; ++i) {
+    // Within the picture, curves and all (a stroke the picture cuts is the outline's).
+    const float x = 10 + rnd(kW - 100), y = 45 + rnd(kH - 170), w = 4 + rnd(70), h = 4 + rnd(70);
+    page.StartFigure();
+    switch (i % 4) {
+      case 0: page.AddRectangle(RectF(x, y, w, h)); break;
+      case 1: page.AddEllipse(x, y, w, h); break;
+      case 2: {
+        const PointF c[] = {{x, y}, {x + rnd(w), y - rnd(h / 2)}, {x + rnd(w), y - rnd(h / 2)}, {x + w, y + h / 2},
+                            {x + rnd(w), y + h + rnd(h / 2)}, {x + rnd(w), y + h + rnd(h / 2)}, {x, y}};
+        page.AddBeziers(c, 7);
+        page.CloseFigure();
+        break;
+      }
+      default: {
+        const PointF p[] = {{x, y}, {x + w, y + rnd(h)}, {x + rnd(w), y + h}, {x + w / 3, y + h / 2}};
+        page.AddLines(p, 4);
+      }
+    }
+  }
+  auto& by_cairo = Gdiplus::detail::thin_strokes_by_cairo;
+  auto draw = [&](bool cairo, const Pen& pen, ARGB ground) {
+    by_cairo = cairo;
+    // A premultiplied picture, which the renderer blends into itself.
+    auto bmp = std::make_unique<Bitmap>(kW, kH, PixelFormat32bppPARGB);
+    Graphics g(bmp.get());
+    g.Clear(Color(ground));
+    g.SetSmoothingMode(SmoothingModeAntiAlias);
+    g.DrawPath(&pen, &page);
+    g.Flush();
+    by_cairo = true;
+    std::vector<int> px;  // channels, three a pixel
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        const ARGB c = at(*bmp, x, y);
+        px.insert(px.end(), {int(c >> 16 & 0xFF), int(c >> 8 & 0xFF), int(c & 0xFF)});
+      }
+    return px;
+  };
+  // A box blur two pixels across each way, applied twice (near a Gaussian).
+  auto blurred = [&](std::vector<int> px) {
+    for (int pass = 0; pass < 4; ++pass) {
+      std::vector<int> out(px.size());
+      const bool across = pass % 2 == 0;
+      for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+          for (int k = 0; k < 3; ++k) {
+            int sum = 0, n = 0;
+            for (int d = -2; d <= 2; ++d) {
+              const int xx = across ? x + d : x, yy = across ? y : y + d;
+              if (xx < 0 || yy < 0 || xx >= kW || yy >= kH) continue;
+              sum += px[(std::size_t(yy) * kW + std::size_t(xx)) * 3 + std::size_t(k)], ++n;
+            }
+            out[(std::size_t(y) * kW + std::size_t(x)) * 3 + std::size_t(k)] = (sum + n / 2) / n;
+          }
+      px.swap(out);
+    }
+    return px;
+  };
+  struct Case {
+    const char* what;
+    float width;
+    LineJoin join;
+    LineCap cap;
+  };
+  const Case thin[] = {{"hairline", 0.5f, LineJoinRound, LineCapRound},
+                       {"1 px round", 1, LineJoinRound, LineCapRound},
+                       {"2 px round", 2, LineJoinRound, LineCapRound},
+                       {"3 px round", 3, LineJoinRound, LineCapRound},
+                       {"1.5 px bevel flat", 1.5f, LineJoinBevel, LineCapFlat},
+                       {"3 px bevel square", 3, LineJoinBevel, LineCapSquare}};
+  for (const Case& c : thin)
+    for (const ARGB colour : {0xFF204080u, 0xA0C03010u})
+      for (const ARGB ground : {kWhite, 0xFF101010u}) {
+        Pen pen(Color(colour), c.width);
+        pen.SetLineJoin(c.join);
+        pen.SetLineCap(c.cap, c.cap, DashCapFlat);
+        const std::vector<int> outline = draw(false, pen, ground), ours = draw(true, pen, ground);
+        int worst = 0;
+        std::size_t inked = 0, differing = 0;
+        for (std::size_t i = 0; i < ours.size(); ++i) {
+          worst = std::max(worst, std::abs(ours[i] - outline[i]));
+          if (i % 3 == 0) {
+            const int g0 = int(ground >> 16 & 0xFF);
+            inked += outline[i] != g0 || outline[i + 1] != int(ground >> 8 & 0xFF) || ours[i] != g0;
+            differing += ours[i] != outline[i] || ours[i + 1] != outline[i + 1] || ours[i + 2] != outline[i + 2];
+          }
+        }
+        EXPECT_GT(differing, 0u) << c.what << ": drawn by cairo's stroker";
+        EXPECT_LE(worst, 160) << c.what << " " << std::hex << colour;
+        const std::vector<int> a = blurred(outline), b = blurred(ours);
+        std::size_t tenth = 0, quarter = 0;
+        for (std::size_t i = 0; i < a.size(); i += 3) {
+          int d = 0;
+          for (std::size_t k = 0; k < 3; ++k) d = std::max(d, std::abs(a[i + k] - b[i + k]));
+          tenth += d > 25, quarter += d > 64;
+        }
+        EXPECT_LE(double(tenth), 0.015 * kW * kH) << c.what << " " << std::hex << colour << " over " << ground;
+        EXPECT_EQ(quarter, 0u) << c.what << " " << std::hex << colour << " over " << ground;
+        EXPECT_LE(differing, inked) << c.what;
+      }
+  const Case left_out[] = {{"4 px round", 4, LineJoinRound, LineCapRound},
+                           {"2 px mitred", 2, LineJoinMiter, LineCapRound},
+                           {"2 px triangle caps", 2, LineJoinRound, LineCapTriangle}};
+  for (const Case& c : left_out) {
+    Pen pen(Color(0xFF204080u), c.width);
+    pen.SetLineJoin(c.join);
+    pen.SetLineCap(c.cap, c.cap, DashCapFlat);
+    EXPECT_EQ(draw(false, pen, kWhite), draw(true, pen, kWhite)) << c.what;
+  }
+  Pen dashed(Color(0xFF204080u), 2);
+  dashed.SetLineJoin(LineJoinRound);
+  dashed.SetLineCap(LineCapRound, LineCapRound, DashCapRound);
+  dashed.SetDashStyle(DashStyleDash);
+  EXPECT_EQ(draw(false, dashed, kWhite), draw(true, dashed, kWhite)) << "dashed";
+}
