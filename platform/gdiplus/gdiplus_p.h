@@ -616,7 +616,7 @@ extern bool thin_strokes_by_cairo;
 constexpr double kThinStrokeWidth = 3;
 // A thin solid stroke drawn by cairo's stroker, sampled four by four a
 // pixel, into the thread's levels and blended from them (with rows kept,
-// over those rows only); false when the pen, the map or the target do not
+// stroked whole and blended over those rows only); false when the pen, the map or the target do not
 // allow it (the outline is then filled).
 bool stroke_thin(GraphicsData& g, const PathData& path, const PenData& pen, const Affine& to_device,
                  const BrushData& brush, bool antialias);

@@ -571,9 +571,8 @@ Status stroke(GraphicsData& g, const PathData& path, const Pen* pen) {
   const detail::BrushData& brush = Access::brush(*pd.brush);
 
   if (pd.alignment != PenAlignmentInset) {
-    // A thin plain pen is cairo's own stroke, in each band over its rows
-    // (its stroker leaves out what lies beyond them): no outline to make
-    // or to share.
+    // A thin plain pen is cairo's own stroke, in each band over its whole
+    // box and blended over the band's rows: no outline to make or to share.
     if (detail::stroke_thin(g, path, pd, to_device, brush, opt.antialias)) return Ok;
     // A stroke crossing into other bands' rows of a paint in bands is
     // looked up before it is made: another band may have made its

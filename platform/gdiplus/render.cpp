@@ -1679,12 +1679,11 @@ bool levels_then_blend(GraphicsData& g, const Box& box, Draw draw, Blend blend, 
                    (area.top < g.kept_top - kKeptRowsMargin || area.bottom > g.kept_bottom + kKeptRowsMargin);
   if (cut) {
     // A fill held to the caller's rows is cairo's (it leaves the rest of
-    // the path out). A stroke is drawn whole by cairo over those rows and
-    // a margin, where the scan converter starts and ends its edges, and
-    // blended over the rows only.
+    // the path out). A stroke is drawn whole by cairo, as in a paint in one
+    // band, and blended over the rows only: held to the rows and a margin,
+    // cairo's scan converter gave other levels a few rows into them (its
+    // rows stepped whole or by sub-rows as edges start at the clip).
     if (!cut_to_rows) return false;
-    area.top = std::max<LONG>(area.top, g.kept_top - kKeptRowsMargin);
-    area.bottom = std::min<LONG>(area.bottom, g.kept_bottom + kKeptRowsMargin);
     blended.top = std::max<LONG>(area.top, g.kept_top);
     blended.bottom = std::min<LONG>(area.bottom, g.kept_bottom);
     if (blended.top >= blended.bottom || area.left >= area.right) return true;  // none of its pixels is the caller's
@@ -1695,14 +1694,8 @@ bool levels_then_blend(GraphicsData& g, const Box& box, Draw draw, Blend blend, 
   Canvas::Direct d;
   if (!cv.open_direct(blended, d)) return false;
   cairo_t* cr = a8.cr;
-  if (cut) {
-    // Levels only where they are cleared again.
-    cairo_rectangle(cr, 0, 0, w, h);
-    cairo_clip(cr);
-  }
   cairo_new_path(cr);
   draw(cr, area.left, area.top);
-  if (cut) cairo_reset_clip(cr);
   if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
     // The picture may hold levels: made again at the next fill.
     a8.drop();
@@ -1760,19 +1753,26 @@ cairo_line_cap_t cairo_cap(LineCap c) {
   return c == LineCapRound ? CAIRO_LINE_CAP_ROUND : c == LineCapSquare ? CAIRO_LINE_CAP_SQUARE : CAIRO_LINE_CAP_BUTT;
 }
 
-// Whether every figure of the path has a point apart from its first: a
-// figure of one point is the stroker's dot, which cairo does not draw.
-bool every_figure_has_length(const PathData& path) {
+// Whether every figure of the device path has a point apart from its
+// first in cairo's fixed point: a figure of one point, or of points that
+// cairo takes for one (a shape far below a pixel), is no segment to
+// cairo's stroker, which draws nothing there for flat or square caps and
+// for a closed figure, where the outline paints the pen's dot.
+bool every_figure_has_length(const DevPath& path) {
   bool moved = true;
-  PointF first;
-  for (std::size_t i = 0; i < path.pts.size(); ++i) {
-    const PointF& p = path.pts[i];
-    if ((path.types[i] & PathPointTypePathTypeMask) == PathPointTypeStart) {
-      if (!moved) return false;
-      moved = false;
-      first = p;
-    } else if (p.X != first.X || p.Y != first.Y) {
-      moved = true;
+  std::int32_t fx = 0, fy = 0;
+  std::size_t k = 0;
+  for (const char op : path.ops) {
+    const std::size_t n = op == 'M' || op == 'L' ? 1 : op == 'C' ? 3 : 0;
+    for (std::size_t i = 0; i < n; ++i, ++k) {
+      const std::int32_t x = cairo_fixed(path.pts[k].x), y = cairo_fixed(path.pts[k].y);
+      if (op == 'M') {
+        if (!moved) return false;
+        moved = false;
+        fx = x, fy = y;
+      } else if (x != fx || y != fy) {
+        moved = true;
+      }
     }
   }
   return moved;
@@ -1807,12 +1807,12 @@ bool stroke_thin(GraphicsData& g, const PathData& path, const PenData& pen, cons
   const double s = std::hypot(m.a, m.b);
   if (!(s > 0) || std::fabs(m.a - m.d) > 1e-9 * s || std::fabs(m.b + m.c) > 1e-9 * s) return false;
   const double w = std::max(1.0, std::fabs(double(pen.width)) * s);
-  if (!(w <= kThinStrokeWidth) || !every_figure_has_length(path)) return false;
+  if (!(w <= kThinStrokeWidth)) return false;
   thread_local DevPath dp;
   dp.clear();
   dp.add(path, to_device);
   Box box;
-  if (!finite_box(dp, box) || box.x0 > box.x1) return false;
+  if (!finite_box(dp, box) || box.x0 > box.x1 || !every_figure_has_length(dp)) return false;
   // What the nib adds around the points: a square cap's corner reaches
   // half the width times the square root of two.
   const double reach = w / 2 * (pen.start_cap == LineCapSquare ? 1.5 : 1.0) + 0.5;

@@ -1213,3 +1213,46 @@ TEST(Stroke, ThinPenByCairoLooksAsItsOutline) {
   dashed.SetDashStyle(DashStyleDash);
   EXPECT_EQ(draw(false, dashed, kWhite), draw(true, dashed, kWhite)) << "dashed";
 }
+
+// Figures whose points lie within cairo's step of each other (a shape far
+// smaller than a pixel, as a page zoomed far out gives): cairo's stroker
+// sees no segment there and draws nothing for flat or square caps and for
+// a closed figure, where the outline paints the pen's dot. Each is drawn
+// as the outline draws it.
+TEST(Stroke, ThinPenOverAFigureBelowCairosStepPaintsTheOutlinesDot) {
+  struct Case {
+    const char* what;
+    LineCap cap;
+    bool closed;
+  };
+  const Case cases[] = {{"closed, flat caps", LineCapFlat, true},
+                        {"closed, round caps", LineCapRound, true},
+                        {"open, square caps", LineCapSquare, false},
+                        {"open, round caps", LineCapRound, false}};
+  auto& by_cairo = Gdiplus::detail::thin_strokes_by_cairo;
+  for (const Case& c : cases) {
+    auto draw = [&](bool cairo) {
+      by_cairo = cairo;
+      Bitmap bmp(20, 20, PixelFormat32bppPARGB);
+      Graphics g(&bmp);
+      g.Clear(Color(kWhite));
+      g.SetSmoothingMode(SmoothingModeAntiAlias);
+      Pen pen(Color(0xFF000000u), 1.5f);
+      pen.SetLineJoin(LineJoinRound);
+      pen.SetLineCap(c.cap, c.cap, DashCapFlat);
+      GraphicsPath path;
+      const PointF p[] = {{10.3f, 10.3f}, {10.301f, 10.3f}, {10.301f, 10.301f}, {10.3f, 10.301f}};
+      path.AddLines(p, c.closed ? 4 : 2);
+      if (c.closed) path.CloseFigure();
+      g.DrawPath(&pen, &path);
+      by_cairo = true;
+      std::vector<ARGB> px;
+      for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) px.push_back(at(bmp, x, y));
+      return px;
+    };
+    const std::vector<ARGB> outline = draw(false);
+    EXPECT_NE(std::count(outline.begin(), outline.end(), kWhite), 400) << c.what << ": the outline paints a dot";
+    EXPECT_EQ(draw(true), outline) << c.what;
+  }
+}

@@ -541,3 +541,71 @@ TEST(Targets, ASharedFillCountsEachBandOnceWhetherItBlendsOrFillsItsOwnRows) {
   EXPECT_EQ(partages.Made(), 1u);
   EXPECT_EQ(partages.Reused(), 1u);
 }
+
+// Thin plain strokes (cairo's own, each band stroking it over its rows and
+// two more each way) crossing the bands' edges: round and bevelled joins,
+// flat, round and square caps, hairlines widened to a pixel and 3-pixel
+// pens whose caps reach past the rows next to the edge, opaque and
+// see-through, a turned map among them; the rows put together are the
+// one-band picture byte for byte, bands of one row included.
+TEST(Targets, BandsOfThinStrokesGiveTheOneBandPixels) {
+  constexpr int kW = 200, kH = 150;
+  auto dessiner = [](Graphics& g) {
+    g.SetSmoothingMode(SmoothingModeAntiAlias);
+    std::uint32_t graine = 5;
+    auto alea = [&graine](float etendue) {
+      graine = graine * 1103515245u + 12345u;
+      return float((graine >> 8) & 0xFFFF) / 65536.0f * etendue;
+    };
+    const LineCap bouts[] = {LineCapFlat, LineCapRound, LineCapSquare};
+    for (int i = 0; i < 90; ++i) {
+      const float x = 10 + alea(kW - 60), y = 10 + alea(kH - 60), l = 3 + alea(40), h = 3 + alea(40);
+      const ARGB trait = (i % 3 == 2 ? 0x90000000u : 0xFF000000u) | (std::uint32_t(alea(1.0f) * 0xFFFFFF) & 0xFFFFFF);
+      Pen pen(Color(trait), i % 5 == 0 ? 0.4f : 1 + float(i % 5) / 2);
+      pen.SetLineJoin(i % 2 ? LineJoinRound : LineJoinBevel);
+      pen.SetLineCap(bouts[i % 3], bouts[i % 3], DashCapFlat);
+      if (i % 9 == 4) {
+        g.TranslateTransform(x, y);
+        g.RotateTransform(30);
+        g.TranslateTransform(-x, -y);
+      }
+      switch (i % 3) {
+        case 0: g.DrawEllipse(&pen, x, y, l, h); break;
+        case 1: g.DrawLine(&pen, x, y, x + l, y + h - 20); break;
+        default: {
+          const PointF p[] = {{x, y}, {x + l, y + 1}, {x + l / 2, y + h}, {x + 1, y + h / 3}};
+          g.DrawLines(&pen, p, 4);
+        }
+      }
+      g.ResetTransform();
+    }
+    // Flat ends lying along a band's edge, and a square cap's corner
+    // reaching two rows past one.
+    Pen trois(Color(0xFF102030u), 3);
+    trois.SetLineJoin(LineJoinRound);
+    trois.SetLineCap(LineCapSquare, LineCapSquare, DashCapFlat);
+    g.DrawLine(&trois, 20.0f, 61.5f, 120.0f, 61.5f);
+    g.DrawLine(&trois, 130.0f, 40.0f, 140.0f, 58.0f);
+  };
+  DcCanvas tout(kW, kH);
+  {
+    Graphics g(tout.dc);
+    dessiner(g);
+  }
+  for (const std::vector<INT>& bornes :
+       std::vector<std::vector<INT>>{{0, 23, 50, 51, 60, 63, 90, 118, 119, kH}, {0, 1, 2, 3, 40, 41, 75, kH}}) {
+    const std::size_t n = bornes.size() - 1;
+    SharedFills partages(bornes);
+    for (std::size_t i = 0; i < n; ++i) {
+      DcCanvas bande(kW, kH);
+      {
+        Graphics g(bande.dc);
+        g.SetKeptRows(bornes[i], bornes[i + 1]);
+        g.SetSharedFills(&partages);
+        dessiner(g);
+      }
+      for (int y = bornes[i]; y < bornes[i + 1]; ++y)
+        for (int x = 0; x < kW; ++x) ASSERT_EQ(bande.px(x, y), tout.px(x, y)) << "band " << i << " at " << x << ", " << y;
+    }
+  }
+}
