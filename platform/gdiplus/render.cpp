@@ -1378,6 +1378,85 @@ void blend_see_through_scalar(std::uint32_t* px, std::uint8_t* lv, int from, int
   }
 }
 #if defined(__SSE2__)
+// The walk both blends make over `h` rows of `w` levels: empty stretches
+// of levels skipped, each level cleared once read, a step of pixels
+// blended by the step given (eight with the 256-bit registers, four with
+// the 128-bit ones), a row's last pixels as a step ending at its end over pixels done
+// already (their levels cleared, so left as they are), and a row narrower
+// than one step handed to `rest` (row pixels, row levels, first column).
+template <class Step, class Rest>
+[[gnu::target("avx2"), gnu::always_inline]] inline void walk_levels_by_eight(const Step& b, std::uint32_t* px,
+                                                                             std::ptrdiff_t px_stride,
+                                                                             std::uint8_t* lv,
+                                                                             std::ptrdiff_t lv_stride, int w, int h,
+                                                                             Rest rest) {
+  const __m256i zero = _mm256_setzero_si256();
+  for (int y = 0; y < h; ++y, px += px_stride, lv += lv_stride) {
+    int x = 0;
+    for (; x + 32 <= w; x += 32) {
+      const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lv + x));
+      if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, zero)) == -1) continue;
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(lv + x), zero);
+      alignas(32) std::uint64_t m[4];
+      _mm256_store_si256(reinterpret_cast<__m256i*>(m), v);
+      for (int k = 0; k < 4; ++k)
+        if (m[k] != 0) b.eight(px + x + 8 * k, m[k]);
+    }
+    for (; x + 8 <= w; x += 8) {
+      std::uint64_t m8;
+      std::memcpy(&m8, lv + x, 8);
+      if (m8 == 0) continue;
+      std::memset(lv + x, 0, 8);
+      b.eight(px + x, m8);
+    }
+    if (x < w && w >= 8) {
+      std::uint64_t m8;
+      std::memcpy(&m8, lv + w - 8, 8);
+      if (m8 != 0) {
+        std::memset(lv + w - 8, 0, 8);
+        b.eight(px + w - 8, m8);
+      }
+      continue;
+    }
+    rest(px, lv, x);
+  }
+}
+
+template <class Four, class Rest>
+inline void walk_levels_by_four(Four four, std::uint32_t* px, std::ptrdiff_t px_stride, std::uint8_t* lv,
+                                std::ptrdiff_t lv_stride, int w, int h, Rest rest) {
+  const __m128i zero = _mm_setzero_si128();
+  for (int y = 0; y < h; ++y, px += px_stride, lv += lv_stride) {
+    int x = 0;
+    for (; x + 16 <= w; x += 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lv + x));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)) == 0xFFFF) continue;
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(lv + x), zero);
+      alignas(16) std::uint32_t m[4];
+      _mm_store_si128(reinterpret_cast<__m128i*>(m), v);
+      for (int k = 0; k < 4; ++k)
+        if (m[k] != 0) four(px + x + 4 * k, m[k]);
+    }
+    for (; x + 4 <= w; x += 4) {
+      std::uint32_t m4;
+      std::memcpy(&m4, lv + x, 4);
+      if (m4 == 0) continue;
+      std::memset(lv + x, 0, 4);
+      four(px + x, m4);
+    }
+    if (x < w && w >= 4) {
+      std::uint32_t m4;
+      std::memcpy(&m4, lv + w - 4, 4);
+      if (m4 != 0) {
+        std::memset(lv + w - 4, 0, 4);
+        four(px + w - 4, m4);
+      }
+      continue;
+    }
+    rest(px, lv, x);
+  }
+}
+
 // (The 256-bit steps are functions of their own: a lambda would not take
 // its function's target.)
 struct Avx2Blend {
@@ -1418,37 +1497,8 @@ struct Avx2Blend {
   b.keep8 = _mm256_set1_epi32(int(keep)), b.bytes = _mm256_set1_epi32(0x01010101);
   b.s16 = _mm256_unpacklo_epi8(_mm256_set1_epi32(int(s)), b.zero);
   b.full_na = _mm256_xor_si256(Avx2Blend::alpha(b.s16), b.cff);
-  for (int y = 0; y < h; ++y, px += px_stride, lv += lv_stride) {
-    int x = 0;
-    for (; x + 32 <= w; x += 32) {
-      const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lv + x));
-      if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, b.zero)) == -1) continue;
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(lv + x), b.zero);
-      alignas(32) std::uint64_t m[4];
-      _mm256_store_si256(reinterpret_cast<__m256i*>(m), v);
-      for (int k = 0; k < 4; ++k)
-        if (m[k] != 0) b.eight(px + x + 8 * k, m[k]);
-    }
-    for (; x + 8 <= w; x += 8) {
-      std::uint64_t m8;
-      std::memcpy(&m8, lv + x, 8);
-      if (m8 == 0) continue;
-      std::memset(lv + x, 0, 8);
-      b.eight(px + x, m8);
-    }
-    // The last pixels as a step ending at the row's end, over pixels done
-    // already, whose levels are cleared.
-    if (x < w && w >= 8) {
-      std::uint64_t m8;
-      std::memcpy(&m8, lv + w - 8, 8);
-      if (m8 != 0) {
-        std::memset(lv + w - 8, 0, 8);
-        b.eight(px + w - 8, m8);
-      }
-      continue;
-    }
-    blend_see_through_scalar(px, lv, x, w, s, keep);
-  }
+  walk_levels_by_eight(b, px, px_stride, lv, lv_stride, w, h,
+                       [&](std::uint32_t* p, std::uint8_t* l, int x) { blend_see_through_scalar(p, l, x, w, s, keep); });
 }
 [[gnu::target("default")]] void blend_see_through(std::uint32_t* px, std::ptrdiff_t px_stride, std::uint8_t* lv,
                                                   std::ptrdiff_t lv_stride, int w, int h, std::uint32_t s,
@@ -1481,35 +1531,8 @@ struct Avx2Blend {
     }
     _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_and_si128(_mm_packus_epi16(rlo, rhi), keep4));
   };
-  for (int y = 0; y < h; ++y, px += px_stride, lv += lv_stride) {
-    int x = 0;
-    for (; x + 16 <= w; x += 16) {
-      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lv + x));
-      if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)) == 0xFFFF) continue;
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(lv + x), zero);
-      alignas(16) std::uint32_t m[4];
-      _mm_store_si128(reinterpret_cast<__m128i*>(m), v);
-      for (int k = 0; k < 4; ++k)
-        if (m[k] != 0) four(px + x + 4 * k, m[k]);
-    }
-    for (; x + 4 <= w; x += 4) {
-      std::uint32_t m4;
-      std::memcpy(&m4, lv + x, 4);
-      if (m4 == 0) continue;
-      std::memset(lv + x, 0, 4);
-      four(px + x, m4);
-    }
-    if (x < w && w >= 4) {
-      std::uint32_t m4;
-      std::memcpy(&m4, lv + w - 4, 4);
-      if (m4 != 0) {
-        std::memset(lv + w - 4, 0, 4);
-        four(px + w - 4, m4);
-      }
-      continue;
-    }
-    blend_see_through_scalar(px, lv, x, w, s, keep);
-  }
+  walk_levels_by_four(four, px, px_stride, lv, lv_stride, w, h,
+                      [&](std::uint32_t* p, std::uint8_t* l, int x) { blend_see_through_scalar(p, l, x, w, s, keep); });
 }
 #else
 void blend_see_through(std::uint32_t* px, std::ptrdiff_t px_stride, std::uint8_t* lv, std::ptrdiff_t lv_stride,
@@ -1570,35 +1593,8 @@ struct Avx2Lerp {
   b.keep8 = _mm256_set1_epi32(int(keep)), b.bytes = _mm256_set1_epi32(0x01010101);
   b.s16 = _mm256_unpacklo_epi8(_mm256_set1_epi32(int(colour)), b.zero);
   b.full = _mm256_set1_epi32(int(colour & keep));
-  for (int y = 0; y < h; ++y, px += px_stride, lv += lv_stride) {
-    int x = 0;
-    for (; x + 32 <= w; x += 32) {
-      const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lv + x));
-      if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, b.zero)) == -1) continue;
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(lv + x), b.zero);
-      alignas(32) std::uint64_t m[4];
-      _mm256_store_si256(reinterpret_cast<__m256i*>(m), v);
-      for (int k = 0; k < 4; ++k)
-        if (m[k] != 0) b.eight(px + x + 8 * k, m[k]);
-    }
-    for (; x + 8 <= w; x += 8) {
-      std::uint64_t m8;
-      std::memcpy(&m8, lv + x, 8);
-      if (m8 == 0) continue;
-      std::memset(lv + x, 0, 8);
-      b.eight(px + x, m8);
-    }
-    if (x < w && w >= 8) {
-      std::uint64_t m8;
-      std::memcpy(&m8, lv + w - 8, 8);
-      if (m8 != 0) {
-        std::memset(lv + w - 8, 0, 8);
-        b.eight(px + w - 8, m8);
-      }
-      continue;
-    }
-    blend_opaque_scalar(px, lv, x, w, colour, keep);
-  }
+  walk_levels_by_eight(b, px, px_stride, lv, lv_stride, w, h,
+                       [&](std::uint32_t* p, std::uint8_t* l, int x) { blend_opaque_scalar(p, l, x, w, colour, keep); });
 }
 [[gnu::target("default")]] void blend_opaque_levels(std::uint32_t* px, std::ptrdiff_t px_stride, std::uint8_t* lv,
                                                     std::ptrdiff_t lv_stride, int w, int h, std::uint32_t colour,
@@ -1622,35 +1618,8 @@ struct Avx2Lerp {
     const __m128i rhi = _mm_adds_epu16(mul(s16, mhi), mul(_mm_unpackhi_epi8(d, zero), _mm_xor_si128(mhi, cff)));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_and_si128(_mm_packus_epi16(rlo, rhi), keep4));
   };
-  for (int y = 0; y < h; ++y, px += px_stride, lv += lv_stride) {
-    int x = 0;
-    for (; x + 16 <= w; x += 16) {
-      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lv + x));
-      if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)) == 0xFFFF) continue;
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(lv + x), zero);
-      alignas(16) std::uint32_t m[4];
-      _mm_store_si128(reinterpret_cast<__m128i*>(m), v);
-      for (int k = 0; k < 4; ++k)
-        if (m[k] != 0) four(px + x + 4 * k, m[k]);
-    }
-    for (; x + 4 <= w; x += 4) {
-      std::uint32_t m4;
-      std::memcpy(&m4, lv + x, 4);
-      if (m4 == 0) continue;
-      std::memset(lv + x, 0, 4);
-      four(px + x, m4);
-    }
-    if (x < w && w >= 4) {
-      std::uint32_t m4;
-      std::memcpy(&m4, lv + w - 4, 4);
-      if (m4 != 0) {
-        std::memset(lv + w - 4, 0, 4);
-        four(px + w - 4, m4);
-      }
-      continue;
-    }
-    blend_opaque_scalar(px, lv, x, w, colour, keep);
-  }
+  walk_levels_by_four(four, px, px_stride, lv, lv_stride, w, h,
+                      [&](std::uint32_t* p, std::uint8_t* l, int x) { blend_opaque_scalar(p, l, x, w, colour, keep); });
 }
 #else
 void blend_opaque_levels(std::uint32_t* px, std::ptrdiff_t px_stride, std::uint8_t* lv, std::ptrdiff_t lv_stride,
