@@ -206,9 +206,9 @@ int compare_date_in_the_time_in_a_day(void* item1, void* item2) {
 int Comparer_les_dates(void* item1, void* item2) {
   const T_DATE& a = static_cast<T_nom_date*>(item1)->la_date;
   const T_DATE& b = static_cast<T_nom_date*>(item2)->la_date;
-  const std::int32_t sa = a.Annee * 366 + a.Mois * 31 + a.Jour;
-  const std::int32_t sb = b.Annee * 366 + b.Mois * 31 + b.Jour;
-  return sa > sb ? -1 : (sa < sb ? 1 : 0);
+  // The newest first, by date number: a key of year × 366 + month × 31 +
+  // day put the last days of a year after the first ones of the next.
+  return -Compare_date(a, b);
 }
 
 int comparer_les_noms(void* item1, void* item2) {

@@ -59,9 +59,9 @@ int compare_alphabetique(void* a, void* b) {
 }
 
 int compare_chronologique(void* a, void* b) {
-  const T_DATE x = jour_de_modification(nom(a)), y = jour_de_modification(nom(b));
-  const std::int32_t sx = x.Annee * 366 + x.Mois * 31 + x.Jour, sy = y.Annee * 366 + y.Mois * 31 + y.Jour;
-  return sx < sy ? -1 : (sx > sy ? 1 : 0);
+  // By date number: a key of year × 366 + month × 31 + day put the first
+  // days of a year before the last ones of the year before.
+  return Compare_date(jour_de_modification(nom(a)), jour_de_modification(nom(b)));
 }
 
 TDialogue_Parcours_les_fichiers_read_or_write::TDialogue_Parcours_les_fichiers_read_or_write(TWinbase* owner,

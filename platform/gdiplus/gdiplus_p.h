@@ -162,6 +162,9 @@ struct Bounds {
 bool valid_types(const BYTE* types, INT count);
 // Figures of the path, curves flattened to within `tolerance` after `m`.
 void flatten(const PathData& path, const Affine& m, double tolerance, Figures& out);
+// The points after p0 of a cubic Bézier segment, in equal steps whose chords
+// stay within `tolerance` of the curve, appended to `out`.
+void flatten_bezier(Pt p0, Pt p1, Pt p2, Pt p3, double tolerance, std::vector<Pt>& out);
 // Bézier points of an elliptic arc (ray angles in degrees, clockwise),
 // starting with the arc's first point.
 std::vector<PointF> arc_points(double x, double y, double w, double h, double start, double sweep);
@@ -609,17 +612,41 @@ extern bool own_opaque_blend;
 // Whether a line to the point the line before reached is left out before
 // cairo gets it (true) or handed to it: the tests compare the two.
 extern bool lines_left_out_before_cairo;
-// Whether thin solid strokes are handed to cairo's stroker (true) or
-// filled as the stroker's outline: the tests compare the two.
-extern bool thin_strokes_by_cairo;
-// The widest pen, in device pixels, whose stroke cairo's stroker draws.
+// Whether thin solid strokes are drawn off the stroker's outline (true: a
+// round-joined pen from its own scan, a bevelled one by cairo's stroker)
+// or filled as the stroker's outline: the tests compare the two.
+extern bool thin_strokes_off_outline;
+// The widest pen, in device pixels, drawn off the outline.
 constexpr double kThinStrokeWidth = 3;
-// A thin solid stroke drawn by cairo's stroker, sampled four by four a
-// pixel, into the thread's levels and blended from them (with rows kept,
-// stroked whole and blended over those rows only); false when the pen, the map or the target do not
-// allow it (the outline is then filled).
+// A thin solid stroke drawn off the outline into the thread's levels and
+// blended from them: with round joins from each pixel's distance to the
+// line (scan_thin_line_levels, own_levels_scan on), with bevelled ones by
+// cairo's stroker sampled four by four a pixel (then with rows kept,
+// stroked whole and blended over those rows only); false when the pen,
+// the map or the target do not allow it (the outline is then filled).
 bool stroke_thin(GraphicsData& g, const PathData& path, const PenData& pen, const Affine& to_device,
                  const BrushData& brush, bool antialias);
+// Whether see-through solid fills and thin round-joined strokes have their
+// levels scanned by the renderer itself (true) or by cairo: the tests
+// compare the two.
+extern bool own_levels_scan;
+// Rows `oy` to `oy + rows` of an A8 picture of levels (cleared) whose first
+// byte is device pixel (ox, oy), `w` pixels wide, rows `stride` bytes apart.
+struct LevelsTarget {
+  std::uint8_t* data = nullptr;
+  std::ptrdiff_t stride = 0;
+  int ox = 0, oy = 0, w = 0, rows = 0;
+};
+// The exact area each pixel of the target's rows has inside the path (every
+// figure closed, curves flattened), as levels, the fill rule applied to the
+// sum of the edges' shares: a row's bytes depend only on the path's edges
+// within it (levels_scan.cpp).
+void scan_fill_levels(const DevPath& path, bool winding, const LevelsTarget& t);
+// The levels of a line of `width` device pixels (at least one) along the
+// path's figures, round joins, both ends of an open figure with `cap` (flat,
+// round or square), each pixel from its distance to the line, the largest
+// where pieces meet, into the target's rows (over what they hold).
+void scan_thin_line_levels(const DevPath& path, double width, LineCap cap, const LevelsTarget& t);
 // Fills a device path with a brush whose world placement is `brush_to_device`.
 Status render_fill(GraphicsData& g, const DevPath& path, const BrushData& brush, const FillOptions& opt);
 // Whether a fill may go through the coverages shared by the bands of the

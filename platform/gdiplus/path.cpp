@@ -78,6 +78,8 @@ namespace {
 
 Pt to_pt(PointF p) { return Pt{p.X, p.Y}; }
 
+}  // namespace
+
 void flatten_bezier(Pt p0, Pt p1, Pt p2, Pt p3, double tolerance, std::vector<Pt>& out) {
   // Chord error of n equal steps is at most max|B''| / (8 n^2).
   const double ax = p0.x - 2 * p1.x + p2.x, ay = p0.y - 2 * p1.y + p2.y;
@@ -92,8 +94,6 @@ void flatten_bezier(Pt p0, Pt p1, Pt p2, Pt p3, double tolerance, std::vector<Pt
     out.push_back(Pt{w0 * p0.x + w1 * p1.x + w2 * p2.x + w3 * p3.x, w0 * p0.y + w1 * p1.y + w2 * p2.y + w3 * p3.y});
   }
 }
-
-}  // namespace
 
 void flatten(const PathData& path, const Affine& m, double tolerance, Figures& out) {
   const std::size_t n = path.pts.size();

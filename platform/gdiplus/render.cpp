@@ -1283,6 +1283,7 @@ bool fill_through_coverage(GraphicsData& g, const DevPath& path, const Box& box,
 
 bool own_see_through_blend = true;
 bool own_opaque_blend = true;
+bool own_levels_scan = true;
 
 namespace {
 
@@ -1392,6 +1393,18 @@ template <class Step, class Rest>
                                                                              Rest rest) {
   const __m256i zero = _mm256_setzero_si256();
   for (int y = 0; y < h; ++y, px += px_stride, lv += lv_stride) {
+    // The pixels two rows on that have levels are asked of memory now: a
+    // shape's rows lie a target's width apart, each too short for the
+    // processor to see the stream, and a pixel fetched from far waits.
+    if (y + 2 < h) {
+      const std::uint8_t* ahead = lv + 2 * lv_stride;
+      const std::uint32_t* ahead_px = px + 2 * px_stride;
+      for (int a = 0; a + 16 <= w; a += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ahead + a));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm256_castsi256_si128(zero))) != 0xFFFF)
+          _mm_prefetch(reinterpret_cast<const char*>(ahead_px + a), _MM_HINT_T0);
+      }
+    }
     int x = 0;
     for (; x + 32 <= w; x += 32) {
       const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lv + x));
@@ -1686,6 +1699,43 @@ bool levels_then_blend(GraphicsData& g, const Box& box, Draw draw, Blend blend, 
   return true;
 }
 
+// A solid fill or line whose levels the renderer scans itself
+// (`scan(target)`, levels_scan.cpp), blended as levels_then_blend blends
+// cairo's. A row's levels do not depend on the rows scanned with it, so a
+// band (rows kept) scans and blends its own rows only and gets the bytes a
+// paint in one band gets there.
+template <class Scan, class Blend>
+bool own_levels_then_blend(GraphicsData& g, const Box& box, Scan scan, Blend blend) {
+  const RECT area = grown_area(box);
+  RECT blended = area;
+  Canvas cv(g);
+  // Asked of the whole area, so that every band answers alike.
+  if (!cv.direct_ok(area)) return false;
+  if (g.kept_top < g.kept_bottom) {
+    blended.top = std::max<LONG>(area.top, g.kept_top);
+    blended.bottom = std::min<LONG>(area.bottom, g.kept_bottom);
+    if (blended.top >= blended.bottom) return true;  // none of its pixels is the caller's
+  }
+  const int w = area.right - area.left, h = blended.bottom - blended.top;
+  SeeThroughScratch& a8 = thread_scratch();
+  if (!a8.hold(w, h)) return false;
+  Canvas::Direct d;
+  if (!cv.open_direct(blended, d)) return false;
+  cairo_surface_flush(a8.cs);
+  LevelsTarget t;
+  t.data = a8.data, t.stride = a8.stride, t.ox = area.left, t.oy = blended.top, t.w = w, t.rows = h;
+  scan(t);
+  const std::uint32_t keep = d.rgb ? 0x00FFFFFFu : 0xFFFFFFFFu;
+  // The blend clears every level it reads: the picture is clear again.
+  blend(d.px + std::ptrdiff_t(blended.top) * d.stride + area.left, d.stride, a8.data, std::ptrdiff_t(a8.stride), w, h,
+        keep);
+  cairo_surface_mark_dirty_rectangle(a8.cs, 0, 0, w, h);
+  // A picture grown for a large fill is not kept for the thread's life.
+  if (long(a8.w) * long(a8.h) > (long(1) << 20)) a8.drop();
+  cv.end();
+  return true;
+}
+
 template <class Blend>
 bool fill_through_levels(GraphicsData& g, const DevPath& path, const Box& box, bool winding, Blend blend) {
   return levels_then_blend(
@@ -1701,6 +1751,11 @@ bool fill_through_levels(GraphicsData& g, const DevPath& path, const Box& box, b
 // A see-through solid fill through the thread's A8 picture.
 bool fill_see_through(GraphicsData& g, const DevPath& path, const Box& box, ARGB colour, bool winding) {
   const std::uint32_t s = premultiplied_for_pixman(colour);
+  if (own_levels_scan)
+    return own_levels_then_blend(
+        g, box, [&path, winding](const LevelsTarget& t) { scan_fill_levels(path, winding, t); },
+        [s](std::uint32_t* px, std::ptrdiff_t ps, std::uint8_t* lv, std::ptrdiff_t ls, int w, int h,
+            std::uint32_t keep) { blend_see_through(px, ps, lv, ls, w, h, s, keep); });
   return fill_through_levels(g, path, box, winding,
                              [s](std::uint32_t* px, std::ptrdiff_t ps, std::uint8_t* lv, std::ptrdiff_t ls, int w,
                                  int h, std::uint32_t keep) { blend_see_through(px, ps, lv, ls, w, h, s, keep); });
@@ -1749,20 +1804,21 @@ bool every_figure_has_length(const DevPath& path) {
 
 }  // namespace
 
-bool thin_strokes_by_cairo = true;
+bool thin_strokes_off_outline = true;
 
-// A pen of three device pixels or less, plain and round or bevelled, goes
-// to cairo's own stroker and is sampled four by four a pixel: most of what
-// a thin stroke costs is the scan of its outline, a ring as tall as its
-// shape at fifteen sub-rows a pixel row, and with the coarser scan a page
-// of thin outlines converts in two thirds of the time. Its edge pixels move by a few levels, which a look at the
-// page does not show (a blur of two pixels leaves no pixel ten levels in a
-// hundred apart); wider pens, whose edges the eye follows, keep the
-// outline and its fifteen sub-rows.
+// A pen of three device pixels or less, plain and round or bevelled, is
+// drawn off its outline: most of what a thin stroke costs is the scan of
+// its outline, a ring as tall as its shape at fifteen sub-rows a pixel row.
+// A round-joined one takes each pixel's level from its distance to the
+// line (levels_scan.cpp), a bevelled one goes to cairo's own stroker
+// sampled four by four a pixel. Its edge pixels move by a few levels,
+// which a look at the page does not show (a blur of two pixels leaves no
+// pixel ten levels in a hundred apart); wider pens, whose edges the eye
+// follows, keep the outline and its fifteen sub-rows.
 
 bool stroke_thin(GraphicsData& g, const PathData& path, const PenData& pen, const Affine& to_device,
                  const BrushData& brush, bool antialias) {
-  if (!thin_strokes_by_cairo || !antialias || brush.type != BrushTypeSolidColor || (brush.color >> 24) == 0 ||
+  if (!thin_strokes_off_outline || !antialias || brush.type != BrushTypeSolidColor || (brush.color >> 24) == 0 ||
       g.st.compositing == CompositingModeSourceCopy || pen.alignment != PenAlignmentCenter ||
       pen.dash_style != DashStyleSolid || !pen.transform.IsIdentity() ||
       (pen.join != LineJoinRound && pen.join != LineJoinBevel) || pen.start_cap != pen.end_cap ||
@@ -1786,6 +1842,23 @@ bool stroke_thin(GraphicsData& g, const PathData& path, const PenData& pen, cons
   // half the width times the square root of two.
   const double reach = w / 2 * (pen.start_cap == LineCapSquare ? 1.5 : 1.0) + 0.5;
   box = Box{box.x0 - reach, box.y0 - reach, box.x1 + reach, box.y1 + reach};
+  const ARGB colour = brush.color;
+  if (own_levels_scan && pen.join == LineJoinRound) {
+    const LineCap cap = pen.start_cap;
+    auto scan = [w, cap](const LevelsTarget& t) { scan_thin_line_levels(dp, w, cap, t); };
+    if ((colour >> 24) == 0xFF)
+      return own_levels_then_blend(g, box, scan,
+                                   [colour](std::uint32_t* px, std::ptrdiff_t ps, std::uint8_t* lv, std::ptrdiff_t ls,
+                                            int w8, int h, std::uint32_t keep) {
+                                     blend_opaque_levels(px, ps, lv, ls, w8, h, colour, keep);
+                                   });
+    const std::uint32_t sp = premultiplied_for_pixman(colour);
+    return own_levels_then_blend(g, box, scan,
+                                 [sp](std::uint32_t* px, std::ptrdiff_t ps, std::uint8_t* lv, std::ptrdiff_t ls,
+                                      int w8, int h, std::uint32_t keep) {
+                                   blend_see_through(px, ps, lv, ls, w8, h, sp, keep);
+                                 });
+  }
   auto draw = [w, &pen](cairo_t* cr, double dx, double dy) {
     emit_path_shifted(cr, dp, dx, dy);
     cairo_set_line_width(cr, w);
@@ -1795,7 +1868,6 @@ bool stroke_thin(GraphicsData& g, const PathData& path, const PenData& pen, cons
     cairo_stroke(cr);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);  // the picture's other fills
   };
-  const ARGB colour = brush.color;
   if ((colour >> 24) == 0xFF)
     return levels_then_blend(
         g, box, draw,

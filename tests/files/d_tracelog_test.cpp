@@ -196,6 +196,11 @@ TEST(TracelogLecture, OrdresDesFichiersTrouves) {
   EXPECT_EQ(ordre(comparer_les_repertoires), "C:\\a\\Alpha.svg;C:\\b\\zeta.png;D:\\c\\milieu;");
   T_nom_date meme_jour("E:\\x.png", T_DATE{5, 3, 2024}, 0);
   EXPECT_EQ(Comparer_les_dates(&a, &meme_jour), 0);
+  // Across a new year the newest stays first (a key of year × 366 +
+  // month × 31 + day put 1 January after 31 December).
+  T_nom_date fin("F:\\fin.png", T_DATE{31, 12, 2026}, 0), debut("F:\\debut.png", T_DATE{1, 1, 2027}, 0);
+  EXPECT_LT(Comparer_les_dates(&debut, &fin), 0);
+  EXPECT_GT(Comparer_les_dates(&fin, &debut), 0);
 }
 
 TEST(TracelogLecture, CheminsNotesDuJour) {

@@ -607,8 +607,9 @@ TEST(Stroke, KeptCoverageBlendsTheBytesCairoFills) {
 }
 
 // A solid fill or stroke, see-through or opaque, is blended by the
-// renderer through its coverage instead of by cairo row by row; the bytes
-// must be cairo's. Thin triangles filled (non-zero and alternate) and
+// renderer through its coverage instead of by cairo row by row; given
+// cairo's levels (the renderer's own scan of see-through fills left out),
+// the bytes must be cairo's. Thin triangles filled (non-zero and alternate) and
 // stroked give every level many times over, each level over pixels of
 // every byte, for colours of several alphas and opaque ones (thin and wide
 // pens, and the outline of rectangles off the pixel grid, all along the
@@ -655,6 +656,8 @@ TEST(Stroke, SeeThroughFillsBlendTheBytesCairoBlends) {
       return *this;
     }
   } own{own_see_through, own_opaque};
+  auto& own_scan = Gdiplus::detail::own_levels_scan;
+  own_scan = false;
   GraphicsPath boxes;
   for (int i = 0; i < 400; ++i) {
     const float x = 6.3f + float(i % 20) * 24.7f, y = 5.7f + float(i / 20) * 25.3f;
@@ -769,6 +772,7 @@ TEST(Stroke, SeeThroughFillsBlendTheBytesCairoBlends) {
     }
   }
   own = true;
+  own_scan = true;
   SelectObject(dc, old);
   DeleteObject(bmp);
   DeleteDC(dc);
@@ -1080,8 +1084,10 @@ TEST(Stroke, OutlineWithoutItsInnerVerticesInksWhatTheOutlineThroughThemInks) {
 }
 
 // A thin plain pen (1 to 3 device pixels, round or bevelled joins, flat,
-// round or square caps) is drawn by cairo's own stroker instead of filling
-// the stroker's outline: its levels differ at the edges by a few steps,
+// round or square caps) is drawn from its own scan (round joins: each
+// pixel's distance to the line) or by cairo's stroker (bevelled) instead
+// of filling the stroker's outline: its levels differ at the edges by a
+// few steps,
 // never so much that the picture looks different. Both ways over a page
 // of rectangles, ellipses, closed and open curves and polylines, opaque
 // and see-through, on white and on a dark ground: each pixel's channels
@@ -1089,7 +1095,7 @@ TEST(Stroke, OutlineWithoutItsInnerVerticesInksWhatTheOutlineThroughThemInks) {
 // differ by a tenth of the range and none by a quarter. A pen the route
 // leaves out (wider, mitred, triangle caps, dashed) gives the outline's
 // very bytes.
-TEST(Stroke, ThinPenByCairoLooksAsItsOutline) {
+TEST(Stroke, ThinPenOffTheOutlineLooksAsItsOutline) {
   constexpr int kW = 400, kH = 300;
   GraphicsPath page;
   std::uint32_t seed = 7;
@@ -1117,9 +1123,9 @@ TEST(Stroke, ThinPenByCairoLooksAsItsOutline) {
       }
     }
   }
-  auto& by_cairo = Gdiplus::detail::thin_strokes_by_cairo;
-  auto draw = [&](bool cairo, const Pen& pen, ARGB ground) {
-    by_cairo = cairo;
+  auto& off_outline = Gdiplus::detail::thin_strokes_off_outline;
+  auto draw = [&](bool off, const Pen& pen, ARGB ground) {
+    off_outline = off;
     // A premultiplied picture, which the renderer blends into itself.
     auto bmp = std::make_unique<Bitmap>(kW, kH, PixelFormat32bppPARGB);
     Graphics g(bmp.get());
@@ -1127,7 +1133,7 @@ TEST(Stroke, ThinPenByCairoLooksAsItsOutline) {
     g.SetSmoothingMode(SmoothingModeAntiAlias);
     g.DrawPath(&pen, &page);
     g.Flush();
-    by_cairo = true;
+    off_outline = true;
     std::vector<int> px;  // channels, three a pixel
     for (int y = 0; y < kH; ++y)
       for (int x = 0; x < kW; ++x) {
@@ -1185,7 +1191,7 @@ TEST(Stroke, ThinPenByCairoLooksAsItsOutline) {
             differing += ours[i] != outline[i] || ours[i + 1] != outline[i + 1] || ours[i + 2] != outline[i + 2];
           }
         }
-        EXPECT_GT(differing, 0u) << c.what << ": drawn by cairo's stroker";
+        EXPECT_GT(differing, 0u) << c.what << ": drawn off the outline";
         EXPECT_LE(worst, 160) << c.what << " " << std::hex << colour;
         const std::vector<int> a = blurred(outline), b = blurred(ours);
         std::size_t tenth = 0, quarter = 0;
@@ -1229,10 +1235,10 @@ TEST(Stroke, ThinPenOverAFigureBelowCairosStepPaintsTheOutlinesDot) {
                         {"closed, round caps", LineCapRound, true},
                         {"open, square caps", LineCapSquare, false},
                         {"open, round caps", LineCapRound, false}};
-  auto& by_cairo = Gdiplus::detail::thin_strokes_by_cairo;
+  auto& off_outline = Gdiplus::detail::thin_strokes_off_outline;
   for (const Case& c : cases) {
-    auto draw = [&](bool cairo) {
-      by_cairo = cairo;
+    auto draw = [&](bool off) {
+      off_outline = off;
       Bitmap bmp(20, 20, PixelFormat32bppPARGB);
       Graphics g(&bmp);
       g.Clear(Color(kWhite));
@@ -1245,7 +1251,7 @@ TEST(Stroke, ThinPenOverAFigureBelowCairosStepPaintsTheOutlinesDot) {
       path.AddLines(p, c.closed ? 4 : 2);
       if (c.closed) path.CloseFigure();
       g.DrawPath(&pen, &path);
-      by_cairo = true;
+      off_outline = true;
       std::vector<ARGB> px;
       for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x) px.push_back(at(bmp, x, y));

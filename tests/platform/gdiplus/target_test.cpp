@@ -542,13 +542,17 @@ TEST(Targets, ASharedFillCountsEachBandOnceWhetherItBlendsOrFillsItsOwnRows) {
   EXPECT_EQ(partages.Reused(), 1u);
 }
 
-// Thin plain strokes (cairo's own, each band stroking it over its rows and
-// two more each way) crossing the bands' edges: round and bevelled joins,
-// flat, round and square caps, hairlines widened to a pixel and 3-pixel
-// pens whose caps reach past the rows next to the edge, opaque and
-// see-through, a turned map among them; the rows put together are the
-// one-band picture byte for byte, bands of one row included.
-TEST(Targets, BandsOfThinStrokesGiveTheOneBandPixels) {
+// Thin plain strokes (a round-joined pen from its own scan, a bevelled one
+// by cairo's stroker over its whole box) and see-through fills (their own
+// scan of the band's rows) crossing the bands' edges: round and bevelled
+// joins, flat, round and square caps, hairlines widened to a pixel and
+// 3-pixel pens whose caps reach past the rows next to the edge, opaque and
+// see-through, a turned map among them; fills of ellipses, curves and
+// polygons, both fill rules, many of whose edges start on one row (the
+// order a band meets them in, and so the order their shares are summed,
+// must be one band's); the rows put together are the one-band picture byte
+// for byte, bands of one row included.
+TEST(Targets, BandsOfThinStrokesAndSeeThroughFillsGiveTheOneBandPixels) {
   constexpr int kW = 200, kH = 150;
   auto dessiner = [](Graphics& g) {
     g.SetSmoothingMode(SmoothingModeAntiAlias);
@@ -557,6 +561,35 @@ TEST(Targets, BandsOfThinStrokesGiveTheOneBandPixels) {
       graine = graine * 1103515245u + 12345u;
       return float((graine >> 8) & 0xFFFF) / 65536.0f * etendue;
     };
+    for (int i = 0; i < 60; ++i) {
+      const float x = 5 + alea(kW - 50), y = 5 + alea(kH - 50), l = 4 + alea(40), h = 4 + alea(40);
+      SolidBrush fond(Color((0x30u + std::uint32_t(alea(190.0f))) << 24 | (std::uint32_t(alea(1.0f) * 0xFFFFFF) & 0xFFFFFF)));
+      switch (i % 4) {
+        case 0: g.FillEllipse(&fond, x + 0.3f, y + 0.7f, l, h); break;
+        case 1: {
+          // Its vertices on whole rows, several on one: edges starting alike.
+          const float yy = std::floor(y);
+          const PointF p[] = {{x, yy},         {x + l, yy},         {x + l / 2, yy + 20},
+                              {x + l, yy + 40}, {x + l / 3, yy + 20}, {x, yy + 40}};
+          g.FillPolygon(&fond, p, 6, i % 8 == 1 ? FillModeWinding : FillModeAlternate);
+          break;
+        }
+        case 2: {
+          GraphicsPath chemin(i % 8 == 2 ? FillModeWinding : FillModeAlternate);
+          const PointF c[] = {{x, y}, {x + l, y - h / 2}, {x + l, y + h}, {x + l / 2, y + h},
+                              {x, y + h / 2}, {x + l * 1.2f, y + h / 3}, {x, y}};
+          chemin.AddBeziers(c, 7);
+          chemin.CloseFigure();
+          g.FillPath(&fond, &chemin);
+          break;
+        }
+        default: {
+          // A star crossing itself: the fill rules part there.
+          const PointF p[] = {{x, y + h}, {x + l / 2, y}, {x + l, y + h}, {x, y + h / 3}, {x + l, y + h / 3}};
+          g.FillPolygon(&fond, p, 5, i % 8 == 3 ? FillModeWinding : FillModeAlternate);
+        }
+      }
+    }
     const LineCap bouts[] = {LineCapFlat, LineCapRound, LineCapSquare};
     for (int i = 0; i < 90; ++i) {
       const float x = 10 + alea(kW - 60), y = 10 + alea(kH - 60), l = 3 + alea(40), h = 3 + alea(40);

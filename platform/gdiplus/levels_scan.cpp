@@ -1,0 +1,568 @@
+// The renderer's own scan of a solid fill's and of a thin line's levels,
+// written into an A8 picture that the blends then read (render.cpp).
+//
+// A fill's level is the exact area of each pixel the path covers: every
+// edge, row by row, leaves in the cells it crosses how much of their row it
+// spans and how much of that lies to their right; summed along a row, the
+// cells give each pixel's signed coverage, the fill rule is applied to the
+// sum (its size held to 1 for winding, folded for alternate). Only the cells
+// an edge crosses are visited, and between two of them the level is the
+// same, written as a run. A row's levels depend on nothing but the edges
+// within it, so a band that scans only its own rows gets the bytes a whole
+// scan gets there.
+//
+// A thin line's level is worked out from each pixel's distance to the
+// line: a pen of w pixels covers a pixel whose centre lies at distance d
+// from the line's middle by w / 2 + 1/2 − d, held to [0, 1] (exact for a
+// line along the axes, within a few levels otherwise), and a polyline with
+// round joins is the union of round-ended pieces, so each pixel takes the
+// largest level of the pieces near it: no outline, no overlap counted
+// twice. A flat end takes the share of the pixel before the end along the
+// line; a square end is a flat one half the pen further on.
+
+#include <algorithm>  // max, min, sort
+#include <cmath>      // floor, ceil, sqrt, fabs, hypot
+#include <cstring>    // memset
+#include <vector>
+
+#include "platform/gdiplus/gdiplus_p.h"
+
+namespace Gdiplus::detail {
+
+namespace {
+
+// Curves are flattened as cairo flattens a fill's (a tenth of a pixel)
+// and as the stroker flattens a pen's (a fifth).
+constexpr double kFillTolerance = 0.1;
+constexpr double kLineTolerance = 0.2;
+
+// The figures of a device path as polylines, curves flattened, with
+// whether each was closed ('Z').
+void polylines(const DevPath& path, double tolerance, Figures& out) {
+  std::size_t used = 0;
+  auto start = [&](Pt p) -> Figure& {
+    if (used == out.size()) out.emplace_back();
+    Figure& f = out[used++];
+    f.pts.clear();
+    f.closed = false;
+    f.pts.push_back(p);
+    return f;
+  };
+  Figure* cur = nullptr;
+  // A line or curve after a close starts a figure at the closed figure's
+  // first point, as a path goes on from there.
+  Pt begin{0, 0};
+  std::size_t k = 0;
+  for (const char op : path.ops) {
+    switch (op) {
+      case 'M':
+        begin = path.pts[k];
+        cur = &start(path.pts[k++]);
+        break;
+      case 'L':
+        if (!cur) cur = &start(begin);
+        cur->pts.push_back(path.pts[k++]);
+        break;
+      case 'C':
+        if (!cur) cur = &start(begin);
+        flatten_bezier(cur->pts.back(), path.pts[k], path.pts[k + 1], path.pts[k + 2], tolerance, cur->pts);
+        k += 3;
+        break;
+      default:
+        if (cur) cur->closed = true;
+        cur = nullptr;
+        break;
+    }
+  }
+  out.resize(used);
+}
+
+// ---- fills ---------------------------------------------------------------------------
+
+// floor and ceil of coordinates within ±2^31: the processors every build
+// runs on have no rounding instruction, the library's call is a good part
+// of a piece's cost, and a conversion from an integer waits for the
+// register it writes. Adding 1.5 · 2^52 leaves the nearest integer in the
+// low bits of the sum, and the sum less 1.5 · 2^52 is it as a double.
+constexpr double kRounder = 6755399441055744.0;
+inline long nearest(double v, double& as_double) {
+  const double t = v + kRounder;
+  std::int64_t bits;
+  std::memcpy(&bits, &t, sizeof bits);
+  as_double = t - kRounder;
+  return long(std::int32_t(bits));
+}
+inline long floor_of(double v) {
+  double n;
+  const long i = nearest(v, n);
+  return i - (n > v);
+}
+inline long ceil_of(double v) {
+  double n;
+  const long i = nearest(v, n);
+  return i + (n < v);
+}
+
+struct Edge {
+  double x0, y0, x1, y1;  // y0 < y1
+  double dxdy;
+  float dir;  // +1 downwards along the figure, -1 upwards
+  int order;  // its place in the path, which breaks ties of y0
+  int before, after;  // the places of the edges next to it in its figure (level ones left out)
+};
+
+// An edge's piece within a row, in the row's units, and the pixels it
+// crosses (lo to hi).
+struct RowPiece {
+  double xa, ya, xb, yb;
+  float dir;
+  int order, before, after;
+  long lo, hi;
+};
+
+// A row's cells: what each pixel and every pixel right of it gain
+// (`cover`, cleared as the row is written), and which pixels have any
+// (`touched`, a bit a pixel).
+struct FillScratch {
+  Figures figs;
+  std::vector<Edge> edges;
+  std::vector<const Edge*> active;
+  std::vector<RowPiece> pieces;
+  std::vector<int> by_lo, open;
+  std::vector<int> places;
+  std::vector<float> cover;
+  std::vector<std::uint64_t> touched;
+  std::vector<float> sum;  // a row's coverage summed over its sub-rows
+  void hold(int w) {
+    const std::size_t n = std::size_t(w) + 2;
+    if (cover.size() < n) cover.resize(n, 0.0f);
+    if (sum.size() < n) sum.resize(n, 0.0f);
+    if (touched.size() * 64 < n) touched.resize((n + 63) / 64, 0);
+  }
+};
+
+FillScratch& fill_scratch() {
+  thread_local FillScratch s;
+  return s;
+}
+
+// The cells of the piece of an edge within one row, from (xa, ya) to
+// (xb, yb) in the row's own units (x from the picture's left, y from the
+// row's top, 0 <= ya < yb <= 1): the pixel where each cell lies gains
+// `dir` times the area of its row the piece leaves on its right, and the
+// pixels after it the rest of the piece's height. A cell left of the
+// picture counts at its first pixel; one right of it is left out.
+inline void piece_cells(double xa, double ya, double xb, double yb, float dir, int w, FillScratch& s) {
+  float* const cover = s.cover.data();
+  std::uint64_t* const touched = s.touched.data();
+  auto add = [&](long x, double v) {
+    if (x >= w) return;
+    const long at = std::max(0L, x);
+    cover[at] += float(v);
+    touched[at >> 6] |= std::uint64_t(1) << (at & 63);
+  };
+  const double d = dir * (yb - ya);
+  const double x0 = std::min(xa, xb), x1 = std::max(xa, xb);
+  const long i0 = floor_of(x0), i1 = ceil_of(x1);
+  const double f0 = double(i0);
+  if (i1 <= i0 + 1) {
+    // Within one pixel's column: its share right of the piece's middle.
+    const double m = 0.5 * (x0 + x1) - f0;
+    add(i0, d * (1 - m));
+    add(i0 + 1, d * m);
+    return;
+  }
+  // Across columns: the piece's height spread over them in proportion to
+  // the width it spans in each, the first and last columns taking the
+  // triangles of their corners.
+  const double sl = 1 / (x1 - x0);
+  const double fx0 = x0 - f0;
+  const double a0 = 0.5 * sl * (1 - fx0) * (1 - fx0);
+  const double fx1 = x1 - double(i1) + 1;
+  const double am = 0.5 * sl * fx1 * fx1;
+  add(i0, d * a0);
+  if (i1 == i0 + 2) {
+    add(i0 + 1, d * (1 - a0 - am));
+  } else {
+    const double a1 = sl * (1.5 - fx0);
+    add(i0 + 1, d * (a1 - a0));
+    // The columns left of the picture add up at its first pixel.
+    long x = i0 + 2;
+    if (x < 0) {
+      const long left = std::min<long>(0, i1 - 1) - x;
+      add(0, d * sl * double(left));
+      x += left;
+    }
+    for (; x < i1 - 1 && x < w; ++x) add(x, d * sl);
+    const double a2 = a1 + double(i1 - i0 - 3) * sl;
+    add(i1 - 1, d * (1 - a2 - am));
+  }
+  add(i1, d * am);
+}
+
+inline std::uint8_t level_of(float cover, bool winding) {
+  float v = std::fabs(cover);
+  if (winding) {
+    v = std::min(v, 1.0f);
+  } else if (v > 1) {
+    v -= 2 * float(floor_of(v / 2));
+    if (v > 1) v = 2 - v;
+  }
+  return std::uint8_t(int(v * 255 + 0.5f));
+}
+
+// One row's levels from its cells: each pixel's coverage is the sum of
+// the cells at or left of it (a pixel's own cells summed in the order the
+// edges came, so that every scan of the row sums them alike), the same
+// between two cells, written as a run; the cells are cleared behind.
+void write_row(FillScratch& s, bool winding, int w, std::uint8_t* row) {
+  float* const cover = s.cover.data();
+  std::uint64_t* const touched = s.touched.data();
+  const int words = (w + 63) / 64;
+  float sum = 0;
+  int after = 0;  // the first pixel not written yet
+  std::uint8_t l = 0;
+  for (int k = 0; k < words; ++k) {
+    std::uint64_t bits = touched[k];
+    if (bits == 0) continue;
+    touched[k] = 0;
+    do {
+      const int x = k * 64 + __builtin_ctzll(bits);
+      bits &= bits - 1;
+      if (l != 0 && x > after) std::memset(row + after, l, std::size_t(x - after));
+      sum += cover[x];
+      cover[x] = 0;
+      l = level_of(sum, winding);
+      row[x] = l;
+      after = x + 1;
+    } while (bits != 0);
+  }
+  if (l != 0 && w > after) std::memset(row + after, l, std::size_t(w - after));
+}
+
+// Whether two pieces of a row lie in one pixel while they are not edges
+// next to each other in a figure: there the winding may take three values
+// within a pixel (figures crossing or overlapping), where the sum of the
+// shares is no longer the fill rule's coverage.
+bool pieces_meet(FillScratch& s) {
+  const std::size_t n = s.pieces.size();
+  if (n < 2) return false;
+  auto meet = [](const RowPiece& a, const RowPiece& b) {
+    return a.hi >= b.lo && b.hi >= a.lo && a.after != b.order && b.after != a.order;
+  };
+  if (n <= 8) {
+    // Most rows: a few pieces, each pair looked at.
+    for (std::size_t i = 0; i + 1 < n; ++i)
+      for (std::size_t j = i + 1; j < n; ++j)
+        if (meet(s.pieces[i], s.pieces[j])) return true;
+    return false;
+  }
+  s.by_lo.resize(n);
+  for (std::size_t i = 0; i < n; ++i) s.by_lo[i] = int(i);
+  std::sort(s.by_lo.begin(), s.by_lo.end(), [&](int a, int b) { return s.pieces[std::size_t(a)].lo < s.pieces[std::size_t(b)].lo; });
+  s.open.clear();
+  for (const int j : s.by_lo) {
+    const RowPiece& pj = s.pieces[std::size_t(j)];
+    std::size_t kept = 0;
+    for (const int i : s.open) {
+      const RowPiece& pi = s.pieces[std::size_t(i)];
+      if (pi.hi < pj.lo) continue;  // closed before this one
+      s.open[kept++] = i;
+      if (pi.after != pj.order && pj.after != pi.order) return true;
+    }
+    s.open.resize(kept);
+    s.open.push_back(j);
+  }
+  return false;
+}
+
+// Sub-rows a pixel row is cut into where pieces meet in a pixel, as cairo
+// cuts every row.
+constexpr int kSubRows = 15;
+
+// A row where pieces meet: each of its sub-rows is sampled along its
+// middle, where the pieces' crossings, in order, give the stretches the
+// fill rule fills; each stretch adds its exact width within each pixel,
+// a sub-row's share, to the pixel's level.
+void write_row_in_sub_rows(FillScratch& s, bool winding, int w, std::uint8_t* row) {
+  float* const sum = s.sum.data();
+  long first = w;
+  for (const RowPiece& p : s.pieces) first = std::min(first, std::max(0L, p.lo));
+  struct Crossing {
+    double x;
+    float dir;
+  };
+  thread_local std::vector<Crossing> xs;
+  constexpr float share = 1.0f / kSubRows;
+  auto add = [&](double a, double b) {
+    a = std::max(a, 0.0), b = std::min(b, double(w));
+    if (!(b > a)) return;
+    const long ia = floor_of(a), ib = floor_of(b);
+    if (ia == ib) {
+      sum[ia] += float(b - a) * share;
+      return;
+    }
+    sum[ia] += float(double(ia + 1) - a) * share;
+    for (long x = ia + 1; x < ib; ++x) sum[x] += share;
+    if (ib < w) sum[ib] += float(b - double(ib)) * share;
+  };
+  for (int k = 0; k < kSubRows; ++k) {
+    const double at = (k + 0.5) / kSubRows;
+    xs.clear();
+    for (const RowPiece& p : s.pieces)
+      if (p.ya <= at && at < p.yb) xs.push_back(Crossing{p.xa + (at - p.ya) * (p.xb - p.xa) / (p.yb - p.ya), p.dir});
+    std::sort(xs.begin(), xs.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+    int wind = 0;
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+      wind += xs[i].dir > 0 ? 1 : -1;
+      if (winding ? wind != 0 : (wind & 1) != 0) add(xs[i].x, xs[i + 1].x);
+    }
+  }
+  for (long x = first; x < w; ++x) {
+    row[x] = std::uint8_t(int(std::min(1.0f, sum[x]) * 255 + 0.5f));
+    sum[x] = 0;
+  }
+}
+
+}  // namespace
+
+void scan_fill_levels(const DevPath& path, bool winding, const LevelsTarget& t) {
+  if (t.w <= 0 || t.rows <= 0) return;
+  FillScratch& s = fill_scratch();
+  polylines(path, kFillTolerance, s.figs);
+  s.edges.clear();
+  const double top = t.oy, bottom = double(t.oy) + t.rows, right = double(t.ox) + t.w;
+  int order = 0;
+  for (const Figure& f : s.figs) {
+    const std::size_t n = f.pts.size();
+    // The places of the figure's edges that are not level, in turn: each
+    // edge's neighbours in its figure.
+    s.places.clear();
+    for (std::size_t i = 0; i < n && n > 1; ++i)
+      if (f.pts[i].y != f.pts[i + 1 < n ? i + 1 : 0].y) s.places.push_back(order + int(i));
+    const std::size_t m = s.places.size();
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < n && n > 1; ++i) {
+      // Every figure of a fill is closed.
+      const Pt a = f.pts[i], b = f.pts[i + 1 < n ? i + 1 : 0];
+      if (a.y == b.y) continue;
+      const int place = s.places[k], before = s.places[(k + m - 1) % m], after = s.places[(k + 1) % m];
+      ++k;
+      Edge e = a.y < b.y ? Edge{a.x, a.y, b.x, b.y, 0, 1, place, before, after}
+                         : Edge{b.x, b.y, a.x, a.y, 0, -1, place, before, after};
+      if (e.y1 <= top || e.y0 >= bottom || (e.x0 >= right && e.x1 >= right)) continue;
+      e.dxdy = (e.x1 - e.x0) / (e.y1 - e.y0);
+      s.edges.push_back(e);
+    }
+    order += int(n);
+  }
+  if (s.edges.empty()) return;
+  // In the path's order where they start alike, so that a band that leaves
+  // out the edges above it meets the rest in the order one band does.
+  std::sort(s.edges.begin(), s.edges.end(),
+            [](const Edge& a, const Edge& b) { return a.y0 < b.y0 || (a.y0 == b.y0 && a.order < b.order); });
+  s.active.clear();
+  s.hold(t.w);
+  std::size_t next = 0;
+  const int last = t.oy + t.rows;
+  for (int y = std::max(t.oy, int(floor_of(s.edges.front().y0))); y < last; ++y) {
+    const double y_top = y, y_bottom = y + 1.0;
+    while (next < s.edges.size() && s.edges[next].y0 < y_bottom) s.active.push_back(&s.edges[next++]);
+    std::size_t kept = 0;
+    s.pieces.clear();
+    for (const Edge* e : s.active) {
+      if (e->y1 <= y_top) continue;
+      s.active[kept++] = e;
+      RowPiece p;
+      if (e->y0 <= y_top && e->y1 >= y_bottom) {
+        // Across the whole row.
+        p.xa = e->x0 + (y_top - e->y0) * e->dxdy - t.ox, p.ya = 0, p.xb = p.xa + e->dxdy, p.yb = 1;
+      } else {
+        const double ya = std::max(e->y0, y_top), yb = std::min(e->y1, y_bottom);
+        p.xa = e->x0 + (ya - e->y0) * e->dxdy - t.ox, p.xb = e->x0 + (yb - e->y0) * e->dxdy - t.ox;
+        p.ya = ya - y_top, p.yb = yb - y_top;
+      }
+      p.dir = e->dir, p.order = e->order, p.before = e->before, p.after = e->after;
+      p.lo = floor_of(std::min(p.xa, p.xb));
+      p.hi = std::max(p.lo, ceil_of(std::max(p.xa, p.xb)) - 1);
+      s.pieces.push_back(p);
+    }
+    s.active.resize(kept);
+    if (!s.pieces.empty()) {
+      std::uint8_t* const row = t.data + std::ptrdiff_t(y - t.oy) * t.stride;
+      if (pieces_meet(s)) {
+        write_row_in_sub_rows(s, winding, t.w, row);
+      } else {
+        for (const RowPiece& p : s.pieces) piece_cells(p.xa, p.ya, p.xb, p.yb, p.dir, t.w, s);
+        write_row(s, winding, t.w, row);
+      }
+    }
+    if (kept == 0 && next == s.edges.size()) break;
+  }
+}
+
+// ---- thin lines ------------------------------------------------------------------------
+
+namespace {
+
+// How a piece of the line ends: cut where the next piece goes on (`none`),
+// flat (its level taking the share of each pixel before the end), or round
+// (r − the distance to the end point, the pen's round cap or join).
+enum class End { none, flat, round };
+
+// A pixel's level from its coverage c (any value: held to [0, 1]), kept
+// when above what the pixel holds. Without a branch: which way each goes
+// is no guess a processor makes well.
+inline void raise_level(std::uint8_t& at, double c) {
+  c = c > 0 ? c : 0;
+  c = c < 1 ? c : 1;
+  const int l = int(c * 255 + 0.5), old = at;
+  at = std::uint8_t(l > old ? l : old);
+}
+
+// The levels of the piece of the line from a in the unit direction
+// (tx, ty), `len` long: each pixel within r of it (v across, u along from
+// a, between u_lo and u_hi) takes the largest of what it holds and
+// r − |v| (held to [0, 1]); before 0 and after len the ends shape it
+// (a flat end lies half a pixel within u_lo or u_hi).
+void piece_levels(Pt a, double tx, double ty, double len, double u_lo, double u_hi, End lo, End hi, double r,
+                  const LevelsTarget& target) {
+  // Held apart from the target: a byte written could be any of its fields
+  // to the compiler, which would read them again after every pixel.
+  const LevelsTarget t = target;
+  // The piece's corners give its rows.
+  const double ny = tx * r;
+  const double y_a = a.y + ty * u_lo, y_b = a.y + ty * u_hi;
+  const double y_min = std::min(y_a, y_b) - std::fabs(ny), y_max = std::max(y_a, y_b) + std::fabs(ny);
+  const int y_first = int(std::max<long>(t.oy, ceil_of(y_min - 0.5)));
+  const int y_last = int(std::min<long>(t.oy + t.rows - 1, floor_of(y_max - 0.5)));
+  const bool across = std::fabs(ty) > 1e-9, along = std::fabs(tx) > 1e-9;
+  const double k_v = across ? tx / ty : 0, q_v = across ? r / std::fabs(ty) : 0;
+  const double inv_tx = along ? 1 / tx : 0;
+  // Where the ends shape the levels: before `plain_lo` and after `plain_hi`.
+  const double plain_lo = lo == End::flat ? u_lo + 1 : lo == End::round ? 0 : -1e300;
+  const double plain_hi = hi == End::flat ? u_hi - 1 : hi == End::round ? len : 1e300;
+  for (int y = y_first; y <= y_last; ++y) {
+    const double yc = y + 0.5 - a.y;
+    // The pixel centres' range, from a.x: within r of the line, and within
+    // u_lo and u_hi along it.
+    double x_lo = -1e9, x_hi = 1e9;
+    if (across) {
+      x_lo = yc * k_v - q_v, x_hi = yc * k_v + q_v;
+    } else if (!(std::fabs(yc * tx) < r)) {
+      continue;
+    }
+    if (along) {
+      const double p = (u_lo - yc * ty) * inv_tx, q = (u_hi - yc * ty) * inv_tx;
+      x_lo = std::max(x_lo, std::min(p, q)), x_hi = std::min(x_hi, std::max(p, q));
+    } else if (!(yc * ty >= u_lo && yc * ty <= u_hi)) {
+      continue;
+    }
+    const long x0 = std::max<long>(t.ox, ceil_of(std::max(x_lo + a.x - 0.5, -1e9)));
+    const long x1 = std::min<long>(t.ox + t.w - 1, floor_of(std::min(x_hi + a.x - 0.5, 1e9)));
+    if (x0 > x1) continue;
+    std::uint8_t* row = t.data + std::ptrdiff_t(y - t.oy) * t.stride - t.ox;
+    const double px = double(x0) + 0.5 - a.x;
+    double v = yc * tx - px * ty;
+    double u = px * tx + yc * ty;
+    const double u_end = u + double(x1 - x0) * tx;
+    if (std::min(u, u_end) >= plain_lo && std::max(u, u_end) <= plain_hi) {
+      for (long x = x0; x <= x1; ++x, v -= ty) raise_level(row[x], r - std::fabs(v));
+      continue;
+    }
+    for (long x = x0; x <= x1; ++x, v -= ty, u += tx) {
+      double c;
+      if (u < plain_lo) {
+        c = lo == End::round ? r - std::sqrt(u * u + v * v) : std::min(1.0, r - std::fabs(v)) * (u - u_lo);
+      } else if (u > plain_hi) {
+        const double e = u - len;
+        c = hi == End::round ? r - std::sqrt(e * e + v * v) : std::min(1.0, r - std::fabs(v)) * (u_hi - u);
+      } else {
+        c = r - std::fabs(v);
+      }
+      raise_level(row[x], c);
+    }
+  }
+}
+
+// The levels of the pen's round join at p where the line turns back by more
+// than a right angle: r − the distance to p.
+void disc_levels(Pt p, double r, const LevelsTarget& target) {
+  const LevelsTarget t = target;
+  const int y_first = int(std::max<long>(t.oy, ceil_of(p.y - r - 0.5)));
+  const int y_last = int(std::min<long>(t.oy + t.rows - 1, floor_of(p.y + r - 0.5)));
+  for (int y = y_first; y <= y_last; ++y) {
+    const double dy = y + 0.5 - p.y, half = std::sqrt(std::max(0.0, r * r - dy * dy));
+    const long x0 = std::max<long>(t.ox, ceil_of(p.x - half - 0.5));
+    const long x1 = std::min<long>(t.ox + t.w - 1, floor_of(p.x + half - 0.5));
+    std::uint8_t* row = t.data + std::ptrdiff_t(y - t.oy) * t.stride - t.ox;
+    for (long x = x0; x <= x1; ++x) {
+      if (row[x] == 255) continue;
+      const double dx = double(x) + 0.5 - p.x;
+      raise_level(row[x], r - std::sqrt(dx * dx + dy * dy));
+    }
+  }
+}
+
+struct Piece {
+  Pt a;
+  double tx, ty, len;
+};
+
+}  // namespace
+
+// A round join at a vertex is the disc there; of it, what the two pieces'
+// bands leave out is the wedge on the outer side of the turn, which lies
+// within r·sin(turn) before the second piece's start when the line turns
+// by a right angle or less: that piece carries its band back so far, with
+// the disc's levels before its start (where the first piece's band gives at
+// least as much), and no disc is gone over.
+void scan_thin_line_levels(const DevPath& path, double width, LineCap cap, const LevelsTarget& t) {
+  if (t.w <= 0 || t.rows <= 0) return;
+  FillScratch& s = fill_scratch();
+  polylines(path, kLineTolerance, s.figs);
+  const double h = width / 2, r = h + 0.5;
+  thread_local std::vector<Piece> pieces;
+  for (Figure& f : s.figs) {
+    std::vector<Pt>& p = f.pts;
+    p.erase(std::unique(p.begin(), p.end(), [](Pt a, Pt b) { return a.x == b.x && a.y == b.y; }), p.end());
+    if (f.closed && p.size() > 1 && p.front().x == p.back().x && p.front().y == p.back().y) p.pop_back();
+    const std::size_t n = p.size();
+    if (n < 2) continue;
+    const std::size_t count = f.closed ? n : n - 1;
+    pieces.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+      const Pt a = p[i], b = p[(i + 1) % n];
+      const double dx = b.x - a.x, dy = b.y - a.y, len = std::sqrt(dx * dx + dy * dy);
+      pieces.push_back(Piece{a, dx / len, dy / len, len});
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+      const Piece& c = pieces[i];
+      double u_lo = 0, u_hi = c.len;
+      End lo = End::none, hi = End::none;
+      if (f.closed || i > 0) {
+        // A join with the piece before.
+        const Piece& b = pieces[(i + count - 1) % count];
+        const double sine = std::fabs(b.tx * c.ty - b.ty * c.tx), cosine = b.tx * c.tx + b.ty * c.ty;
+        if (cosine >= 0) {
+          u_lo = -r * sine, lo = End::round;
+        } else {
+          disc_levels(c.a, r, t);
+        }
+      } else if (cap == LineCapRound) {
+        u_lo = -r, lo = End::round;
+      } else {
+        u_lo = (cap == LineCapSquare ? -h : 0) - 0.5, lo = End::flat;
+      }
+      if (!f.closed && i + 1 == count) {
+        if (cap == LineCapRound)
+          u_hi = c.len + r, hi = End::round;
+        else
+          u_hi = c.len + (cap == LineCapSquare ? h : 0) + 0.5, hi = End::flat;
+      }
+      piece_levels(c.a, c.tx, c.ty, c.len, u_lo, u_hi, lo, hi, r, t);
+    }
+  }
+}
+
+}  // namespace Gdiplus::detail

@@ -1,0 +1,288 @@
+// The renderer's own scan of levels: a fill's level is each pixel's exact
+// area inside the path (the fill rule applied), a thin line's comes from
+// each pixel's distance to the line; rows scanned apart give the bytes of
+// one scan; and a see-through fill drawn through it looks as cairo's.
+
+#include "gdiplus_fixture.h"
+#include "platform/gdiplus/gdiplus_p.h"
+
+#include <algorithm>  // max
+#include <cmath>      // fabs, round
+#include <cstdint>
+#include <vector>
+
+using namespace gp_test;
+
+namespace {
+
+using Gdiplus::detail::DevPath;
+using Gdiplus::detail::LevelsTarget;
+using Gdiplus::detail::Pt;
+
+struct Picture {
+  int w, h;
+  std::vector<std::uint8_t> levels;
+  Picture(int w_, int h_) : w(w_), h(h_), levels(std::size_t(w_) * std::size_t(h_), 0) {}
+  LevelsTarget rows(int first, int last) {
+    LevelsTarget t;
+    t.data = levels.data() + std::size_t(first) * std::size_t(w);
+    t.stride = w;
+    t.ox = 0, t.oy = first, t.w = w, t.rows = last - first;
+    return t;
+  }
+  LevelsTarget all() { return rows(0, h); }
+  int at(int x, int y) const { return levels[std::size_t(y) * std::size_t(w) + std::size_t(x)]; }
+};
+
+DevPath polygon(const std::vector<Pt>& pts) {
+  DevPath p;
+  for (std::size_t i = 0; i < pts.size(); ++i) {
+    p.pts.push_back(pts[i]);
+    p.ops.push_back(i == 0 ? 'M' : 'L');
+  }
+  p.ops.push_back('Z');
+  return p;
+}
+
+// The signed area of the polygon within the unit square at (x, y): the
+// polygon clipped by the square's four sides in turn.
+double area_in_pixel(const std::vector<Pt>& poly, int x, int y) {
+  std::vector<Pt> cur = poly, next;
+  auto clip = [&](auto inside, auto cross) {
+    next.clear();
+    for (std::size_t i = 0; i < cur.size(); ++i) {
+      const Pt a = cur[i], b = cur[(i + 1) % cur.size()];
+      const bool ia = inside(a), ib = inside(b);
+      if (ia) next.push_back(a);
+      if (ia != ib) next.push_back(cross(a, b));
+    }
+    cur.swap(next);
+  };
+  auto at_x = [](Pt a, Pt b, double X) { return Pt{X, a.y + (b.y - a.y) * (X - a.x) / (b.x - a.x)}; };
+  auto at_y = [](Pt a, Pt b, double Y) { return Pt{a.x + (b.x - a.x) * (Y - a.y) / (b.y - a.y), Y}; };
+  clip([&](Pt p) { return p.x >= x; }, [&](Pt a, Pt b) { return at_x(a, b, x); });
+  clip([&](Pt p) { return p.x <= x + 1; }, [&](Pt a, Pt b) { return at_x(a, b, x + 1); });
+  clip([&](Pt p) { return p.y >= y; }, [&](Pt a, Pt b) { return at_y(a, b, y); });
+  clip([&](Pt p) { return p.y <= y + 1; }, [&](Pt a, Pt b) { return at_y(a, b, y + 1); });
+  double s = 0;
+  for (std::size_t i = 0; i < cur.size(); ++i) {
+    const Pt a = cur[i], b = cur[(i + 1) % cur.size()];
+    s += a.x * b.y - b.x * a.y;
+  }
+  return s / 2;
+}
+
+}  // namespace
+
+// Polygons that do not cross themselves, off the pixel grid (triangles,
+// quadrilaterals, a thin sliver, shallow and steep edges, some reaching
+// past the picture's left and right): each pixel's level is its area
+// inside, rounded, within one level; scanned in bands of rows, down to
+// rows of one, the bytes are those of one scan.
+TEST(LevelsScan, AFillCoversEachPixelByItsExactArea) {
+  const std::vector<std::vector<Pt>> shapes = {
+      {{3.3, 2.7}, {27.8, 5.1}, {11.2, 24.6}},
+      {{-4.5, 1.25}, {30.5, 0.75}, {35.2, 20.1}, {2.25, 28.9}},
+      {{1.1, 10.2}, {28.9, 11.05}, {1.4, 10.9}},
+      {{14.5, -3}, {15.2, 33}, {15.9, -3}},
+      {{2, 2}, {26, 2}, {26, 26}, {2, 26}},
+      {{5.5, 4.2}, {25.1, 8.8}, {20.3, 27.5}, {8.7, 12.3}, {3.2, 22.1}},
+  };
+  for (std::size_t k = 0; k < shapes.size(); ++k) {
+    for (const bool winding : {true, false}) {
+      Picture whole(30, 30);
+      const DevPath path = polygon(shapes[k]);
+      Gdiplus::detail::scan_fill_levels(path, winding, whole.all());
+      int worst = 0;
+      for (int y = 0; y < whole.h; ++y)
+        for (int x = 0; x < whole.w; ++x) {
+          const double area = std::fabs(area_in_pixel(shapes[k], x, y));
+          worst = std::max(worst, std::abs(whole.at(x, y) - int(std::lround(area * 255))));
+        }
+      EXPECT_LE(worst, 1) << "shape " << k << (winding ? " winding" : " alternate");
+      for (const int band : {1, 4, 7}) {
+        Picture bands(30, 30);
+        for (int y = 0; y < 30; y += band)
+          Gdiplus::detail::scan_fill_levels(path, winding, bands.rows(y, std::min(30, y + band)));
+        EXPECT_EQ(bands.levels, whole.levels) << "shape " << k << " in bands of " << band;
+      }
+    }
+  }
+}
+
+// A star crossing itself and two squares one over the other: inside the
+// overlap the winding rule fills and the alternate rule leaves empty; a
+// square's edge through the middle of pixels gives them half their level
+// either way; a curve is filled as its flattened figure.
+TEST(LevelsScan, FillRulesPartWhereFiguresOverlap) {
+  const DevPath star = polygon({{15, 2}, {23.5, 27}, {1.5, 11.5}, {28.5, 11.5}, {6.5, 27}});
+  Picture winding(30, 30), alternate(30, 30);
+  Gdiplus::detail::scan_fill_levels(star, true, winding.all());
+  Gdiplus::detail::scan_fill_levels(star, false, alternate.all());
+  EXPECT_EQ(winding.at(15, 15), 255);
+  EXPECT_EQ(alternate.at(15, 15), 0);
+  EXPECT_EQ(winding.at(15, 5), 255);
+  EXPECT_EQ(alternate.at(15, 5), 255);
+  EXPECT_EQ(winding.at(0, 0), 0);
+
+  DevPath squares = polygon({{2, 2.5}, {20, 2.5}, {20, 20.5}, {2, 20.5}});
+  const DevPath second = polygon({{10, 10}, {28, 10}, {28, 28}, {10, 28}});
+  squares.pts.insert(squares.pts.end(), second.pts.begin(), second.pts.end());
+  squares.ops.insert(squares.ops.end(), second.ops.begin(), second.ops.end());
+  Picture both(30, 30), odd(30, 30);
+  Gdiplus::detail::scan_fill_levels(squares, true, both.all());
+  Gdiplus::detail::scan_fill_levels(squares, false, odd.all());
+  EXPECT_EQ(both.at(15, 15), 255);
+  EXPECT_EQ(odd.at(15, 15), 0);
+  EXPECT_EQ(both.at(5, 2), 128);  // the top edge halves row 2
+  EXPECT_EQ(odd.at(5, 2), 128);
+  EXPECT_EQ(odd.at(15, 20), 128);  // the first square's bottom within the second: half out of the overlap
+  EXPECT_EQ(both.at(15, 20), 255);
+
+  DevPath curve;
+  curve.pts = {{5, 15}, {5, 0}, {25, 0}, {25, 15}, {25, 30}, {5, 30}, {5, 15}};
+  curve.ops = {'M', 'C', 'C', 'Z'};
+  Picture disc(30, 30);
+  Gdiplus::detail::scan_fill_levels(curve, true, disc.all());
+  EXPECT_EQ(disc.at(15, 15), 255);
+  EXPECT_EQ(disc.at(2, 15), 0);
+  EXPECT_EQ(disc.at(15, 4), 255);  // the curve's top lies at 3.75
+  int total = 0;
+  for (std::uint8_t l : disc.levels) total += l;
+  // Each half a cubic over its chord of 20 whose controls rise 15: 0.6 of
+  // that box.
+  EXPECT_NEAR(total / 255.0, 2 * 0.6 * 20 * 15, 4);
+}
+
+// A thin line's levels from each pixel's distance to it: a line along the
+// axes covers its pixels exactly (a one-pixel line on a row's middle
+// fills that row, on the line between two rows gives each half); flat,
+// square and round ends reach as far as they should; a turn's outer corner
+// is rounded, not notched; a slanted line's levels add up to its area;
+// rows scanned apart give one scan's bytes.
+TEST(LevelsScan, AThinLineCoversPixelsByTheirDistanceToIt) {
+  auto line = [](std::vector<Pt> pts, bool closed) {
+    DevPath p;
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+      p.pts.push_back(pts[i]);
+      p.ops.push_back(i == 0 ? 'M' : 'L');
+    }
+    if (closed) p.ops.push_back('Z');
+    return p;
+  };
+  {
+    Picture mid(30, 20), edge(30, 20);
+    Gdiplus::detail::scan_thin_line_levels(line({{5, 10.5}, {25, 10.5}}, false), 1, Gdiplus::LineCapFlat, mid.all());
+    Gdiplus::detail::scan_thin_line_levels(line({{5, 10}, {25, 10}}, false), 1, Gdiplus::LineCapFlat, edge.all());
+    for (int x = 5; x < 25; ++x) {
+      EXPECT_EQ(mid.at(x, 10), 255) << x;
+      EXPECT_EQ(mid.at(x, 9), 0) << x;
+      EXPECT_EQ(mid.at(x, 11), 0) << x;
+      EXPECT_EQ(edge.at(x, 9), 128) << x;
+      EXPECT_EQ(edge.at(x, 10), 128) << x;
+    }
+    EXPECT_EQ(mid.at(4, 10), 0);  // a flat end at x = 5
+    EXPECT_EQ(mid.at(25, 10), 0);
+  }
+  struct End {
+    Gdiplus::LineCap cap;
+    int before, corner;  // the levels of pixels (9, 10) and (9, 11)
+  };
+  // A 2-pixel line (reach 1.5) from x = 10 to 20 on row 10's middle: the
+  // pixel centred at (9.5, 10.5) lies half a pixel before the end, the one
+  // at (9.5, 11.5) a pixel below it as well.
+  const int round_corner = int((1.5 - std::sqrt(1.25)) * 255 + 0.5);
+  for (const End e : {End{Gdiplus::LineCapFlat, 0, 0}, End{Gdiplus::LineCapSquare, 255, 128},
+                      End{Gdiplus::LineCapRound, 255, round_corner}}) {
+    Picture p(30, 20);
+    Gdiplus::detail::scan_thin_line_levels(line({{10, 10.5}, {20, 10.5}}, false), 2, e.cap, p.all());
+    EXPECT_EQ(p.at(9, 10), e.before) << int(e.cap);
+    EXPECT_EQ(p.at(9, 11), e.corner) << int(e.cap);
+    EXPECT_EQ(p.at(10, 10), 255) << int(e.cap);
+    EXPECT_EQ(p.at(10, 11), 128) << int(e.cap);
+    EXPECT_EQ(p.at(8, 11), 0) << int(e.cap);
+  }
+  {
+    // An L turning at (20.5, 5.5), a 3-pixel pen (reach 2): the pixel
+    // centred at (21.5, 4.5), beyond both pieces' ends, takes the round
+    // join's level from its distance to the corner, where the pieces alone
+    // would leave a notch.
+    Picture p(30, 30);
+    Gdiplus::detail::scan_thin_line_levels(line({{5, 5.5}, {20.5, 5.5}, {20.5, 25}}, false), 3, Gdiplus::LineCapFlat,
+                                           p.all());
+    EXPECT_EQ(p.at(21, 4), int((2 - std::sqrt(2.0)) * 255 + 0.5));
+    EXPECT_EQ(p.at(20, 4), 255);
+    EXPECT_EQ(p.at(21, 5), 255);
+    EXPECT_EQ(p.at(22, 3), 0);
+  }
+  {
+    // A slanted closed triangle: its levels add up to its perimeter times
+    // the pen, within the corners' share.
+    const std::vector<Pt> tri = {{4.3, 5.2}, {40.7, 9.9}, {15.5, 33.1}};
+    Picture p(45, 40);
+    const DevPath path = line(tri, true);
+    Gdiplus::detail::scan_thin_line_levels(path, 2, Gdiplus::LineCapFlat, p.all());
+    double perimeter = 0;
+    for (std::size_t i = 0; i < 3; ++i)
+      perimeter += std::hypot(tri[(i + 1) % 3].x - tri[i].x, tri[(i + 1) % 3].y - tri[i].y);
+    double total = 0;
+    for (std::uint8_t l : p.levels) total += l / 255.0;
+    EXPECT_NEAR(total, perimeter * 2, perimeter * 2 * 0.06);
+    for (const int band : {1, 3, 11}) {
+      Picture bands(45, 40);
+      for (int y = 0; y < 40; y += band)
+        Gdiplus::detail::scan_thin_line_levels(path, 2, Gdiplus::LineCapFlat, bands.rows(y, std::min(40, y + band)));
+      EXPECT_EQ(bands.levels, p.levels) << "bands of " << band;
+    }
+  }
+}
+
+// A see-through fill goes through the renderer's own scan; beside cairo's
+// (fifteen sub-rows a pixel) its pixels move at the edges by a few levels
+// only: over a page of ellipses and of polygons crossing themselves (where
+// rows whose pixels hold two edges are sampled by sub-rows), both fill
+// rules, on white, no channel differs by more than 16 levels and almost
+// none by more than 8.
+TEST(LevelsScan, SeeThroughFillsLookAsCairos) {
+  constexpr int kW = 300, kH = 200;
+  auto draw = [&](bool own) {
+    Gdiplus::detail::own_levels_scan = own;
+    Bitmap bmp(kW, kH, PixelFormat32bppPARGB);
+    Graphics g(&bmp);
+    g.Clear(Color(kWhite));
+    g.SetSmoothingMode(SmoothingModeAntiAlias);
+    std::uint32_t seed = 3;
+    auto rnd = [&seed](float span) {
+      seed = seed * 1103515245u + 12345u;
+      return float((seed >> 8) & 0xFFFF) / 65536.0f * span;
+    };
+    for (int i = 0; i < 80; ++i) {
+      const float x = 5 + rnd(kW - 80), y = 5 + rnd(kH - 80), w = 3 + rnd(70), h = 3 + rnd(70);
+      SolidBrush brush(Color(0xA0000000u | (std::uint32_t(rnd(1.0f) * 0xFFFFFF) & 0xFFFFFF)));
+      if (i % 3 == 0) {
+        g.FillEllipse(&brush, x, y, w, h);
+      } else {
+        const PointF p[] = {{x, y}, {x + w, y + rnd(h)}, {x + rnd(w), y + h}, {x + w / 2, y + h / 3}, {x + w, y + h}};
+        g.FillPolygon(&brush, p, 5, i % 2 ? FillModeWinding : FillModeAlternate);
+      }
+    }
+    g.Flush();
+    Gdiplus::detail::own_levels_scan = true;
+    std::vector<ARGB> px;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) px.push_back(at(bmp, x, y));
+    return px;
+  };
+  const std::vector<ARGB> cairo = draw(false), own = draw(true);
+  int worst = 0;
+  std::size_t over_eight = 0, differing = 0;
+  for (std::size_t i = 0; i < own.size(); ++i) {
+    const int d = channel_diff(own[i], cairo[i]);
+    worst = std::max(worst, d);
+    over_eight += d > 8;
+    differing += d > 0;
+  }
+  EXPECT_GT(differing, 0u) << "drawn through the own scan";
+  EXPECT_LE(worst, 16);
+  EXPECT_LE(double(over_eight), 0.001 * kW * kH);
+}
