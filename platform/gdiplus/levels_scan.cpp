@@ -24,6 +24,9 @@
 #include <cmath>      // floor, ceil, sqrt, fabs, hypot
 #include <cstring>    // memset
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>  // four pixels of a line a step
+#endif
 
 #include "platform/gdiplus/gdiplus_p.h"
 
@@ -420,6 +423,29 @@ inline void raise_level(std::uint8_t& at, double c) {
   at = std::uint8_t(l > old ? l : old);
 }
 
+#if defined(__SSE2__)
+// raise_level for the `n` (1 to 4) pixels from `at`, the first at distance
+// v across the line, each next one `step` less: r − |v| in single
+// precision (the levels are the same to the rounding of a level).
+inline void raise_four_levels(std::uint8_t* at, double v, double step, double r, int n) {
+  const __m128 lanes = _mm_set_ps(3, 2, 1, 0);
+  const __m128 vs = _mm_sub_ps(_mm_set1_ps(float(v)), _mm_mul_ps(lanes, _mm_set1_ps(float(step))));
+  const __m128 sign = _mm_set1_ps(-0.0f);
+  __m128 c = _mm_sub_ps(_mm_set1_ps(float(r)), _mm_andnot_ps(sign, vs));
+  c = _mm_min_ps(_mm_max_ps(c, _mm_setzero_ps()), _mm_set1_ps(1.0f));
+  __m128i l = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(c, _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f)));
+  // Lanes past the n pixels give nothing (and leave their bytes as they are).
+  l = _mm_and_si128(l, _mm_cmplt_epi32(_mm_set_epi32(3, 2, 1, 0), _mm_set1_epi32(n)));
+  const __m128i zero = _mm_setzero_si128();
+  __m128i b = _mm_packus_epi16(_mm_packs_epi32(l, zero), zero);
+  std::uint32_t old;
+  std::memcpy(&old, at, 4);
+  b = _mm_max_epu8(b, _mm_cvtsi32_si128(int(old)));
+  const std::uint32_t now = std::uint32_t(_mm_cvtsi128_si32(b));
+  std::memcpy(at, &now, 4);
+}
+#endif
+
 // The levels of the piece of the line from a in the unit direction
 // (tx, ty), `len` long: each pixel within r of it (v across, u along from
 // a, between u_lo and u_hi) takes the largest of what it holds and
@@ -467,7 +493,16 @@ void piece_levels(Pt a, double tx, double ty, double len, double u_lo, double u_
     double u = px * tx + yc * ty;
     const double u_end = u + double(x1 - x0) * tx;
     if (std::min(u, u_end) >= plain_lo && std::max(u, u_end) <= plain_hi) {
+#if defined(__SSE2__)
+      // Four pixels a step, the row's last step held to its pixels (a steep
+      // line crosses a row in one step, with no guess of where the loop
+      // ends), while four bytes from x lie within the picture's row.
+      long x = x0;
+      for (; x <= x1 && x + 4 <= t.ox + t.w; x += 4) raise_four_levels(row + x, v, ty, r, int(std::min(4L, x1 - x + 1))), v -= 4 * ty;
+      for (; x <= x1; ++x, v -= ty) raise_level(row[x], r - std::fabs(v));
+#else
       for (long x = x0; x <= x1; ++x, v -= ty) raise_level(row[x], r - std::fabs(v));
+#endif
       continue;
     }
     for (long x = x0; x <= x1; ++x, v -= ty, u += tx) {
