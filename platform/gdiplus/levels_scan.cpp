@@ -149,6 +149,26 @@ FillScratch& fill_scratch() {
   return s;
 }
 
+// What a very large path or picture left in the thread's scratch is given
+// back when its scan ends, rather than kept for the thread's life.
+struct GiveBackIfLarge {
+  FillScratch& s;
+  ~GiveBackIfLarge() {
+    constexpr std::size_t kLarge = std::size_t(1) << 16;
+    if (s.edges.capacity() > kLarge) std::vector<Edge>().swap(s.edges);
+    if (s.active.capacity() > kLarge) std::vector<const Edge*>().swap(s.active);
+    if (s.pieces.capacity() > kLarge) std::vector<RowPiece>().swap(s.pieces);
+    std::size_t points = 0;
+    for (const Figure& f : s.figs) points += f.pts.capacity();
+    if (points > kLarge || s.figs.capacity() > kLarge) Figures().swap(s.figs);
+    if (s.cover.size() > kLarge) {
+      std::vector<float>().swap(s.cover);
+      std::vector<float>().swap(s.sum);
+      std::vector<std::uint64_t>().swap(s.touched);
+    }
+  }
+};
+
 // The cells of the piece of an edge within one row, from (xa, ya) to
 // (xb, yb) in the row's own units (x from the picture's left, y from the
 // row's top, 0 <= ya < yb <= 1): the pixel where each cell lies gains
@@ -332,6 +352,7 @@ void write_row_in_sub_rows(FillScratch& s, bool winding, int w, std::uint8_t* ro
 void scan_fill_levels(const DevPath& path, bool winding, const LevelsTarget& t) {
   if (t.w <= 0 || t.rows <= 0) return;
   FillScratch& s = fill_scratch();
+  const GiveBackIfLarge give_back{s};
   polylines(path, kFillTolerance, s.figs);
   s.edges.clear();
   const double top = t.oy, bottom = double(t.oy) + t.rows, right = double(t.ox) + t.w;
@@ -555,9 +576,15 @@ struct Piece {
 void scan_thin_line_levels(const DevPath& path, double width, LineCap cap, const LevelsTarget& t) {
   if (t.w <= 0 || t.rows <= 0) return;
   FillScratch& s = fill_scratch();
+  const GiveBackIfLarge give_back{s};
   polylines(path, kLineTolerance, s.figs);
   const double h = width / 2, r = h + 0.5;
   thread_local std::vector<Piece> pieces;
+  struct GiveBackPieces {
+    ~GiveBackPieces() {
+      if (pieces.capacity() > (std::size_t(1) << 16)) std::vector<Piece>().swap(pieces);
+    }
+  } const give_back_pieces;
   for (Figure& f : s.figs) {
     std::vector<Pt>& p = f.pts;
     p.erase(std::unique(p.begin(), p.end(), [](Pt a, Pt b) { return a.x == b.x && a.y == b.y; }), p.end());
