@@ -647,6 +647,13 @@ void scan_fill_levels(const DevPath& path, bool winding, const LevelsTarget& t);
 // round or square), each pixel from its distance to the line, the largest
 // where pieces meet, into the target's rows (over what they hold).
 void scan_thin_line_levels(const DevPath& path, double width, LineCap cap, const LevelsTarget& t);
+// Whether the path's line of `width` pixels is one the distance scan draws
+// as its outline does: the larger level where two pieces meet in a pixel is
+// the line's only where one piece alone reaches it, so a figure narrower
+// than the pen's reach both ways and a pixel (the sides of a thin box each
+// half over one row) is left to cairo's stroker. (A sharp point's two
+// pieces, which run within a pen of each other, are worked out together.)
+bool thin_line_scan_fits(const DevPath& path, double width);
 // Fills a device path with a brush whose world placement is `brush_to_device`.
 Status render_fill(GraphicsData& g, const DevPath& path, const BrushData& brush, const FillOptions& opt);
 // Whether a fill may go through the coverages shared by the bands of the

@@ -565,6 +565,55 @@ struct Piece {
   double tx, ty, len;
 };
 
+// The squared distance of p to the segment from a along the unit
+// direction (tx, ty), len long.
+inline double squared_distance(Pt p, const Piece& s) {
+  const double px = p.x - s.a.x, py = p.y - s.a.y;
+  const double u = std::clamp(px * s.tx + py * s.ty, 0.0, s.len);
+  const double dx = px - u * s.tx, dy = py - u * s.ty;
+  return dx * dx + dy * dy;
+}
+
+// A sharp point, where the line turns back by more than a right angle: its
+// two pieces run within a pen of each other near it, and a pixel there lies
+// partly in both bands, each covering another part of it, where the larger
+// of their levels leaves out what the other adds (a point's inside grey
+// instead of inked). The pixels within reach of both pieces where both give
+// a partial level take the share of sixteen points spread over them (four
+// by four) that lie within half the pen of either piece.
+void sharp_point_levels(const Piece& before, const Piece& after, double h, double r, const LevelsTarget& target) {
+  const LevelsTarget t = target;
+  auto box = [r](const Piece& p, double& x0, double& y0, double& x1, double& y1) {
+    const double ex = p.a.x + p.tx * p.len, ey = p.a.y + p.ty * p.len;
+    x0 = std::min(p.a.x, ex) - r, x1 = std::max(p.a.x, ex) + r;
+    y0 = std::min(p.a.y, ey) - r, y1 = std::max(p.a.y, ey) + r;
+  };
+  double bx0, by0, bx1, by1, ax0, ay0, ax1, ay1;
+  box(before, bx0, by0, bx1, by1);
+  box(after, ax0, ay0, ax1, ay1);
+  const int y_first = int(std::max<long>(t.oy, floor_of(std::max(by0, ay0))));
+  const int y_last = int(std::min<long>(t.oy + t.rows - 1, ceil_of(std::min(by1, ay1))));
+  const long x_first = std::max<long>(t.ox, floor_of(std::max(bx0, ax0)));
+  const long x_last = std::min<long>(t.ox + t.w - 1, ceil_of(std::min(bx1, ax1)));
+  // A partial level is a distance between r − 1 and r.
+  const double h2 = h * h, near2 = (r - 1) * (r - 1), far2 = r * r;
+  for (int y = y_first; y <= y_last; ++y) {
+    std::uint8_t* row = t.data + std::ptrdiff_t(y - t.oy) * t.stride - t.ox;
+    for (long x = x_first; x <= x_last; ++x) {
+      const Pt centre{double(x) + 0.5, y + 0.5};
+      const double db = squared_distance(centre, before), da = squared_distance(centre, after);
+      if (!(db > near2 && db < far2 && da > near2 && da < far2)) continue;
+      int inside = 0;
+      for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i) {
+          const Pt q{double(x) + (i + 0.5) / 4, y + (j + 0.5) / 4};
+          inside += squared_distance(q, before) <= h2 || squared_distance(q, after) <= h2;
+        }
+      raise_level(row[x], inside / 16.0);
+    }
+  }
+}
+
 }  // namespace
 
 // A round join at a vertex is the disc there; of it, what the two pieces'
@@ -573,6 +622,26 @@ struct Piece {
 // by a right angle or less: that piece carries its band back so far, with
 // the disc's levels before its start (where the first piece's band gives at
 // least as much), and no disc is gone over.
+bool thin_line_scan_fits(const DevPath& path, double width) {
+  FillScratch& s = fill_scratch();
+  const GiveBackIfLarge give_back{s};
+  polylines(path, kLineTolerance, s.figs);
+  const double span = width + 3;  // 2r + 2: the pen's reach both ways and a pixel
+  for (const Figure& f : s.figs) {
+    // A single piece has no other side to meet.
+    const std::vector<Pt>& p = f.pts;
+    std::size_t distinct = 0;
+    Box b;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+      if (i == 0 || p[i].x != p[i - 1].x || p[i].y != p[i - 1].y) ++distinct;
+      b.add(p[i]);
+    }
+    if (distinct < 3) continue;
+    if (b.x1 - b.x0 < span || b.y1 - b.y0 < span) return false;
+  }
+  return true;
+}
+
 void scan_thin_line_levels(const DevPath& path, double width, LineCap cap, const LevelsTarget& t) {
   if (t.w <= 0 || t.rows <= 0) return;
   FillScratch& s = fill_scratch();
@@ -580,6 +649,7 @@ void scan_thin_line_levels(const DevPath& path, double width, LineCap cap, const
   polylines(path, kLineTolerance, s.figs);
   const double h = width / 2, r = h + 0.5;
   thread_local std::vector<Piece> pieces;
+  thread_local std::vector<std::size_t> sharp;  // the pieces after a sharp point
   struct GiveBackPieces {
     ~GiveBackPieces() {
       if (pieces.capacity() > (std::size_t(1) << 16)) std::vector<Piece>().swap(pieces);
@@ -593,6 +663,7 @@ void scan_thin_line_levels(const DevPath& path, double width, LineCap cap, const
     if (n < 2) continue;
     const std::size_t count = f.closed ? n : n - 1;
     pieces.clear();
+    sharp.clear();
     for (std::size_t i = 0; i < count; ++i) {
       const Pt a = p[i], b = p[(i + 1) % n];
       const double dx = b.x - a.x, dy = b.y - a.y, len = std::sqrt(dx * dx + dy * dy);
@@ -610,6 +681,7 @@ void scan_thin_line_levels(const DevPath& path, double width, LineCap cap, const
           u_lo = -r * sine, lo = End::round;
         } else {
           disc_levels(c.a, r, t);
+          sharp.push_back(i);
         }
       } else if (cap == LineCapRound) {
         u_lo = -r, lo = End::round;
@@ -624,6 +696,7 @@ void scan_thin_line_levels(const DevPath& path, double width, LineCap cap, const
       }
       piece_levels(c.a, c.tx, c.ty, c.len, u_lo, u_hi, lo, hi, r, t);
     }
+    for (const std::size_t i : sharp) sharp_point_levels(pieces[(i + count - 1) % count], pieces[i], h, r, t);
   }
 }
 

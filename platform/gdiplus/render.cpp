@@ -1843,7 +1843,7 @@ bool stroke_thin(GraphicsData& g, const PathData& path, const PenData& pen, cons
   const double reach = w / 2 * (pen.start_cap == LineCapSquare ? 1.5 : 1.0) + 0.5;
   box = Box{box.x0 - reach, box.y0 - reach, box.x1 + reach, box.y1 + reach};
   const ARGB colour = brush.color;
-  if (own_levels_scan && pen.join == LineJoinRound) {
+  if (own_levels_scan && pen.join == LineJoinRound && thin_line_scan_fits(dp, w)) {
     const LineCap cap = pen.start_cap;
     auto scan = [w, cap](const LevelsTarget& t) { scan_thin_line_levels(dp, w, cap, t); };
     if ((colour >> 24) == 0xFF)

@@ -286,3 +286,58 @@ TEST(LevelsScan, SeeThroughFillsLookAsCairos) {
   EXPECT_LE(worst, 16);
   EXPECT_LE(double(over_eight), 0.001 * kW * kH);
 }
+
+// Where two sides of a thin line's figure pass within a pen of each other
+// (a box thinner than the pen's reach, a sharp point), the larger of the
+// two sides' levels is not the line's: a thin box is drawn as its outline
+// draws it, and a sharp point's pixels both sides reach are worked out
+// from both: the middle of a box 0.8 pixel tall inked as fully, the inside
+// of a sharp point as darkly. The distance scan still draws a square, and a
+// lone piece however thin its box.
+TEST(LevelsScan, FiguresWhoseSidesMeetWithinThePenAreNotScanned) {
+  EXPECT_TRUE(Gdiplus::detail::thin_line_scan_fits(
+      [] {
+        DevPath p;
+        p.pts = {{10, 10}, {30, 10}, {30, 30}, {10, 30}};
+        p.ops = {'M', 'L', 'L', 'L', 'Z'};
+        return p;
+      }(),
+      3));
+  EXPECT_TRUE(Gdiplus::detail::thin_line_scan_fits(
+      [] {
+        DevPath p;
+        p.pts = {{10, 10}, {30, 10}};
+        p.ops = {'M', 'L'};
+        return p;
+      }(),
+      1));
+  auto& off = Gdiplus::detail::thin_strokes_off_outline;
+  auto draw = [&](bool off_outline, const std::vector<PointF>& pts) {
+    off = off_outline;
+    Bitmap bmp(60, 40, PixelFormat32bppPARGB);
+    {
+      Graphics g(&bmp);
+      g.Clear(Color(kWhite));
+      g.SetSmoothingMode(SmoothingModeAntiAlias);
+      Pen pen(Color(0xFF000000u), 1);
+      pen.SetLineJoin(LineJoinRound);
+      g.DrawPolygon(&pen, pts.data(), INT(pts.size()));
+    }
+    off = true;
+    return bmp.Clone(0, 0, 60, 40, PixelFormat32bppPARGB);
+  };
+  struct Case {
+    const char* what;
+    std::vector<PointF> pts;
+    int x, y;  // a pixel both sides ink
+  };
+  const Case cases[] = {
+      {"a box 0.8 pixel tall", {{10, 10}, {40, 10}, {40, 10.8f}, {10, 10.8f}}, 25, 10},
+      {"a sharp point", {{5, 20}, {50, 19}, {5, 21}}, 10, 20},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<Bitmap> outline(draw(false, c.pts)), ours(draw(true, c.pts));
+    EXPECT_LE(channel_diff(at(*ours, c.x, c.y), at(*outline, c.x, c.y)), 16) << c.what;
+    EXPECT_LE(int(at(*ours, c.x, c.y) & 0xFF), 40) << c.what << ": inked as the sides together ink it";
+  }
+}
