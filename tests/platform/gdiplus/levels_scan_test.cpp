@@ -180,7 +180,7 @@ TEST(LevelsScan, FillRulesPartWhereFiguresOverlap) {
 // cross between its level top and bottom. The pixels those rows cut in
 // three windings are as the rule fills them (within a sub-row's share of
 // 255, where a row is sampled), both rules, and rows scanned apart give one
-// scan's bytes.
+// scan's bytes; a star drawn so looks as cairo's.
 TEST(LevelsScan, FillRulesHoldWhereLevelSidesCutPixels) {
   const std::vector<std::vector<std::vector<Pt>>> cases = {
       {{{2, 2}, {30, 2}, {30, 10.2}, {2, 10.2}}, {{5, 10.2}, {5, 20}, {34, 20}, {34, 10.2}}},
@@ -211,6 +211,28 @@ TEST(LevelsScan, FillRulesHoldWhereLevelSidesCutPixels) {
         EXPECT_EQ(bands.levels, whole.levels) << "case " << k << " in bands of " << band;
       }
     }
+  }
+  // Drawn: a five-pointed star whose arms lie on one level, its legs
+  // crossing below, filled see-through, looks as cairo fills it.
+  for (const FillMode mode : {FillModeWinding, FillModeAlternate}) {
+    std::vector<ARGB> px[2];
+    for (const bool own : {false, true}) {
+      Gdiplus::detail::own_levels_scan = own;
+      Bitmap bmp(40, 40, PixelFormat32bppPARGB);
+      Graphics g(&bmp);
+      g.Clear(Color(kWhite));
+      g.SetSmoothingMode(SmoothingModeAntiAlias);
+      SolidBrush brush(Color(0x80000000u));
+      const PointF star[] = {{20, 3}, {29.7f, 33.2f}, {4.1f, 14.4f}, {35.9f, 14.4f}, {10.3f, 33.2f}};
+      g.FillPolygon(&brush, star, 5, mode);
+      g.Flush();
+      Gdiplus::detail::own_levels_scan = true;
+      for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) px[own].push_back(at(bmp, x, y));
+    }
+    int worst = 0;
+    for (std::size_t i = 0; i < px[0].size(); ++i) worst = std::max(worst, channel_diff(px[0][i], px[1][i]));
+    EXPECT_LE(worst, 12) << (mode == FillModeWinding ? "winding" : "alternate");
   }
 }
 
