@@ -438,7 +438,9 @@ void scan_fill_levels(const DevPath& path, bool winding, const LevelsTarget& t) 
       double x0 = end.x, x1 = end.x;
       for (std::size_t i = p + 2; i <= last; ++i) x0 = std::min(x0, pt(i).x), x1 = std::max(x1, pt(i).x);
       if (x0 == x1) continue;  // repeated points only
-      s.runs.push_back(LevelRun{end.y, x0, x1, order + int(p + 1), order + int(p), order + int(q)});
+      // Only a run inside one of the rows scanned (not on a row's edge) cuts pixels.
+      if (end.y > top && end.y < bottom && end.y != std::floor(end.y) && x0 < right)
+        s.runs.push_back(LevelRun{end.y, x0, x1, order + int(p + 1), order + int(p), order + int(q)});
       const double ha = a0.y - end.y, hb = b1.y - end.y;
       if ((ha > 0) != (hb > 0) || from.x == end.x) continue;
       const double h = std::min(std::fabs(ha), std::fabs(hb));
@@ -504,7 +506,6 @@ void scan_fill_levels(const DevPath& path, bool winding, const LevelsTarget& t) 
     while (next_run < s.runs.size() && s.runs[next_run].y <= y_top) ++next_run;
     for (std::size_t j = next_run; j < s.runs.size() && s.runs[j].y < y_bottom; ++j) {
       const LevelRun& l = s.runs[j];
-      if (l.x0 >= right) continue;
       RowPiece p;
       p.xa = l.x0 - t.ox, p.xb = l.x1 - t.ox, p.ya = p.yb = l.y - y_top;
       p.dir = 0, p.order = l.order, p.before = l.before, p.after = l.after;
