@@ -440,7 +440,7 @@ void scan_fill_levels(const DevPath& path, bool winding, const LevelsTarget& t) 
       if (x0 == x1) continue;  // repeated points only
       // Only a run inside one of the rows scanned (not on a row's edge) cuts pixels.
       if (end.y > top && end.y < bottom && end.y != std::floor(end.y) && x0 < right)
-        s.runs.push_back(LevelRun{end.y, x0, x1, order + int(p + 1), order + int(p), order + int(q)});
+        s.runs.push_back(LevelRun{end.y, x0, x1, order + int((p + 1) % n), order + int(p), order + int(q)});
       const double ha = a0.y - end.y, hb = b1.y - end.y;
       if ((ha > 0) != (hb > 0) || from.x == end.x) continue;
       const double h = std::min(std::fabs(ha), std::fabs(hb));

@@ -177,7 +177,8 @@ TEST(LevelsScan, FillRulesPartWhereFiguresOverlap) {
 // Level sides inside a row where other edges pass: two figures drawn in
 // opposite turns meeting along a level side, one figure going round twice
 // with both its level sides in one row, an hourglass whose slanted sides
-// cross between its level top and bottom. The pixels those rows cut in
+// cross between its level top and bottom, a figure's last edge across the
+// level side another begins with. The pixels those rows cut in
 // three windings are as the rule fills them (within a sub-row's share of
 // 255, where a row is sampled), both rules, and rows scanned apart give one
 // scan's bytes; a star drawn so looks as cairo's.
@@ -186,6 +187,9 @@ TEST(LevelsScan, FillRulesHoldWhereLevelSidesCutPixels) {
       {{{2, 2}, {30, 2}, {30, 10.2}, {2, 10.2}}, {{5, 10.2}, {5, 20}, {34, 20}, {34, 10.2}}},
       {{{15, 10.2}, {25, 10.2}, {25, 13}, {14, 13}, {14, 10.6}, {26.5, 10.6}, {26.5, 7}, {15, 7}}},
       {{{3, 3.3}, {25, 3.3}, {3, 25.6}, {25, 25.6}}},
+      // The first figure begins with its level side, which the second
+      // figure's last edge crosses.
+      {{{2, 10.2}, {30, 10.2}, {30, 20}, {2, 20}}, {{35, 2}, {35, 18}, {10, 18}}},
   };
   for (std::size_t k = 0; k < cases.size(); ++k) {
     DevPath path;
