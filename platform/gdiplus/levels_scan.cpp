@@ -118,9 +118,18 @@ struct Edge {
 // crosses (lo to hi).
 struct RowPiece {
   double xa, ya, xb, yb;
-  float dir;
+  float dir;  // 0 for a run of level edges, which has no share of the row
   int order, before, after;
   long lo, hi;
+};
+
+// The level edges that follow one another between two edges that are not
+// level, at height y, from x0 to x1: no share of any row, but where one
+// lies within a row the winding changes across it inside the row's pixels.
+// `before` and `after` are the places of the edges at its ends.
+struct LevelRun {
+  double y, x0, x1;
+  int order, before, after;
 };
 
 // A row's cells: what each pixel and every pixel right of it gain
@@ -129,10 +138,14 @@ struct RowPiece {
 struct FillScratch {
   Figures figs;
   std::vector<Edge> edges;
+  std::vector<LevelRun> runs;
   std::vector<const Edge*> active;
   std::vector<RowPiece> pieces;
+  std::vector<RowPiece> strip;  // the pieces of a row within one strip between its level runs
+  std::vector<double> cuts;     // the heights of the level runs within a row
   std::vector<int> by_lo, open;
   std::vector<int> places;
+  std::vector<char> apart;  // of each edge not level: whether it crosses the next one beyond a level run
   std::vector<float> cover;
   std::vector<std::uint64_t> touched;
   std::vector<float> sum;  // a row's coverage summed over its sub-rows
@@ -266,37 +279,105 @@ void write_row(FillScratch& s, bool winding, int w, std::uint8_t* row) {
 // Whether two pieces of a row lie in one pixel while they are not edges
 // next to each other in a figure: there the winding may take three values
 // within a pixel (figures crossing or overlapping), where the sum of the
-// shares is no longer the fill rule's coverage.
-bool pieces_meet(FillScratch& s) {
-  const std::size_t n = s.pieces.size();
+// shares is no longer the fill rule's coverage. Runs of level edges within
+// the row count as pieces: two of them, or one and an edge, in one pixel
+// (figures abutting along a level side, one figure going round twice) cut
+// it in three as well.
+bool pieces_meet(FillScratch& s, const std::vector<RowPiece>& pieces) {
+  const std::size_t n = pieces.size();
   if (n < 2) return false;
   auto meet = [](const RowPiece& a, const RowPiece& b) {
-    return a.hi >= b.lo && b.hi >= a.lo && a.after != b.order && b.after != a.order;
+    return a.hi >= b.lo && b.hi >= a.lo && a.after != b.order && b.after != a.order && a.before != b.order &&
+           b.before != a.order;
   };
   if (n <= 8) {
     // Most rows: a few pieces, each pair looked at.
     for (std::size_t i = 0; i + 1 < n; ++i)
       for (std::size_t j = i + 1; j < n; ++j)
-        if (meet(s.pieces[i], s.pieces[j])) return true;
+        if (meet(pieces[i], pieces[j])) return true;
     return false;
   }
   s.by_lo.resize(n);
   for (std::size_t i = 0; i < n; ++i) s.by_lo[i] = int(i);
-  std::sort(s.by_lo.begin(), s.by_lo.end(), [&](int a, int b) { return s.pieces[std::size_t(a)].lo < s.pieces[std::size_t(b)].lo; });
+  std::sort(s.by_lo.begin(), s.by_lo.end(), [&](int a, int b) { return pieces[std::size_t(a)].lo < pieces[std::size_t(b)].lo; });
   s.open.clear();
   for (const int j : s.by_lo) {
-    const RowPiece& pj = s.pieces[std::size_t(j)];
+    const RowPiece& pj = pieces[std::size_t(j)];
     std::size_t kept = 0;
     for (const int i : s.open) {
-      const RowPiece& pi = s.pieces[std::size_t(i)];
+      const RowPiece& pi = pieces[std::size_t(i)];
       if (pi.hi < pj.lo) continue;  // closed before this one
       s.open[kept++] = i;
-      if (pi.after != pj.order && pj.after != pi.order) return true;
+      if (pi.after != pj.order && pj.after != pi.order && pi.before != pj.order && pj.before != pi.order) return true;
     }
     s.open.resize(kept);
     s.open.push_back(j);
   }
   return false;
+}
+
+// A row cut by level runs within it (heights `s.cuts`, sorted): the strips
+// between them, none of which a run goes through, in `s.strip` in turn
+// (each piece cut to the strip, `ya` and `yb` still in the row's units),
+// `each()` called after each; false as soon as two pieces meet within one.
+template <class Each>
+bool strips(FillScratch& s, Each each) {
+  double lo = 0;
+  for (std::size_t c = 0; c <= s.cuts.size(); ++c) {
+    const double hi = c < s.cuts.size() ? s.cuts[c] : 1.0;
+    if (!(hi > lo)) continue;
+    s.strip.clear();
+    for (const RowPiece& p : s.pieces) {
+      if (p.dir == 0 || p.yb <= lo || p.ya >= hi) continue;
+      RowPiece q = p;
+      const double k = (p.xb - p.xa) / (p.yb - p.ya);
+      if (p.ya < lo) q.ya = lo, q.xa = p.xa + (lo - p.ya) * k;
+      if (p.yb > hi) q.yb = hi, q.xb = p.xa + (hi - p.ya) * k;
+      q.lo = floor_of(std::min(q.xa, q.xb));
+      q.hi = std::max(q.lo, ceil_of(std::max(q.xa, q.xb)) - 1);
+      s.strip.push_back(q);
+    }
+    if (pieces_meet(s, s.strip)) return false;
+    each(hi - lo);
+    lo = hi;
+  }
+  return true;
+}
+
+// One strip's cells (of height `h` of the row) summed along the row, the
+// fill rule applied at the strip's height, added to each pixel's level
+// (`s.sum`, the row's coverage); the cells are cleared behind.
+void add_strip(FillScratch& s, bool winding, int w, float h) {
+  float* const cover = s.cover.data();
+  float* const out = s.sum.data();
+  std::uint64_t* const touched = s.touched.data();
+  const int words = (w + 63) / 64;
+  float sum = 0, v = 0;
+  int after = 0;
+  for (int k = 0; k < words; ++k) {
+    std::uint64_t bits = touched[k];
+    if (bits == 0) continue;
+    touched[k] = 0;
+    do {
+      const int x = k * 64 + __builtin_ctzll(bits);
+      bits &= bits - 1;
+      if (v != 0)
+        for (int i = after; i < x; ++i) out[i] += v;
+      sum += cover[x];
+      cover[x] = 0;
+      v = std::fabs(sum);
+      if (winding) {
+        v = std::min(v, h);
+      } else if (v > h) {
+        v -= 2 * h * float(floor_of(v / (2 * h)));
+        if (v > h) v = 2 * h - v;
+      }
+      out[x] += v;
+      after = x + 1;
+    } while (bits != 0);
+  }
+  if (v != 0)
+    for (int i = after; i < w; ++i) out[i] += v;
 }
 
 // Sub-rows a pixel row is cut into where pieces meet in a pixel, as cairo
@@ -355,22 +436,52 @@ void scan_fill_levels(const DevPath& path, bool winding, const LevelsTarget& t) 
   const GiveBackIfLarge give_back{s};
   polylines(path, kFillTolerance, s.figs);
   s.edges.clear();
+  s.runs.clear();
   const double top = t.oy, bottom = double(t.oy) + t.rows, right = double(t.ox) + t.w;
   int order = 0;
   for (const Figure& f : s.figs) {
     const std::size_t n = f.pts.size();
+    auto pt = [&](std::size_t i) { return f.pts[i % n]; };
     // The places of the figure's edges that are not level, in turn: each
     // edge's neighbours in its figure.
     s.places.clear();
     for (std::size_t i = 0; i < n && n > 1; ++i)
-      if (f.pts[i].y != f.pts[i + 1 < n ? i + 1 : 0].y) s.places.push_back(order + int(i));
+      if (f.pts[i].y != pt(i + 1).y) s.places.push_back(int(i));
     const std::size_t m = s.places.size();
+    // Between two of them, the level edges (if any) make a run along one
+    // height. The two are still neighbours across it, as the winding takes
+    // two values by them, unless they cross each other: both then lie on
+    // one side of the run, the edge before coming to it and the one after
+    // leaving it, and they swap sides somewhere along their common heights.
+    s.apart.assign(m, 0);
+    for (std::size_t k = 0; k < m; ++k) {
+      const std::size_t p = std::size_t(s.places[k]), q = std::size_t(s.places[(k + 1) % m]);
+      const std::size_t last = q > p ? q : q + n;  // the next edge's first point
+      if (last == p + 1) continue;                 // no level edge between
+      const Pt end = pt(p + 1), from = pt(last), a0 = pt(p), b1 = pt(last + 1);
+      double x0 = end.x, x1 = end.x;
+      for (std::size_t i = p + 2; i <= last; ++i) x0 = std::min(x0, pt(i).x), x1 = std::max(x1, pt(i).x);
+      if (x0 == x1) continue;  // repeated points only
+      // Only a run inside one of the rows scanned (not on a row's edge) cuts pixels.
+      if (end.y > top && end.y < bottom && end.y != std::floor(end.y) && x0 < right)
+        s.runs.push_back(LevelRun{end.y, x0, x1, order + int((p + 1) % n), order + int(p), order + int(q)});
+      const double ha = a0.y - end.y, hb = b1.y - end.y;
+      if ((ha > 0) != (hb > 0) || from.x == end.x) continue;
+      const double h = std::min(std::fabs(ha), std::fabs(hb));
+      const double xa = end.x + (a0.x - end.x) * (h / std::fabs(ha));
+      const double xb = from.x + (b1.x - from.x) * (h / std::fabs(hb));
+      const double d0 = from.x - end.x, d1 = xb - xa;
+      if (d1 == 0 || (d0 > 0) != (d1 > 0)) s.apart[k] = 1;
+    }
     std::size_t k = 0;
     for (std::size_t i = 0; i < n && n > 1; ++i) {
       // Every figure of a fill is closed.
-      const Pt a = f.pts[i], b = f.pts[i + 1 < n ? i + 1 : 0];
+      const Pt a = f.pts[i], b = pt(i + 1);
       if (a.y == b.y) continue;
-      const int place = s.places[k], before = s.places[(k + m - 1) % m], after = s.places[(k + 1) % m];
+      const std::size_t kb = (k + m - 1) % m;
+      const int place = order + s.places[k];
+      const int before = s.apart[kb] ? -1 : order + s.places[kb];
+      const int after = s.apart[k] ? -1 : order + s.places[(k + 1) % m];
       ++k;
       Edge e = a.y < b.y ? Edge{a.x, a.y, b.x, b.y, 0, 1, place, before, after}
                          : Edge{b.x, b.y, a.x, a.y, 0, -1, place, before, after};
@@ -385,6 +496,8 @@ void scan_fill_levels(const DevPath& path, bool winding, const LevelsTarget& t) 
   // out the edges above it meets the rest in the order one band does.
   std::sort(s.edges.begin(), s.edges.end(),
             [](const Edge& a, const Edge& b) { return a.y0 < b.y0 || (a.y0 == b.y0 && a.order < b.order); });
+  std::sort(s.runs.begin(), s.runs.end(), [](const LevelRun& a, const LevelRun& b) { return a.y < b.y; });
+  std::size_t next_run = 0;
   s.active.clear();
   s.hold(t.w);
   std::size_t next = 0;
@@ -412,13 +525,45 @@ void scan_fill_levels(const DevPath& path, bool winding, const LevelsTarget& t) 
       s.pieces.push_back(p);
     }
     s.active.resize(kept);
+    // The level runs within the row (not on its top or bottom, where they
+    // cut no pixel).
+    while (next_run < s.runs.size() && s.runs[next_run].y <= y_top) ++next_run;
+    for (std::size_t j = next_run; j < s.runs.size() && s.runs[j].y < y_bottom; ++j) {
+      const LevelRun& l = s.runs[j];
+      RowPiece p;
+      p.xa = l.x0 - t.ox, p.xb = l.x1 - t.ox, p.ya = p.yb = l.y - y_top;
+      p.dir = 0, p.order = l.order, p.before = l.before, p.after = l.after;
+      p.lo = floor_of(p.xa);
+      p.hi = std::max(p.lo, ceil_of(p.xb) - 1);
+      s.pieces.push_back(p);
+    }
     if (!s.pieces.empty()) {
       std::uint8_t* const row = t.data + std::ptrdiff_t(y - t.oy) * t.stride;
-      if (pieces_meet(s)) {
-        write_row_in_sub_rows(s, winding, t.w, row);
-      } else {
-        for (const RowPiece& p : s.pieces) piece_cells(p.xa, p.ya, p.xb, p.yb, p.dir, t.w, s);
+      if (!pieces_meet(s, s.pieces)) {
+        for (const RowPiece& p : s.pieces)
+          if (p.dir != 0) piece_cells(p.xa, p.ya, p.xb, p.yb, p.dir, t.w, s);
         write_row(s, winding, t.w, row);
+      } else {
+        // Where only runs of level edges meet pieces, the strips between
+        // them may each have two values of the winding a pixel: each
+        // strip's coverage is then exact. Otherwise the row is sampled.
+        s.cuts.clear();
+        for (const RowPiece& p : s.pieces)
+          if (p.dir == 0) s.cuts.push_back(p.ya);
+        std::sort(s.cuts.begin(), s.cuts.end());
+        if (!s.cuts.empty() && strips(s, [](double) {})) {
+          strips(s, [&](double h) {
+            for (const RowPiece& p : s.strip) piece_cells(p.xa, p.ya, p.xb, p.yb, p.dir, t.w, s);
+            add_strip(s, winding, t.w, float(h));
+          });
+          float* const sum = s.sum.data();
+          for (int x = 0; x < t.w; ++x) {
+            row[x] = std::uint8_t(int(std::min(1.0f, sum[x]) * 255 + 0.5f));
+            sum[x] = 0;
+          }
+        } else {
+          write_row_in_sub_rows(s, winding, t.w, row);
+        }
       }
     }
     if (kept == 0 && next == s.edges.size()) break;

@@ -72,6 +72,26 @@ double area_in_pixel(const std::vector<Pt>& poly, int x, int y) {
   return s / 2;
 }
 
+// The fill rule's coverage of pixel (x, y) by figures, sampled on a grid
+// of 40 by 40 points (within a fortieth of a pixel an edge).
+double sampled_coverage(const std::vector<std::vector<Pt>>& figures, int x, int y, bool winding) {
+  constexpr int kGrid = 40;
+  int inside = 0;
+  for (int j = 0; j < kGrid; ++j)
+    for (int i = 0; i < kGrid; ++i) {
+      const double px = x + (i + 0.5) / kGrid, py = y + (j + 0.5) / kGrid;
+      int w = 0;
+      for (const std::vector<Pt>& f : figures)
+        for (std::size_t k = 0; k < f.size(); ++k) {
+          const Pt a = f[k], b = f[(k + 1) % f.size()];
+          if ((a.y <= py) == (b.y <= py)) continue;
+          if (a.x + (py - a.y) * (b.x - a.x) / (b.y - a.y) < px) w += b.y > a.y ? 1 : -1;
+        }
+      inside += winding ? w != 0 : (w & 1) != 0;
+    }
+  return double(inside) / (kGrid * kGrid);
+}
+
 }  // namespace
 
 // Polygons that do not cross themselves, off the pixel grid (triangles,
@@ -152,6 +172,72 @@ TEST(LevelsScan, FillRulesPartWhereFiguresOverlap) {
   // Each half a cubic over its chord of 20 whose controls rise 15: 0.6 of
   // that box.
   EXPECT_NEAR(total / 255.0, 2 * 0.6 * 20 * 15, 4);
+}
+
+// Level sides inside a row where other edges pass: two figures drawn in
+// opposite turns meeting along a level side, one figure going round twice
+// with both its level sides in one row, an hourglass whose slanted sides
+// cross between its level top and bottom, a figure's last edge across the
+// level side another begins with. The pixels those rows cut in
+// three windings are as the rule fills them (within a sub-row's share of
+// 255, where a row is sampled), both rules, and rows scanned apart give one
+// scan's bytes; a star drawn so looks as cairo's.
+TEST(LevelsScan, FillRulesHoldWhereLevelSidesCutPixels) {
+  const std::vector<std::vector<std::vector<Pt>>> cases = {
+      {{{2, 2}, {30, 2}, {30, 10.2}, {2, 10.2}}, {{5, 10.2}, {5, 20}, {34, 20}, {34, 10.2}}},
+      {{{15, 10.2}, {25, 10.2}, {25, 13}, {14, 13}, {14, 10.6}, {26.5, 10.6}, {26.5, 7}, {15, 7}}},
+      {{{3, 3.3}, {25, 3.3}, {3, 25.6}, {25, 25.6}}},
+      // The first figure begins with its level side, which the second
+      // figure's last edge crosses.
+      {{{2, 10.2}, {30, 10.2}, {30, 20}, {2, 20}}, {{35, 2}, {35, 18}, {10, 18}}},
+  };
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    DevPath path;
+    for (const std::vector<Pt>& f : cases[k]) {
+      const DevPath one = polygon(f);
+      path.pts.insert(path.pts.end(), one.pts.begin(), one.pts.end());
+      path.ops.insert(path.ops.end(), one.ops.begin(), one.ops.end());
+    }
+    for (const bool winding : {true, false}) {
+      Picture whole(36, 30);
+      Gdiplus::detail::scan_fill_levels(path, winding, whole.all());
+      int worst = 0, wx = 0, wy = 0;
+      for (int y = 0; y < whole.h; ++y)
+        for (int x = 0; x < whole.w; ++x) {
+          const int d = std::abs(whole.at(x, y) - int(std::lround(sampled_coverage(cases[k], x, y, winding) * 255)));
+          if (d > worst) worst = d, wx = x, wy = y;
+        }
+      EXPECT_LE(worst, 18) << "case " << k << (winding ? " winding" : " alternate") << " at " << wx << "," << wy;
+      for (const int band : {1, 4, 7}) {
+        Picture bands(36, 30);
+        for (int y = 0; y < 30; y += band)
+          Gdiplus::detail::scan_fill_levels(path, winding, bands.rows(y, std::min(30, y + band)));
+        EXPECT_EQ(bands.levels, whole.levels) << "case " << k << " in bands of " << band;
+      }
+    }
+  }
+  // Drawn: a five-pointed star whose arms lie on one level, its legs
+  // crossing below, filled see-through, looks as cairo fills it.
+  for (const FillMode mode : {FillModeWinding, FillModeAlternate}) {
+    std::vector<ARGB> px[2];
+    for (const bool own : {false, true}) {
+      Gdiplus::detail::own_levels_scan = own;
+      Bitmap bmp(40, 40, PixelFormat32bppPARGB);
+      Graphics g(&bmp);
+      g.Clear(Color(kWhite));
+      g.SetSmoothingMode(SmoothingModeAntiAlias);
+      SolidBrush brush(Color(0x80000000u));
+      const PointF star[] = {{20, 3}, {29.7f, 33.2f}, {4.1f, 14.4f}, {35.9f, 14.4f}, {10.3f, 33.2f}};
+      g.FillPolygon(&brush, star, 5, mode);
+      g.Flush();
+      Gdiplus::detail::own_levels_scan = true;
+      for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) px[own].push_back(at(bmp, x, y));
+    }
+    int worst = 0;
+    for (std::size_t i = 0; i < px[0].size(); ++i) worst = std::max(worst, channel_diff(px[0][i], px[1][i]));
+    EXPECT_LE(worst, 12) << (mode == FillModeWinding ? "winding" : "alternate");
+  }
 }
 
 // A thin line's levels from each pixel's distance to it: a line along the
