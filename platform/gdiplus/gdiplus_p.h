@@ -652,7 +652,8 @@ void scan_thin_line_levels(const DevPath& path, double width, LineCap cap, const
 // the line's only where one piece alone reaches it, so a figure narrower
 // than the pen's reach both ways and a pixel (the sides of a thin box each
 // half over one row) is left to cairo's stroker. (A sharp point's two
-// pieces, which run within a pen of each other, are worked out together.)
+// pieces, and any two heading more than a right angle apart, which run
+// within a pen of each other, are worked out together.)
 bool thin_line_scan_fits(const DevPath& path, double width);
 // Fills a device path with a brush whose world placement is `brush_to_device`.
 Status render_fill(GraphicsData& g, const DevPath& path, const BrushData& brush, const FillOptions& opt);

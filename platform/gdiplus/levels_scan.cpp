@@ -719,13 +719,35 @@ inline double squared_distance(Pt p, const Piece& s) {
   return dx * dx + dy * dy;
 }
 
-// A sharp point, where the line turns back by more than a right angle: its
-// two pieces run within a pen of each other near it, and a pixel there lies
-// partly in both bands, each covering another part of it, where the larger
-// of their levels leaves out what the other adds (a point's inside grey
-// instead of inked). The pixels within reach of both pieces where both give
-// a partial level take the share of sixteen points spread over them (four
-// by four) that lie within half the pen of either piece.
+// The x range, widened by r, of the piece's points between heights y0 and
+// y1 (empty when x0 > x1): a pixel centre within r of the piece on a row
+// lies in it for y0 and y1 the row's top less r and its bottom plus r.
+inline void row_span(const Piece& p, double y0, double y1, double r, double& x0, double& x1) {
+  double u0 = 0, u1 = p.len;
+  if (std::fabs(p.ty) > 1e-12) {
+    const double ua = (y0 - p.a.y) / p.ty, ub = (y1 - p.a.y) / p.ty;
+    u0 = std::max(u0, std::min(ua, ub)), u1 = std::min(u1, std::max(ua, ub));
+  } else if (p.a.y < y0 || p.a.y > y1) {
+    u0 = 1, u1 = 0;
+  }
+  if (u0 > u1) {
+    x0 = 1, x1 = 0;
+    return;
+  }
+  const double xa = p.a.x + p.tx * u0, xb = p.a.x + p.tx * u1;
+  x0 = std::min(xa, xb) - r, x1 = std::max(xa, xb) + r;
+}
+
+// Two pieces running back against each other: at a sharp point, where the
+// line turns back by more than a right angle, and wherever two pieces that
+// are not neighbours head more than a right angle apart within a pen of
+// each other (the arms of an arrow drawn as one line, the long sides of a
+// slanted thin box). There a pixel lies partly in both bands, each covering
+// another part of it, where the larger of their levels leaves out what the
+// other adds (a point's inside grey instead of inked). The pixels within
+// reach of both pieces where both give a partial level take the share of
+// sixteen points spread over them (four by four) that lie within half the
+// pen of either piece.
 void sharp_point_levels(const Piece& before, const Piece& after, double h, double r, const LevelsTarget& target) {
   const LevelsTarget t = target;
   auto box = [r](const Piece& p, double& x0, double& y0, double& x1, double& y1) {
@@ -738,11 +760,17 @@ void sharp_point_levels(const Piece& before, const Piece& after, double h, doubl
   box(after, ax0, ay0, ax1, ay1);
   const int y_first = int(std::max<long>(t.oy, floor_of(std::max(by0, ay0))));
   const int y_last = int(std::min<long>(t.oy + t.rows - 1, ceil_of(std::min(by1, ay1))));
-  const long x_first = std::max<long>(t.ox, floor_of(std::max(bx0, ax0)));
-  const long x_last = std::min<long>(t.ox + t.w - 1, ceil_of(std::min(bx1, ax1)));
   // A partial level is a distance between r − 1 and r.
   const double h2 = h * h, near2 = (r - 1) * (r - 1), far2 = r * r;
   for (int y = y_first; y <= y_last; ++y) {
+    // Only where both pieces reach on the row (long slanted pieces crossing
+    // share a large box and few pixels).
+    double sb0, sb1, sa0, sa1;
+    row_span(before, y - r, y + 1 + r, r, sb0, sb1);
+    row_span(after, y - r, y + 1 + r, r, sa0, sa1);
+    if (sb0 > sb1 || sa0 > sa1) continue;
+    const long x_first = std::max<long>(t.ox, floor_of(std::max(sb0, sa0)));
+    const long x_last = std::min<long>(t.ox + t.w - 1, ceil_of(std::min(sb1, sa1)));
     std::uint8_t* row = t.data + std::ptrdiff_t(y - t.oy) * t.stride - t.ox;
     for (long x = x_first; x <= x_last; ++x) {
       const Pt centre{double(x) + 0.5, y + 0.5};
@@ -795,9 +823,11 @@ void scan_thin_line_levels(const DevPath& path, double width, LineCap cap, const
   const double h = width / 2, r = h + 0.5;
   thread_local std::vector<Piece> pieces;
   thread_local std::vector<std::size_t> sharp;  // the pieces after a sharp point
+  thread_local std::vector<std::size_t> order;  // the pieces from left to right
   struct GiveBackPieces {
     ~GiveBackPieces() {
       if (pieces.capacity() > (std::size_t(1) << 16)) std::vector<Piece>().swap(pieces);
+      if (order.capacity() > (std::size_t(1) << 16)) std::vector<std::size_t>().swap(order);
     }
   } const give_back_pieces;
   for (Figure& f : s.figs) {
@@ -842,6 +872,31 @@ void scan_thin_line_levels(const DevPath& path, double width, LineCap cap, const
       piece_levels(c.a, c.tx, c.ty, c.len, u_lo, u_hi, lo, hi, r, t);
     }
     for (const std::size_t i : sharp) sharp_point_levels(pieces[(i + count - 1) % count], pieces[i], h, r, t);
+    // Pieces that are not neighbours and head more than a right angle apart
+    // within reach of each other, found by sweeping their boxes across.
+    order.resize(count);
+    for (std::size_t i = 0; i < count; ++i) order[i] = i;
+    auto left = [](const Piece& c) { return std::min(c.a.x, c.a.x + c.tx * c.len); };
+    auto right = [](const Piece& c) { return std::max(c.a.x, c.a.x + c.tx * c.len); };
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      return left(pieces[a]) < left(pieces[b]) || (left(pieces[a]) == left(pieces[b]) && a < b);
+    });
+    for (std::size_t k = 0; k < count; ++k) {
+      const std::size_t i = order[k];
+      const Piece& a = pieces[i];
+      const double a_right = right(a) + 2 * r;
+      const double a_top = std::min(a.a.y, a.a.y + a.ty * a.len), a_bottom = std::max(a.a.y, a.a.y + a.ty * a.len);
+      for (std::size_t m = k + 1; m < count && left(pieces[order[m]]) <= a_right; ++m) {
+        const std::size_t j = order[m];
+        const std::size_t lo = std::min(i, j), hi = std::max(i, j);
+        if (hi == lo + 1 || (f.closed && lo == 0 && hi + 1 == count)) continue;  // neighbours
+        const Piece& b = pieces[j];
+        if (a.tx * b.tx + a.ty * b.ty >= 0) continue;
+        const double b_top = std::min(b.a.y, b.a.y + b.ty * b.len), b_bottom = std::max(b.a.y, b.a.y + b.ty * b.len);
+        if (b_top > a_bottom + 2 * r || a_top > b_bottom + 2 * r) continue;
+        sharp_point_levels(pieces[lo], pieces[hi], h, r, t);
+      }
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>  // max
 #include <cmath>      // fabs, round
 #include <cstdint>
+#include <memory>     // unique_ptr
 #include <vector>
 
 using namespace gp_test;
@@ -425,5 +426,63 @@ TEST(LevelsScan, FiguresWhoseSidesMeetWithinThePenAreNotScanned) {
     std::unique_ptr<Bitmap> outline(draw(false, c.pts)), ours(draw(true, c.pts));
     EXPECT_LE(channel_diff(at(*ours, c.x, c.y), at(*outline, c.x, c.y)), 16) << c.what;
     EXPECT_LE(int(at(*ours, c.x, c.y) & 0xFF), 40) << c.what << ": inked as the sides together ink it";
+  }
+}
+
+
+// Two pieces of one line that are not neighbours but run back against each
+// other within a pen (the shaft and an arm of an arrow drawn as one line,
+// the long sides of a slanted box thinner than the pen) ink the pixels
+// between them as their outline does, not as the lighter of the two; rows
+// scanned apart give the same levels.
+TEST(LevelsScan, PiecesRunningBackWithinThePenInkTogether) {
+  auto& off = Gdiplus::detail::thin_strokes_off_outline;
+  struct Case {
+    const char* what;
+    std::vector<PointF> pts;
+    bool closed;
+    int x, y;  // a pixel both pieces ink
+  };
+  const Case cases[] = {
+      {"an arrow", {{5, 20}, {50, 20}, {40, 15}, {50, 20}, {40, 25}}, false, 46, 21},
+      {"a slanted thin box", {{5, 5}, {35, 35}, {36.2f, 33.8f}, {6.2f, 3.8f}}, true, 7, 6},
+  };
+  for (const Case& c : cases) {
+    auto draw = [&](bool off_outline) {
+      off = off_outline;
+      auto bmp = std::make_unique<Bitmap>(60, 42, PixelFormat32bppPARGB);
+      {
+        Graphics g(bmp.get());
+        g.Clear(Color(kWhite));
+        g.SetSmoothingMode(SmoothingModeAntiAlias);
+        Pen pen(Color(0xFF000000u), 2);
+        pen.SetLineJoin(LineJoinRound);
+        if (c.closed)
+          g.DrawPolygon(&pen, c.pts.data(), INT(c.pts.size()));
+        else
+          g.DrawLines(&pen, c.pts.data(), INT(c.pts.size()));
+      }
+      off = true;
+      return bmp;
+    };
+    std::unique_ptr<Bitmap> outline = draw(false), ours = draw(true);
+    EXPECT_LE(channel_diff(at(*ours, c.x, c.y), at(*outline, c.x, c.y)), 16) << c.what;
+    EXPECT_LE(int(at(*ours, c.x, c.y) & 0xFF), 40) << c.what << ": inked as both pieces together ink it";
+    std::vector<Pt> pts;
+    for (const PointF& q : c.pts) pts.push_back({q.X + 0.5, q.Y + 0.5});
+    DevPath path;
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+      path.pts.push_back(pts[i]);
+      path.ops.push_back(i == 0 ? 'M' : 'L');
+    }
+    if (c.closed) path.ops.push_back('Z');
+    Picture whole(60, 42);
+    Gdiplus::detail::scan_thin_line_levels(path, 2, Gdiplus::LineCapFlat, whole.all());
+    for (const int band : {1, 3, 7}) {
+      Picture bands(60, 42);
+      for (int y = 0; y < 42; y += band)
+        Gdiplus::detail::scan_thin_line_levels(path, 2, Gdiplus::LineCapFlat, bands.rows(y, std::min(42, y + band)));
+      EXPECT_EQ(bands.levels, whole.levels) << c.what << ", bands of " << band;
+    }
   }
 }
