@@ -823,11 +823,15 @@ void scan_thin_line_levels(const DevPath& path, double width, LineCap cap, const
   const double h = width / 2, r = h + 0.5;
   thread_local std::vector<Piece> pieces;
   thread_local std::vector<std::size_t> sharp;  // the pieces after a sharp point
-  thread_local std::vector<std::size_t> order;  // the pieces from left to right
+  struct Span {
+    double left, right, top, bottom;
+    std::size_t piece;
+  };
+  thread_local std::vector<Span> spans;
   struct GiveBackPieces {
     ~GiveBackPieces() {
       if (pieces.capacity() > (std::size_t(1) << 16)) std::vector<Piece>().swap(pieces);
-      if (order.capacity() > (std::size_t(1) << 16)) std::vector<std::size_t>().swap(order);
+      if (spans.capacity() > (std::size_t(1) << 16)) std::vector<Span>().swap(spans);
     }
   } const give_back_pieces;
   for (Figure& f : s.figs) {
@@ -874,26 +878,28 @@ void scan_thin_line_levels(const DevPath& path, double width, LineCap cap, const
     for (const std::size_t i : sharp) sharp_point_levels(pieces[(i + count - 1) % count], pieces[i], h, r, t);
     // Pieces that are not neighbours and head more than a right angle apart
     // within reach of each other, found by sweeping their boxes across.
-    order.resize(count);
-    for (std::size_t i = 0; i < count; ++i) order[i] = i;
-    auto left = [](const Piece& c) { return std::min(c.a.x, c.a.x + c.tx * c.len); };
-    auto right = [](const Piece& c) { return std::max(c.a.x, c.a.x + c.tx * c.len); };
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-      return left(pieces[a]) < left(pieces[b]) || (left(pieces[a]) == left(pieces[b]) && a < b);
-    });
+    // Each piece's box, worked out once, and the pieces by their left.
+    spans.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      const Piece& c = pieces[i];
+      const double ex = c.a.x + c.tx * c.len, ey = c.a.y + c.ty * c.len;
+      spans[i] = Span{std::min(c.a.x, ex), std::max(c.a.x, ex), std::min(c.a.y, ey), std::max(c.a.y, ey), i};
+    }
+    std::sort(spans.begin(), spans.end(),
+              [](const Span& a, const Span& b) { return a.left < b.left || (a.left == b.left && a.piece < b.piece); });
     for (std::size_t k = 0; k < count; ++k) {
-      const std::size_t i = order[k];
+      const Span& sa = spans[k];
+      const std::size_t i = sa.piece;
       const Piece& a = pieces[i];
-      const double a_right = right(a) + 2 * r;
-      const double a_top = std::min(a.a.y, a.a.y + a.ty * a.len), a_bottom = std::max(a.a.y, a.a.y + a.ty * a.len);
-      for (std::size_t m = k + 1; m < count && left(pieces[order[m]]) <= a_right; ++m) {
-        const std::size_t j = order[m];
+      const double a_right = sa.right + 2 * r;
+      for (std::size_t m = k + 1; m < count && spans[m].left <= a_right; ++m) {
+        const Span& sb = spans[m];
+        const std::size_t j = sb.piece;
         const std::size_t lo = std::min(i, j), hi = std::max(i, j);
         if (hi == lo + 1 || (f.closed && lo == 0 && hi + 1 == count)) continue;  // neighbours
+        if (sb.top > sa.bottom + 2 * r || sa.top > sb.bottom + 2 * r) continue;
         const Piece& b = pieces[j];
         if (a.tx * b.tx + a.ty * b.ty >= 0) continue;
-        const double b_top = std::min(b.a.y, b.a.y + b.ty * b.len), b_bottom = std::max(b.a.y, b.a.y + b.ty * b.len);
-        if (b_top > a_bottom + 2 * r || a_top > b_bottom + 2 * r) continue;
         sharp_point_levels(pieces[lo], pieces[hi], h, r, t);
       }
     }
