@@ -247,17 +247,19 @@ inline std::uint8_t level_of(float cover, bool winding) {
   return std::uint8_t(int(v * 255 + 0.5f));
 }
 
-// One row's levels from its cells: each pixel's coverage is the sum of
-// the cells at or left of it (a pixel's own cells summed in the order the
-// edges came, so that every scan of the row sums them alike), the same
-// between two cells, written as a run; the cells are cleared behind.
-void write_row(FillScratch& s, bool winding, int w, std::uint8_t* row) {
+// Walks a row's cells from left to right, each cleared once read:
+// `cell(x, sum)` at each pixel that has cells, with the running sum of the
+// cells so far (a pixel's own summed in the order the edges came, so that
+// every scan of the row sums them alike), and `run(from, to)` for the
+// pixels between two of them and after the last, whose coverage is the
+// last cell's.
+template <class Run, class AtCell>
+inline void sweep_cells(FillScratch& s, int w, Run run, AtCell cell) {
   float* const cover = s.cover.data();
   std::uint64_t* const touched = s.touched.data();
   const int words = (w + 63) / 64;
   float sum = 0;
-  int after = 0;  // the first pixel not written yet
-  std::uint8_t l = 0;
+  int after = 0;  // the first pixel not gone over yet
   for (int k = 0; k < words; ++k) {
     std::uint64_t bits = touched[k];
     if (bits == 0) continue;
@@ -265,15 +267,29 @@ void write_row(FillScratch& s, bool winding, int w, std::uint8_t* row) {
     do {
       const int x = k * 64 + __builtin_ctzll(bits);
       bits &= bits - 1;
-      if (l != 0 && x > after) std::memset(row + after, l, std::size_t(x - after));
+      if (x > after) run(after, x);
       sum += cover[x];
       cover[x] = 0;
-      l = level_of(sum, winding);
-      row[x] = l;
+      cell(x, sum);
       after = x + 1;
     } while (bits != 0);
   }
-  if (l != 0 && w > after) std::memset(row + after, l, std::size_t(w - after));
+  if (w > after) run(after, w);
+}
+
+// One row's levels from its cells: each pixel's coverage is the sum of
+// the cells at or left of it, the same between two cells, written as a run.
+void write_row(FillScratch& s, bool winding, int w, std::uint8_t* row) {
+  std::uint8_t l = 0;
+  sweep_cells(
+      s, w,
+      [&](int from, int to) {
+        if (l != 0) std::memset(row + from, l, std::size_t(to - from));
+      },
+      [&](int x, float sum) {
+        l = level_of(sum, winding);
+        row[x] = l;
+      });
 }
 
 // Whether two pieces of a row lie in one pixel while they are not edges
@@ -348,36 +364,24 @@ bool strips(FillScratch& s, Each each) {
 // fill rule applied at the strip's height, added to each pixel's level
 // (`s.sum`, the row's coverage); the cells are cleared behind.
 void add_strip(FillScratch& s, bool winding, int w, float h) {
-  float* const cover = s.cover.data();
   float* const out = s.sum.data();
-  std::uint64_t* const touched = s.touched.data();
-  const int words = (w + 63) / 64;
-  float sum = 0, v = 0;
-  int after = 0;
-  for (int k = 0; k < words; ++k) {
-    std::uint64_t bits = touched[k];
-    if (bits == 0) continue;
-    touched[k] = 0;
-    do {
-      const int x = k * 64 + __builtin_ctzll(bits);
-      bits &= bits - 1;
-      if (v != 0)
-        for (int i = after; i < x; ++i) out[i] += v;
-      sum += cover[x];
-      cover[x] = 0;
-      v = std::fabs(sum);
-      if (winding) {
-        v = std::min(v, h);
-      } else if (v > h) {
-        v -= 2 * h * float(floor_of(v / (2 * h)));
-        if (v > h) v = 2 * h - v;
-      }
-      out[x] += v;
-      after = x + 1;
-    } while (bits != 0);
-  }
-  if (v != 0)
-    for (int i = after; i < w; ++i) out[i] += v;
+  float v = 0;
+  sweep_cells(
+      s, w,
+      [&](int from, int to) {
+        if (v != 0)
+          for (int i = from; i < to; ++i) out[i] += v;
+      },
+      [&](int x, float sum) {
+        v = std::fabs(sum);
+        if (winding) {
+          v = std::min(v, h);
+        } else if (v > h) {
+          v -= 2 * h * float(floor_of(v / (2 * h)));
+          if (v > h) v = 2 * h - v;
+        }
+        out[x] += v;
+      });
 }
 
 // Sub-rows a pixel row is cut into where pieces meet in a pixel, as cairo
