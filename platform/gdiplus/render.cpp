@@ -1806,6 +1806,22 @@ bool every_figure_has_length(const DevPath& path) {
 
 bool thin_strokes_off_outline = true;
 
+namespace {
+
+// `go(blend)` with the blend of a solid colour through levels: cairo's
+// span fill's for an opaque one, the see-through sum for another.
+template <class Go>
+bool with_solid_blend(ARGB colour, Go go) {
+  if ((colour >> 24) == 0xFF)
+    return go([colour](std::uint32_t* px, std::ptrdiff_t ps, std::uint8_t* lv, std::ptrdiff_t ls, int w, int h,
+                       std::uint32_t keep) { blend_opaque_levels(px, ps, lv, ls, w, h, colour, keep); });
+  const std::uint32_t sp = premultiplied_for_pixman(colour);
+  return go([sp](std::uint32_t* px, std::ptrdiff_t ps, std::uint8_t* lv, std::ptrdiff_t ls, int w, int h,
+                 std::uint32_t keep) { blend_see_through(px, ps, lv, ls, w, h, sp, keep); });
+}
+
+}  // namespace
+
 // A pen of three device pixels or less, plain and round or bevelled, is
 // drawn off its outline: most of what a thin stroke costs is the scan of
 // its outline, a ring as tall as its shape at fifteen sub-rows a pixel row.
@@ -1846,18 +1862,7 @@ bool stroke_thin(GraphicsData& g, const PathData& path, const PenData& pen, cons
   if (own_levels_scan && pen.join == LineJoinRound && thin_line_scan_fits(dp, w)) {
     const LineCap cap = pen.start_cap;
     auto scan = [w, cap](const LevelsTarget& t) { scan_thin_line_levels(dp, w, cap, t); };
-    if ((colour >> 24) == 0xFF)
-      return own_levels_then_blend(g, box, scan,
-                                   [colour](std::uint32_t* px, std::ptrdiff_t ps, std::uint8_t* lv, std::ptrdiff_t ls,
-                                            int w8, int h, std::uint32_t keep) {
-                                     blend_opaque_levels(px, ps, lv, ls, w8, h, colour, keep);
-                                   });
-    const std::uint32_t sp = premultiplied_for_pixman(colour);
-    return own_levels_then_blend(g, box, scan,
-                                 [sp](std::uint32_t* px, std::ptrdiff_t ps, std::uint8_t* lv, std::ptrdiff_t ls,
-                                      int w8, int h, std::uint32_t keep) {
-                                   blend_see_through(px, ps, lv, ls, w8, h, sp, keep);
-                                 });
+    return with_solid_blend(colour, [&](auto blend) { return own_levels_then_blend(g, box, scan, blend); });
   }
   auto draw = [w, &pen](cairo_t* cr, double dx, double dy) {
     emit_path_shifted(cr, dp, dx, dy);
@@ -1868,17 +1873,7 @@ bool stroke_thin(GraphicsData& g, const PathData& path, const PenData& pen, cons
     cairo_stroke(cr);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);  // the picture's other fills
   };
-  if ((colour >> 24) == 0xFF)
-    return levels_then_blend(
-        g, box, draw,
-        [colour](std::uint32_t* px, std::ptrdiff_t ps, std::uint8_t* lv, std::ptrdiff_t ls, int w8, int h,
-                 std::uint32_t keep) { blend_opaque_levels(px, ps, lv, ls, w8, h, colour, keep); },
-        true);
-  const std::uint32_t sp = premultiplied_for_pixman(colour);
-  return levels_then_blend(g, box, draw,
-                           [sp](std::uint32_t* px, std::ptrdiff_t ps, std::uint8_t* lv, std::ptrdiff_t ls, int w8,
-                                int h, std::uint32_t keep) { blend_see_through(px, ps, lv, ls, w8, h, sp, keep); },
-                           true);
+  return with_solid_blend(colour, [&](auto blend) { return levels_then_blend(g, box, draw, blend, true); });
 }
 
 bool shared_fill_allowed(const GraphicsData& g, const BrushData& brush, const FillOptions& opt) {
