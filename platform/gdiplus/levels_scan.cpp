@@ -791,6 +791,45 @@ void sharp_point_levels(const Piece& before, const Piece& after, double h, doubl
   }
 }
 
+// Sorts v, which comes in runs already in order or in reverse order, by
+// merging those runs: the pieces of a figure going round come by their
+// lefts falling, then rising (two or three runs), sorted in a few passes
+// where a general sort compares each with several others. `less` is a
+// strict order of the items; `aside` is scratch of the same type.
+template <class T, class Less>
+void sort_by_runs(std::vector<T>& v, std::vector<T>& aside, Less less) {
+  const std::size_t n = v.size();
+  thread_local std::vector<std::size_t> starts;
+  starts.clear();
+  for (std::size_t i = 0; i < n;) {
+    starts.push_back(i);
+    std::size_t j = i + 1;
+    if (j < n && less(v[j], v[i])) {
+      // Falling strictly: turned round, it rises.
+      while (j + 1 < n && less(v[j + 1], v[j])) ++j;
+      std::reverse(v.begin() + std::ptrdiff_t(i), v.begin() + std::ptrdiff_t(j + 1));
+      ++j;
+    } else {
+      while (j < n && !less(v[j], v[j - 1])) ++j;
+    }
+    i = j;
+  }
+  aside.resize(n);
+  // Runs merged two by two until one is left.
+  while (starts.size() > 1) {
+    const std::size_t runs = starts.size();
+    std::size_t kept = 0;
+    for (std::size_t r = 0; r < runs; r += 2) {
+      const std::size_t b = starts[r], m = r + 1 < runs ? starts[r + 1] : n, e = r + 2 < runs ? starts[r + 2] : n;
+      std::merge(v.begin() + std::ptrdiff_t(b), v.begin() + std::ptrdiff_t(m), v.begin() + std::ptrdiff_t(m),
+                 v.begin() + std::ptrdiff_t(e), aside.begin() + std::ptrdiff_t(b), less);
+      starts[kept++] = b;
+    }
+    starts.resize(kept);
+    v.swap(aside);
+  }
+}
+
 }  // namespace
 
 // A round join at a vertex is the disc there; of it, what the two pieces'
@@ -827,15 +866,19 @@ void scan_thin_line_levels(const DevPath& path, double width, LineCap cap, const
   const double h = width / 2, r = h + 0.5;
   thread_local std::vector<Piece> pieces;
   thread_local std::vector<std::size_t> sharp;  // the pieces after a sharp point
+  // A piece's box, its right and bottom a reach (2r) further, and its
+  // direction: what the sweep asks of each pair without going back to the
+  // piece.
   struct Span {
-    double left, right, top, bottom;
+    double left, right_reach, top, bottom_reach, tx, ty;
     std::size_t piece;
   };
-  thread_local std::vector<Span> spans;
+  thread_local std::vector<Span> spans, spans_aside;
   struct GiveBackPieces {
     ~GiveBackPieces() {
       if (pieces.capacity() > (std::size_t(1) << 16)) std::vector<Piece>().swap(pieces);
       if (spans.capacity() > (std::size_t(1) << 16)) std::vector<Span>().swap(spans);
+      if (spans_aside.capacity() > (std::size_t(1) << 16)) std::vector<Span>().swap(spans_aside);
     }
   } const give_back_pieces;
   for (Figure& f : s.figs) {
@@ -887,23 +930,21 @@ void scan_thin_line_levels(const DevPath& path, double width, LineCap cap, const
     for (std::size_t i = 0; i < count; ++i) {
       const Piece& c = pieces[i];
       const double ex = c.a.x + c.tx * c.len, ey = c.a.y + c.ty * c.len;
-      spans[i] = Span{std::min(c.a.x, ex), std::max(c.a.x, ex), std::min(c.a.y, ey), std::max(c.a.y, ey), i};
+      spans[i] = Span{std::min(c.a.x, ex), std::max(c.a.x, ex) + 2 * r, std::min(c.a.y, ey),
+                      std::max(c.a.y, ey) + 2 * r,  c.tx, c.ty, i};
     }
-    std::sort(spans.begin(), spans.end(),
-              [](const Span& a, const Span& b) { return a.left < b.left || (a.left == b.left && a.piece < b.piece); });
+    sort_by_runs(spans, spans_aside,
+                 [](const Span& a, const Span& b) { return a.left < b.left || (a.left == b.left && a.piece < b.piece); });
     for (std::size_t k = 0; k < count; ++k) {
       const Span& sa = spans[k];
-      const std::size_t i = sa.piece;
-      const Piece& a = pieces[i];
-      const double a_right = sa.right + 2 * r;
-      for (std::size_t m = k + 1; m < count && spans[m].left <= a_right; ++m) {
+      for (std::size_t m = k + 1; m < count && spans[m].left <= sa.right_reach; ++m) {
         const Span& sb = spans[m];
-        const std::size_t j = sb.piece;
-        const std::size_t lo = std::min(i, j), hi = std::max(i, j);
+        // One branch, seldom taken: each test alone is no guess a processor
+        // makes well.
+        const bool near = (sb.top <= sa.bottom_reach) & (sa.top <= sb.bottom_reach);
+        if (!(near & (sa.tx * sb.tx + sa.ty * sb.ty < 0))) continue;
+        const std::size_t lo = std::min(sa.piece, sb.piece), hi = std::max(sa.piece, sb.piece);
         if (hi == lo + 1 || (f.closed && lo == 0 && hi + 1 == count)) continue;  // neighbours
-        if (sb.top > sa.bottom + 2 * r || sa.top > sb.bottom + 2 * r) continue;
-        const Piece& b = pieces[j];
-        if (a.tx * b.tx + a.ty * b.ty >= 0) continue;
         sharp_point_levels(pieces[lo], pieces[hi], h, r, t);
       }
     }
