@@ -80,6 +80,46 @@ void polylines(const DevPath& path, double tolerance, Figures& out) {
   out.resize(used);
 }
 
+// Sorts v, which comes in runs already in order or in reverse order, by
+// merging those runs: the edges or pieces of a figure going round come by
+// their tops or lefts falling, then rising (two or three runs), sorted in
+// a few passes where a general sort compares each with several others.
+// `less` is a strict order of the items; `aside` is scratch of the same
+// type.
+template <class T, class Less>
+void sort_by_runs(std::vector<T>& v, std::vector<T>& aside, Less less) {
+  const std::size_t n = v.size();
+  thread_local std::vector<std::size_t> starts;
+  starts.clear();
+  for (std::size_t i = 0; i < n;) {
+    starts.push_back(i);
+    std::size_t j = i + 1;
+    if (j < n && less(v[j], v[i])) {
+      // Falling strictly: turned round, it rises.
+      while (j + 1 < n && less(v[j + 1], v[j])) ++j;
+      std::reverse(v.begin() + std::ptrdiff_t(i), v.begin() + std::ptrdiff_t(j + 1));
+      ++j;
+    } else {
+      while (j < n && !less(v[j], v[j - 1])) ++j;
+    }
+    i = j;
+  }
+  aside.resize(n);
+  // Runs merged two by two until one is left.
+  while (starts.size() > 1) {
+    const std::size_t runs = starts.size();
+    std::size_t kept = 0;
+    for (std::size_t r = 0; r < runs; r += 2) {
+      const std::size_t b = starts[r], m = r + 1 < runs ? starts[r + 1] : n, e = r + 2 < runs ? starts[r + 2] : n;
+      std::merge(v.begin() + std::ptrdiff_t(b), v.begin() + std::ptrdiff_t(m), v.begin() + std::ptrdiff_t(m),
+                 v.begin() + std::ptrdiff_t(e), aside.begin() + std::ptrdiff_t(b), less);
+      starts[kept++] = b;
+    }
+    starts.resize(kept);
+    v.swap(aside);
+  }
+}
+
 // ---- fills ---------------------------------------------------------------------------
 
 // floor and ceil of coordinates within ±2^31: the processors every build
@@ -137,7 +177,7 @@ struct LevelRun {
 // (`touched`, a bit a pixel).
 struct FillScratch {
   Figures figs;
-  std::vector<Edge> edges;
+  std::vector<Edge> edges, edges_aside;
   std::vector<LevelRun> runs;
   std::vector<const Edge*> active;
   std::vector<RowPiece> pieces;
@@ -169,6 +209,7 @@ struct GiveBackIfLarge {
   ~GiveBackIfLarge() {
     constexpr std::size_t kLarge = std::size_t(1) << 16;
     if (s.edges.capacity() > kLarge) std::vector<Edge>().swap(s.edges);
+    if (s.edges_aside.capacity() > kLarge) std::vector<Edge>().swap(s.edges_aside);
     if (s.active.capacity() > kLarge) std::vector<const Edge*>().swap(s.active);
     if (s.pieces.capacity() > kLarge) std::vector<RowPiece>().swap(s.pieces);
     std::size_t points = 0;
@@ -302,16 +343,18 @@ void write_row(FillScratch& s, bool winding, int w, std::uint8_t* row) {
 bool pieces_meet(FillScratch& s, const std::vector<RowPiece>& pieces) {
   const std::size_t n = pieces.size();
   if (n < 2) return false;
+  // Without a branch a test: which way each goes is no guess a processor
+  // makes well, and most rows have no pair that meets.
   auto meet = [](const RowPiece& a, const RowPiece& b) {
-    return a.hi >= b.lo && b.hi >= a.lo && a.after != b.order && b.after != a.order && a.before != b.order &&
-           b.before != a.order;
+    return (a.hi >= b.lo) & (b.hi >= a.lo) & (a.after != b.order) & (b.after != a.order) & (a.before != b.order) &
+           (b.before != a.order);
   };
   if (n <= 8) {
     // Most rows: a few pieces, each pair looked at.
+    bool any = false;
     for (std::size_t i = 0; i + 1 < n; ++i)
-      for (std::size_t j = i + 1; j < n; ++j)
-        if (meet(pieces[i], pieces[j])) return true;
-    return false;
+      for (std::size_t j = i + 1; j < n; ++j) any |= meet(pieces[i], pieces[j]);
+    return any;
   }
   s.by_lo.resize(n);
   for (std::size_t i = 0; i < n; ++i) s.by_lo[i] = int(i);
@@ -498,8 +541,8 @@ void scan_fill_levels(const DevPath& path, bool winding, const LevelsTarget& t) 
   if (s.edges.empty()) return;
   // In the path's order where they start alike, so that a band that leaves
   // out the edges above it meets the rest in the order one band does.
-  std::sort(s.edges.begin(), s.edges.end(),
-            [](const Edge& a, const Edge& b) { return a.y0 < b.y0 || (a.y0 == b.y0 && a.order < b.order); });
+  sort_by_runs(s.edges, s.edges_aside,
+               [](const Edge& a, const Edge& b) { return a.y0 < b.y0 || (a.y0 == b.y0 && a.order < b.order); });
   std::sort(s.runs.begin(), s.runs.end(), [](const LevelRun& a, const LevelRun& b) { return a.y < b.y; });
   std::size_t next_run = 0;
   s.active.clear();
@@ -788,45 +831,6 @@ void sharp_point_levels(const Piece& before, const Piece& after, double h, doubl
         }
       raise_level(row[x], inside / 16.0);
     }
-  }
-}
-
-// Sorts v, which comes in runs already in order or in reverse order, by
-// merging those runs: the pieces of a figure going round come by their
-// lefts falling, then rising (two or three runs), sorted in a few passes
-// where a general sort compares each with several others. `less` is a
-// strict order of the items; `aside` is scratch of the same type.
-template <class T, class Less>
-void sort_by_runs(std::vector<T>& v, std::vector<T>& aside, Less less) {
-  const std::size_t n = v.size();
-  thread_local std::vector<std::size_t> starts;
-  starts.clear();
-  for (std::size_t i = 0; i < n;) {
-    starts.push_back(i);
-    std::size_t j = i + 1;
-    if (j < n && less(v[j], v[i])) {
-      // Falling strictly: turned round, it rises.
-      while (j + 1 < n && less(v[j + 1], v[j])) ++j;
-      std::reverse(v.begin() + std::ptrdiff_t(i), v.begin() + std::ptrdiff_t(j + 1));
-      ++j;
-    } else {
-      while (j < n && !less(v[j], v[j - 1])) ++j;
-    }
-    i = j;
-  }
-  aside.resize(n);
-  // Runs merged two by two until one is left.
-  while (starts.size() > 1) {
-    const std::size_t runs = starts.size();
-    std::size_t kept = 0;
-    for (std::size_t r = 0; r < runs; r += 2) {
-      const std::size_t b = starts[r], m = r + 1 < runs ? starts[r + 1] : n, e = r + 2 < runs ? starts[r + 2] : n;
-      std::merge(v.begin() + std::ptrdiff_t(b), v.begin() + std::ptrdiff_t(m), v.begin() + std::ptrdiff_t(m),
-                 v.begin() + std::ptrdiff_t(e), aside.begin() + std::ptrdiff_t(b), less);
-      starts[kept++] = b;
-    }
-    starts.resize(kept);
-    v.swap(aside);
   }
 }
 
