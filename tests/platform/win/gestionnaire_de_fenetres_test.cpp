@@ -431,7 +431,7 @@ CHILD_TEST(GestionnaireDeFenetres, EnfantQuestions) {
       const int survols = survols_du_sans_mode;
       test_support::run_program(
           {"xdotool", "mousemove", std::to_string(a_cote.x), std::to_string(a_cote.y + question)}, {}, 10);
-      if (!test_support::wait_until([&] { return survols_du_sans_mode > survols; }, pomper, 10))
+      if (!test_support::wait_until([&] { return survols_du_sans_mode > survols; }, pomper))
         fautes.push_back(titre + ": the modeless dialog never saw the pointer");
       std::string x_boite;
       const bool devant = test_support::wait_until(
@@ -440,7 +440,7 @@ CHILD_TEST(GestionnaireDeFenetres, EnfantQuestions) {
             return !x_boite.empty() && au_dessus_x(x_boite, x_sans_mode) && focus_x() == x_boite &&
                    GetActiveWindow() == boite;
           },
-          pomper, 10);
+          pomper);
       if (!devant) fautes.push_back(titre + (au_dessus_x(x_boite, x_sans_mode) ? " without the keyboard"
                                                                                 : " under the modeless dialog"));
       // Where "Oui" shows on the screen, whatever window lies there.
@@ -449,7 +449,7 @@ CHILD_TEST(GestionnaireDeFenetres, EnfantQuestions) {
       test_support::run_program({"xdotool", "mousemove", std::to_string((b.left + b.right) / 2),
                                  std::to_string((b.top + b.bottom) / 2), "click", "1"},
                                 {}, 10);
-      if (!test_support::wait_until([&] { return !IsWindowVisible(boite); }, pomper, 5)) {
+      if (!test_support::wait_until([&] { return !IsWindowVisible(boite); }, pomper)) {
         fautes.push_back(titre + ": the click did not reach its button");
         platform::press_dialog_button(boite, IDYES);
       }
