@@ -176,7 +176,11 @@ void place_below(Window* w, Window* after) {
   mark_present_all(w->parent ? w->parent : w);
 }
 
-// The window that becomes active when `leaving` stops being so.
+// The window that becomes active when `leaving` stops being so. A window
+// whose owner is minimised leaves the screen with it (the desktop iconifies
+// a frame's family together and tells each member a moment later, on its
+// own): it takes no activation, or the desktop, asked to activate it, would
+// show the whole family again.
 HWND next_active_candidate(Window* leaving) {
   if (leaving->owner && leaving->owner->visible() && leaving->owner->enabled() && !leaving->owner->minimized())
     return leaving->owner->handle;
@@ -184,6 +188,9 @@ HWND next_active_candidate(Window* leaving) {
     if (t == leaving || !t->visible() || !t->enabled() || t->minimized()) continue;
     if (t->thread_id != leaving->thread_id) continue;
     if (t->ex_style & WS_EX_NOACTIVATE) continue;
+    bool owner_minimised = false;
+    for (const Window* o = t->owner; o && !owner_minimised; o = o->owner) owner_minimised = o->minimized();
+    if (owner_minimised) continue;
     return t->handle;
   }
   return nullptr;

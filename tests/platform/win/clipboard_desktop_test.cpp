@@ -2,7 +2,6 @@
 // and a child run under a virtual X server that goes through xclip itself.
 
 #include <fcntl.h>
-#include <unistd.h>  // usleep
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -103,22 +102,14 @@ bool write_file(const std::string& path, const std::string& bytes) {
 
 // xclip takes the selection from its background half, after the command
 // has returned: the targets of the previous owner can still show for a
-// moment, so wait (bounded) until the new owner answers with `format`.
-bool wait_for_format(UINT format) {
-  for (int i = 0; i < 500; ++i) {
-    if (IsClipboardFormatAvailable(format)) return true;
-    usleep(10000);
-  }
-  return false;
+// moment, so wait until the new owner answers with `format`.
+bool wait_for_format(UINT format, const std::source_location& where = std::source_location::current()) {
+  return test_support::wait_until([&] { return IsClipboardFormatAvailable(format) != FALSE; }, {}, 30, 20, where);
 }
 
 // Our own xclip ends once another program owns the selection.
-bool wait_until_not_serving() {
-  for (int i = 0; i < 200; ++i) {
-    if (!platform::display::x_clipboard_serving()) return true;
-    usleep(10000);
-  }
-  return false;
+bool wait_until_not_serving(const std::source_location& where = std::source_location::current()) {
+  return test_support::wait_until([] { return !platform::display::x_clipboard_serving(); }, {}, 30, 20, where);
 }
 
 CHILD_TEST(ClipboardDesktop, XChild) {

@@ -345,8 +345,12 @@ CHILD_TEST(GestionnaireDeFenetres, EnfantReduire) {
   EXPECT_FALSE(IsIconic(dessous));
   EXPECT_FALSE(IsIconic(cadre));
 
-  // The frame's button, the pointer on the frame away from the owned window.
+  // The frame's button, the pointer on the frame away from the owned window,
+  // the frame active as the user's press on it leaves it (the activation it
+  // gave away went to a window it owns, which brought the family back).
   test_support::run_program({"xdotool", "mousemove", "100", "450"}, {}, 10);
+  test_support::run_program({"xdotool", "windowactivate", x_cadre}, {}, 10);
+  ASSERT_TRUE(test_support::wait_until([&] { return focus_x() == x_cadre && GetActiveWindow() == cadre; }, pomper));
   test_support::run_program({"xdotool", "windowminimize", x_cadre}, {}, 10);
   EXPECT_TRUE(
       test_support::wait_until([&] { return IsIconic(cadre) && IsIconic(flottante) && IsIconic(dessous); }, pomper))
@@ -427,7 +431,7 @@ CHILD_TEST(GestionnaireDeFenetres, EnfantQuestions) {
       const int survols = survols_du_sans_mode;
       test_support::run_program(
           {"xdotool", "mousemove", std::to_string(a_cote.x), std::to_string(a_cote.y + question)}, {}, 10);
-      if (!test_support::wait_until([&] { return survols_du_sans_mode > survols; }, pomper, 10))
+      if (!test_support::wait_until([&] { return survols_du_sans_mode > survols; }, pomper))
         fautes.push_back(titre + ": the modeless dialog never saw the pointer");
       std::string x_boite;
       const bool devant = test_support::wait_until(
@@ -436,7 +440,7 @@ CHILD_TEST(GestionnaireDeFenetres, EnfantQuestions) {
             return !x_boite.empty() && au_dessus_x(x_boite, x_sans_mode) && focus_x() == x_boite &&
                    GetActiveWindow() == boite;
           },
-          pomper, 10);
+          pomper);
       if (!devant) fautes.push_back(titre + (au_dessus_x(x_boite, x_sans_mode) ? " without the keyboard"
                                                                                 : " under the modeless dialog"));
       // Where "Oui" shows on the screen, whatever window lies there.
@@ -445,7 +449,7 @@ CHILD_TEST(GestionnaireDeFenetres, EnfantQuestions) {
       test_support::run_program({"xdotool", "mousemove", std::to_string((b.left + b.right) / 2),
                                  std::to_string((b.top + b.bottom) / 2), "click", "1"},
                                 {}, 10);
-      if (!test_support::wait_until([&] { return !IsWindowVisible(boite); }, pomper, 5)) {
+      if (!test_support::wait_until([&] { return !IsWindowVisible(boite); }, pomper)) {
         fautes.push_back(titre + ": the click did not reach its button");
         platform::press_dialog_button(boite, IDYES);
       }
@@ -577,6 +581,44 @@ TEST_F(CadreDesactive, DevantLesEvenementsDuBureauDansTousLesOrdres) {
   SetActiveWindow(autre);
   SetActiveWindow(cadre);
   EXPECT_EQ(GetActiveWindow(), autre);
+}
+
+// The frame's own minimise button on the desktop takes its whole family off
+// the screen, and the desktop tells each member a moment later, the frame
+// first. Whichever of them was active, none takes the activation on the
+// way: the desktop, asked to activate a member of a minimised family, shows
+// the whole family again (when the frame was active, the window it owns that
+// got the activation brought the frame back at once).
+class FamilleReduite : public wintest::WinTest {};
+
+TEST_F(FamilleReduite, AucuneFenetreDuCadreReduitNePrendLaMain) {
+  using K = platform::display::Event::Kind;
+  enum Qui { cadre_, dessous_, flottante_ };
+  const char* const noms[] = {"cadre", "dessous", "flottante"};
+  const std::vector<Qui> ordres[] = {{cadre_, dessous_, flottante_}, {cadre_, flottante_, dessous_}};
+  for (const Qui actif : {cadre_, dessous_, flottante_})
+    for (const std::vector<Qui>& ordre : ordres) {
+      SCOPED_TRACE(std::string("active: ") + noms[actif] + ", told second: " + noms[ordre[1]]);
+      platform::reset_window_manager();
+      const DWORD flottant = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_VISIBLE;
+      HWND cadre = top(40, 40, 700, 500, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+      HWND dessous = top(370, 170, 200, 150, flottant, 0, wintest::kPlain, cadre);
+      HWND flottante = top(400, 200, 200, 150, flottant, 0, wintest::kPlain, cadre);
+      const HWND famille[] = {cadre, dessous, flottante};
+      SetActiveWindow(famille[actif]);
+      // The pointer on the frame's caption, away from the windows it owns.
+      platform::mouse_move(100, 45);
+      platform::run_until_idle();
+      ASSERT_EQ(GetActiveWindow(), famille[actif]);
+      wintest::g_log.clear();
+      for (const Qui qui : ordre) ASSERT_TRUE(platform::desktop_window_event(famille[qui], K::minimized));
+      platform::run_until_idle();
+      for (const Qui qui : {cadre_, dessous_, flottante_}) {
+        EXPECT_TRUE(IsIconic(famille[qui])) << noms[qui];
+        for (const wintest::Logged& l : entries(famille[qui], WM_ACTIVATE))
+          EXPECT_EQ(LOWORD(l.wparam), WA_INACTIVE) << noms[qui] << " became the active window";
+      }
+    }
 }
 
 // A caption-less pop-up made visible and empty before its owner showed,
