@@ -630,12 +630,21 @@ bool stroke_thin(GraphicsData& g, const PathData& path, const PenData& pen, cons
 // levels scanned by the renderer itself (true) or by cairo: the tests
 // compare the two.
 extern bool own_levels_scan;
+// Whether a thin line's blend walks only the stretches of levels its scan
+// marked (on; off walks its whole box, for the tests that compare the two).
+extern bool levels_by_chunks;
 // Rows `oy` to `oy + rows` of an A8 picture of levels (cleared) whose first
 // byte is device pixel (ox, oy), `w` pixels wide, rows `stride` bytes apart.
 struct LevelsTarget {
   std::uint8_t* data = nullptr;
   std::ptrdiff_t stride = 0;
   int ox = 0, oy = 0, w = 0, rows = 0;
+  // Where a thin line's scan marks each stretch of 32 levels it writes
+  // (one word a row from oy, bit k for columns ox + 32k to ox + 32k + 31),
+  // so that the blend walks only those; null for none (a fill's scan marks
+  // none: its levels fill its box). Only for targets of 2,048 columns or
+  // less.
+  std::uint64_t* chunks = nullptr;
 };
 // The exact area each pixel of the target's rows has inside the path (every
 // figure closed, curves flattened), as levels, the fill rule applied to the

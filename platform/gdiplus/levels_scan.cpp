@@ -626,6 +626,14 @@ namespace {
 // (r − the distance to the end point, the pen's round cap or join).
 enum class End { none, flat, round };
 
+// Marks the stretches of 32 levels that row y's pixels x0 to x1 (within
+// the target) lie in, when the target keeps them.
+inline void mark_chunks(const LevelsTarget& t, int y, long x0, long x1) {
+  if (!t.chunks) return;
+  const int a = int(x0 - t.ox) >> 5, b = int(x1 - t.ox) >> 5;
+  t.chunks[y - t.oy] |= (~std::uint64_t(0) << a) & (~std::uint64_t(0) >> (63 - b));
+}
+
 // A pixel's level from its coverage c (any value: held to [0, 1]), kept
 // when above what the pixel holds. Without a branch: which way each goes
 // is no guess a processor makes well.
@@ -700,6 +708,7 @@ void piece_levels(Pt a, double tx, double ty, double len, double u_lo, double u_
     const long x0 = std::max<long>(t.ox, ceil_of(std::max(x_lo + a.x - 0.5, -1e9)));
     const long x1 = std::min<long>(t.ox + t.w - 1, floor_of(std::min(x_hi + a.x - 0.5, 1e9)));
     if (x0 > x1) continue;
+    mark_chunks(t, y, x0, x1);
     std::uint8_t* row = t.data + std::ptrdiff_t(y - t.oy) * t.stride - t.ox;
     const double px = double(x0) + 0.5 - a.x;
     double v = yc * tx - px * ty;
@@ -743,6 +752,8 @@ void disc_levels(Pt p, double r, const LevelsTarget& target) {
     const double dy = y + 0.5 - p.y, half = std::sqrt(std::max(0.0, r * r - dy * dy));
     const long x0 = std::max<long>(t.ox, ceil_of(p.x - half - 0.5));
     const long x1 = std::min<long>(t.ox + t.w - 1, floor_of(p.x + half - 0.5));
+    if (x0 > x1) continue;
+    mark_chunks(t, y, x0, x1);
     std::uint8_t* row = t.data + std::ptrdiff_t(y - t.oy) * t.stride - t.ox;
     for (long x = x0; x <= x1; ++x) {
       if (row[x] == 255) continue;
@@ -818,6 +829,8 @@ void sharp_point_levels(const Piece& before, const Piece& after, double h, doubl
     if (sb0 > sb1 || sa0 > sa1) continue;
     const long x_first = std::max<long>(t.ox, floor_of(std::max(sb0, sa0)));
     const long x_last = std::min<long>(t.ox + t.w - 1, ceil_of(std::min(sb1, sa1)));
+    if (x_first > x_last) continue;
+    mark_chunks(t, y, x_first, x_last);
     std::uint8_t* row = t.data + std::ptrdiff_t(y - t.oy) * t.stride - t.ox;
     for (long x = x_first; x <= x_last; ++x) {
       const Pt centre{double(x) + 0.5, y + 0.5};

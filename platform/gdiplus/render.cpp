@@ -1284,6 +1284,7 @@ bool fill_through_coverage(GraphicsData& g, const DevPath& path, const Box& box,
 bool own_see_through_blend = true;
 bool own_opaque_blend = true;
 bool own_levels_scan = true;
+bool levels_by_chunks = true;
 
 namespace {
 
@@ -1385,13 +1386,66 @@ void blend_see_through_scalar(std::uint32_t* px, std::uint8_t* lv, int from, int
 // the 128-bit ones), a row's last pixels as a step ending at its end over pixels done
 // already (their levels cleared, so left as they are), and a row narrower
 // than one step handed to `rest` (row pixels, row levels, first column).
+//
+// A scan that marks the stretches of 32 levels it wrote, a row's bits in
+// `chunks` (one word a row, bit k for columns 32k to 32k + 31; null when
+// the scan marks none), has only those walked: a thin line's levels lie
+// along its path, a few stretches of a row whose box is as wide as its
+// shape, and walking the rest for nothing cost as much as the blend of a
+// fill. The pixels blended and their bytes are the same.
+// The marked stretches of the row two on are asked of memory, as the
+// whole walk asks its pixels (four or eight rows on measured no quicker).
+constexpr int kChunksAhead = 2;
 template <class Step, class Rest>
 [[gnu::target("avx2"), gnu::always_inline]] inline void walk_levels_by_eight(const Step& b, std::uint32_t* px,
                                                                              std::ptrdiff_t px_stride,
                                                                              std::uint8_t* lv,
                                                                              std::ptrdiff_t lv_stride, int w, int h,
-                                                                             Rest rest) {
+                                                                             Rest rest,
+                                                                             const std::uint64_t* chunks) {
   const __m256i zero = _mm256_setzero_si256();
+  if (chunks) {
+    for (int y = 0; y < h; ++y, px += px_stride, lv += lv_stride) {
+      if (y + kChunksAhead < h)
+        for (std::uint64_t ahead = chunks[y + kChunksAhead]; ahead != 0; ahead &= ahead - 1) {
+          const std::uint32_t* at = px + kChunksAhead * px_stride + 32 * __builtin_ctzll(ahead);
+          _mm_prefetch(reinterpret_cast<const char*>(at), _MM_HINT_T0);
+          _mm_prefetch(reinterpret_cast<const char*>(at + 16), _MM_HINT_T0);
+        }
+      for (std::uint64_t bits = chunks[y]; bits != 0; bits &= bits - 1) {
+        int x = 32 * __builtin_ctzll(bits);
+        if (x + 32 <= w) {
+          const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lv + x));
+          if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, zero)) == -1) continue;
+          _mm256_storeu_si256(reinterpret_cast<__m256i*>(lv + x), zero);
+          alignas(32) std::uint64_t m[4];
+          _mm256_store_si256(reinterpret_cast<__m256i*>(m), v);
+          for (int k = 0; k < 4; ++k)
+            if (m[k] != 0) b.eight(px + x + 8 * k, m[k]);
+          continue;
+        }
+        // The row's last stretch, as the whole walk ends a row.
+        for (; x + 8 <= w; x += 8) {
+          std::uint64_t m8;
+          std::memcpy(&m8, lv + x, 8);
+          if (m8 == 0) continue;
+          std::memset(lv + x, 0, 8);
+          b.eight(px + x, m8);
+        }
+        if (x < w && w >= 8) {
+          std::uint64_t m8;
+          std::memcpy(&m8, lv + w - 8, 8);
+          if (m8 != 0) {
+            std::memset(lv + w - 8, 0, 8);
+            b.eight(px + w - 8, m8);
+          }
+        } else {
+          rest(px, lv, x);
+        }
+      }
+    }
+    return;
+  }
   for (int y = 0; y < h; ++y, px += px_stride, lv += lv_stride) {
     // The pixels two rows on that have levels are asked of memory now: a
     // shape's rows lie a target's width apart, each too short for the
@@ -1437,8 +1491,35 @@ template <class Step, class Rest>
 
 template <class Four, class Rest>
 inline void walk_levels_by_four(Four four, std::uint32_t* px, std::ptrdiff_t px_stride, std::uint8_t* lv,
-                                std::ptrdiff_t lv_stride, int w, int h, Rest rest) {
+                                std::ptrdiff_t lv_stride, int w, int h, Rest rest, const std::uint64_t* chunks) {
   const __m128i zero = _mm_setzero_si128();
+  if (chunks) {
+    for (int y = 0; y < h; ++y, px += px_stride, lv += lv_stride)
+      for (std::uint64_t bits = chunks[y]; bits != 0; bits &= bits - 1) {
+        int x = 32 * __builtin_ctzll(bits);
+        const int end = std::min(w, x + 32);
+        for (; x + 4 <= end; x += 4) {
+          std::uint32_t m4;
+          std::memcpy(&m4, lv + x, 4);
+          if (m4 == 0) continue;
+          std::memset(lv + x, 0, 4);
+          four(px + x, m4);
+        }
+        if (x == end) continue;
+        // The row's last pixels, as the whole walk ends a row.
+        if (w >= 4) {
+          std::uint32_t m4;
+          std::memcpy(&m4, lv + w - 4, 4);
+          if (m4 != 0) {
+            std::memset(lv + w - 4, 0, 4);
+            four(px + w - 4, m4);
+          }
+        } else {
+          rest(px, lv, x);
+        }
+      }
+    return;
+  }
   for (int y = 0; y < h; ++y, px += px_stride, lv += lv_stride) {
     int x = 0;
     for (; x + 16 <= w; x += 16) {
@@ -1503,19 +1584,20 @@ struct Avx2Blend {
 
 [[gnu::target("avx2")]] void blend_see_through(std::uint32_t* px, std::ptrdiff_t px_stride, std::uint8_t* lv,
                                                std::ptrdiff_t lv_stride, int w, int h, std::uint32_t s,
-                                               std::uint32_t keep) {
+                                               std::uint32_t keep, const std::uint64_t* chunks) {
   Avx2Blend b;
   b.zero = _mm256_setzero_si256();
   b.c80 = _mm256_set1_epi16(0x80), b.c101 = _mm256_set1_epi16(0x101), b.cff = _mm256_set1_epi16(0xFF);
   b.keep8 = _mm256_set1_epi32(int(keep)), b.bytes = _mm256_set1_epi32(0x01010101);
   b.s16 = _mm256_unpacklo_epi8(_mm256_set1_epi32(int(s)), b.zero);
   b.full_na = _mm256_xor_si256(Avx2Blend::alpha(b.s16), b.cff);
-  walk_levels_by_eight(b, px, px_stride, lv, lv_stride, w, h,
-                       [&](std::uint32_t* p, std::uint8_t* l, int x) { blend_see_through_scalar(p, l, x, w, s, keep); });
+  walk_levels_by_eight(
+      b, px, px_stride, lv, lv_stride, w, h,
+      [&](std::uint32_t* p, std::uint8_t* l, int x) { blend_see_through_scalar(p, l, x, w, s, keep); }, chunks);
 }
 [[gnu::target("default")]] void blend_see_through(std::uint32_t* px, std::ptrdiff_t px_stride, std::uint8_t* lv,
                                                   std::ptrdiff_t lv_stride, int w, int h, std::uint32_t s,
-                                                  std::uint32_t keep) {
+                                                  std::uint32_t keep, const std::uint64_t* chunks) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i c80 = _mm_set1_epi16(0x80), c101 = _mm_set1_epi16(0x101), cff = _mm_set1_epi16(0xFF);
   const __m128i keep4 = _mm_set1_epi32(int(keep));
@@ -1544,12 +1626,13 @@ struct Avx2Blend {
     }
     _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_and_si128(_mm_packus_epi16(rlo, rhi), keep4));
   };
-  walk_levels_by_four(four, px, px_stride, lv, lv_stride, w, h,
-                      [&](std::uint32_t* p, std::uint8_t* l, int x) { blend_see_through_scalar(p, l, x, w, s, keep); });
+  walk_levels_by_four(
+      four, px, px_stride, lv, lv_stride, w, h,
+      [&](std::uint32_t* p, std::uint8_t* l, int x) { blend_see_through_scalar(p, l, x, w, s, keep); }, chunks);
 }
 #else
 void blend_see_through(std::uint32_t* px, std::ptrdiff_t px_stride, std::uint8_t* lv, std::ptrdiff_t lv_stride,
-                       int w, int h, std::uint32_t s, std::uint32_t keep) {
+                       int w, int h, std::uint32_t s, std::uint32_t keep, const std::uint64_t*) {
   for (int y = 0; y < h; ++y, px += px_stride, lv += lv_stride) blend_see_through_scalar(px, lv, 0, w, s, keep);
 }
 #endif
@@ -1599,19 +1682,20 @@ struct Avx2Lerp {
 
 [[gnu::target("avx2")]] void blend_opaque_levels(std::uint32_t* px, std::ptrdiff_t px_stride, std::uint8_t* lv,
                                                  std::ptrdiff_t lv_stride, int w, int h, std::uint32_t colour,
-                                                 std::uint32_t keep) {
+                                                 std::uint32_t keep, const std::uint64_t* chunks) {
   Avx2Lerp b;
   b.zero = _mm256_setzero_si256();
   b.c7f = _mm256_set1_epi16(0x7F), b.c101 = _mm256_set1_epi16(0x101), b.cff = _mm256_set1_epi16(0xFF);
   b.keep8 = _mm256_set1_epi32(int(keep)), b.bytes = _mm256_set1_epi32(0x01010101);
   b.s16 = _mm256_unpacklo_epi8(_mm256_set1_epi32(int(colour)), b.zero);
   b.full = _mm256_set1_epi32(int(colour & keep));
-  walk_levels_by_eight(b, px, px_stride, lv, lv_stride, w, h,
-                       [&](std::uint32_t* p, std::uint8_t* l, int x) { blend_opaque_scalar(p, l, x, w, colour, keep); });
+  walk_levels_by_eight(
+      b, px, px_stride, lv, lv_stride, w, h,
+      [&](std::uint32_t* p, std::uint8_t* l, int x) { blend_opaque_scalar(p, l, x, w, colour, keep); }, chunks);
 }
 [[gnu::target("default")]] void blend_opaque_levels(std::uint32_t* px, std::ptrdiff_t px_stride, std::uint8_t* lv,
                                                     std::ptrdiff_t lv_stride, int w, int h, std::uint32_t colour,
-                                                    std::uint32_t keep) {
+                                                    std::uint32_t keep, const std::uint64_t* chunks) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i c7f = _mm_set1_epi16(0x7F), c101 = _mm_set1_epi16(0x101), cff = _mm_set1_epi16(0xFF);
   const __m128i keep4 = _mm_set1_epi32(int(keep)), full = _mm_set1_epi32(int(colour & keep));
@@ -1631,12 +1715,13 @@ struct Avx2Lerp {
     const __m128i rhi = _mm_adds_epu16(mul(s16, mhi), mul(_mm_unpackhi_epi8(d, zero), _mm_xor_si128(mhi, cff)));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_and_si128(_mm_packus_epi16(rlo, rhi), keep4));
   };
-  walk_levels_by_four(four, px, px_stride, lv, lv_stride, w, h,
-                      [&](std::uint32_t* p, std::uint8_t* l, int x) { blend_opaque_scalar(p, l, x, w, colour, keep); });
+  walk_levels_by_four(
+      four, px, px_stride, lv, lv_stride, w, h,
+      [&](std::uint32_t* p, std::uint8_t* l, int x) { blend_opaque_scalar(p, l, x, w, colour, keep); }, chunks);
 }
 #else
 void blend_opaque_levels(std::uint32_t* px, std::ptrdiff_t px_stride, std::uint8_t* lv, std::ptrdiff_t lv_stride,
-                         int w, int h, std::uint32_t colour, std::uint32_t keep) {
+                         int w, int h, std::uint32_t colour, std::uint32_t keep, const std::uint64_t*) {
   for (int y = 0; y < h; ++y, px += px_stride, lv += lv_stride) blend_opaque_scalar(px, lv, 0, w, colour, keep);
 }
 #endif
@@ -1705,7 +1790,7 @@ bool levels_then_blend(GraphicsData& g, const Box& box, Draw draw, Blend blend, 
 // band (rows kept) scans and blends its own rows only and gets the bytes a
 // paint in one band gets there.
 template <class Scan, class Blend>
-bool own_levels_then_blend(GraphicsData& g, const Box& box, Scan scan, Blend blend) {
+bool own_levels_then_blend(GraphicsData& g, const Box& box, Scan scan, Blend blend, bool marked = false) {
   const RECT area = grown_area(box);
   RECT blended = area;
   Canvas cv(g);
@@ -1724,11 +1809,19 @@ bool own_levels_then_blend(GraphicsData& g, const Box& box, Scan scan, Blend ble
   cairo_surface_flush(a8.cs);
   LevelsTarget t;
   t.data = a8.data, t.stride = a8.stride, t.ox = area.left, t.oy = blended.top, t.w = w, t.rows = h;
+  // The stretches a scan that marks them writes (a thin line's): the blend
+  // walks only those.
+  thread_local std::vector<std::uint64_t> chunks;
+  if (marked && levels_by_chunks && w <= 64 * 32) {
+    chunks.assign(std::size_t(h), 0);
+    t.chunks = chunks.data();
+  }
   scan(t);
   const std::uint32_t keep = d.rgb ? 0x00FFFFFFu : 0xFFFFFFFFu;
   // The blend clears every level it reads: the picture is clear again.
   blend(d.px + std::ptrdiff_t(blended.top) * d.stride + area.left, d.stride, a8.data, std::ptrdiff_t(a8.stride), w, h,
-        keep);
+        keep, t.chunks);
+  if (chunks.capacity() > (std::size_t(1) << 16)) std::vector<std::uint64_t>().swap(chunks);
   cairo_surface_mark_dirty_rectangle(a8.cs, 0, 0, w, h);
   // A picture grown for a large fill is not kept for the thread's life.
   if (long(a8.w) * long(a8.h) > (long(1) << 20)) a8.drop();
@@ -1755,10 +1848,10 @@ bool fill_see_through(GraphicsData& g, const DevPath& path, const Box& box, ARGB
     return own_levels_then_blend(
         g, box, [&path, winding](const LevelsTarget& t) { scan_fill_levels(path, winding, t); },
         [s](std::uint32_t* px, std::ptrdiff_t ps, std::uint8_t* lv, std::ptrdiff_t ls, int w, int h,
-            std::uint32_t keep) { blend_see_through(px, ps, lv, ls, w, h, s, keep); });
+            std::uint32_t keep, const std::uint64_t* chunks) { blend_see_through(px, ps, lv, ls, w, h, s, keep, chunks); });
   return fill_through_levels(g, path, box, winding,
                              [s](std::uint32_t* px, std::ptrdiff_t ps, std::uint8_t* lv, std::ptrdiff_t ls, int w,
-                                 int h, std::uint32_t keep) { blend_see_through(px, ps, lv, ls, w, h, s, keep); });
+                                 int h, std::uint32_t keep) { blend_see_through(px, ps, lv, ls, w, h, s, keep, nullptr); });
 }
 
 // An opaque solid fill through the thread's A8 picture: cairo writes the
@@ -1769,7 +1862,7 @@ bool fill_opaque_through_levels(GraphicsData& g, const DevPath& path, const Box&
   return fill_through_levels(g, path, box, winding,
                              [colour](std::uint32_t* px, std::ptrdiff_t ps, std::uint8_t* lv, std::ptrdiff_t ls,
                                       int w, int h, std::uint32_t keep) {
-                               blend_opaque_levels(px, ps, lv, ls, w, h, colour, keep);
+                               blend_opaque_levels(px, ps, lv, ls, w, h, colour, keep, nullptr);
                              });
 }
 
@@ -1814,10 +1907,14 @@ template <class Go>
 bool with_solid_blend(ARGB colour, Go go) {
   if ((colour >> 24) == 0xFF)
     return go([colour](std::uint32_t* px, std::ptrdiff_t ps, std::uint8_t* lv, std::ptrdiff_t ls, int w, int h,
-                       std::uint32_t keep) { blend_opaque_levels(px, ps, lv, ls, w, h, colour, keep); });
+                       std::uint32_t keep, const std::uint64_t* chunks = nullptr) {
+      blend_opaque_levels(px, ps, lv, ls, w, h, colour, keep, chunks);
+    });
   const std::uint32_t sp = premultiplied_for_pixman(colour);
   return go([sp](std::uint32_t* px, std::ptrdiff_t ps, std::uint8_t* lv, std::ptrdiff_t ls, int w, int h,
-                 std::uint32_t keep) { blend_see_through(px, ps, lv, ls, w, h, sp, keep); });
+                 std::uint32_t keep, const std::uint64_t* chunks = nullptr) {
+    blend_see_through(px, ps, lv, ls, w, h, sp, keep, chunks);
+  });
 }
 
 }  // namespace
@@ -1862,7 +1959,7 @@ bool stroke_thin(GraphicsData& g, const PathData& path, const PenData& pen, cons
   if (own_levels_scan && pen.join == LineJoinRound && thin_line_scan_fits(dp, w)) {
     const LineCap cap = pen.start_cap;
     auto scan = [w, cap](const LevelsTarget& t) { scan_thin_line_levels(dp, w, cap, t); };
-    return with_solid_blend(colour, [&](auto blend) { return own_levels_then_blend(g, box, scan, blend); });
+    return with_solid_blend(colour, [&](auto blend) { return own_levels_then_blend(g, box, scan, blend, true); });
   }
   auto draw = [w, &pen](cairo_t* cr, double dx, double dy) {
     emit_path_shifted(cr, dp, dx, dy);

@@ -486,3 +486,72 @@ TEST(LevelsScan, PiecesRunningBackWithinThePenInkTogether) {
     }
   }
 }
+
+// A thin line's blend walks only the stretches of 32 levels its scan
+// marked: every pixel it inks is marked, and none is left behind in the
+// thread's picture for the next shape to blend. A page of thin lines of
+// every kind (closed figures turning sharply and gently, open ones with
+// each cap, curves, widths of one to three pixels, see-through and
+// opaque, some past the picture's sides, one wider than the marks reach),
+// each followed by a see-through fill whose blend walks its whole box,
+// comes out byte for byte as with the line's whole box walked.
+TEST(LevelsScan, ThinLinesBlendOnlyTheStretchesTheirScanMarked) {
+  constexpr int kW = 2200, kH = 240;
+  auto draw = [&](bool chunks) {
+    Gdiplus::detail::levels_by_chunks = chunks;
+    Bitmap bmp(kW, kH, PixelFormat32bppPARGB);
+    Graphics g(&bmp);
+    g.Clear(Color(kWhite));
+    g.SetSmoothingMode(SmoothingModeAntiAlias);
+    std::uint32_t seed = 11;
+    auto rnd = [&seed](float span) {
+      seed = seed * 1103515245u + 12345u;
+      return float((seed >> 8) & 0xFFFF) / 65536.0f * span;
+    };
+    const LineCap caps[] = {LineCapFlat, LineCapRound, LineCapSquare};
+    for (int i = 0; i < 240; ++i) {
+      const float x = rnd(kW) - 30, y = rnd(kH) - 30, w = 4 + rnd(i % 10 == 0 ? 400 : 90), h = 4 + rnd(90);
+      const ARGB colour = (i % 4 == 0 ? 0xFF000000u : 0xA0000000u) | (std::uint32_t(rnd(1.0f) * 0xFFFFFF) & 0xFFFFFF);
+      Pen pen(Color(colour), 1 + float(i % 3) * 0.9f);
+      pen.SetLineJoin(LineJoinRound);
+      pen.SetLineCap(caps[i % 3], caps[i % 3], DashCapFlat);
+      switch (i % 4) {
+        case 0: g.DrawEllipse(&pen, x, y, w, h); break;
+        case 1: {
+          const PointF p[] = {{x, y}, {x + w, y + rnd(h)}, {x + rnd(w), y + h}, {x + w / 2, y + h / 3}, {x + w, y + h}};
+          g.DrawPolygon(&pen, p, 5);
+          break;
+        }
+        case 2: {
+          const PointF p[] = {{x, y}, {x + w, y + h / 2}, {x + rnd(w), y + rnd(h)}, {x + w / 3, y + h}};
+          g.DrawLines(&pen, p, 4);
+          break;
+        }
+        default: g.DrawBezier(&pen, x, y, x + w, y - h, x, y + 2 * h, x + w, y + h); break;
+      }
+      // A see-through sliver across a large box: its scan leaves most of the
+      // box's levels as they are and its blend walks the whole box, so a
+      // level the line left behind shows.
+      SolidBrush brush(Color(0x80000000u | (std::uint32_t(rnd(1.0f) * 0xFFFFFF) & 0xFFFFFF)));
+      const float sx = rnd(kW - 700), sy = rnd(20);
+      const PointF sliver[] = {{sx, sy}, {sx + 600, sy + 200}, {sx + 602, sy + 198}};
+      g.FillPolygon(&brush, sliver, 3);
+    }
+    // Across the whole picture: a box wider than the marks reach.
+    Pen long_pen(Color(0xA0204080u), 2);
+    long_pen.SetLineJoin(LineJoinRound);
+    g.DrawLine(&long_pen, -5.0f, 10.0f, float(kW) + 5, float(kH) - 10);
+    SolidBrush last(Color(0x80FF8000u));
+    g.FillRectangle(&last, 0, 0, kW, kH);
+    g.Flush();
+    Gdiplus::detail::levels_by_chunks = true;
+    std::vector<ARGB> px;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) px.push_back(at(bmp, x, y));
+    return px;
+  };
+  const std::vector<ARGB> whole = draw(false), marked = draw(true);
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < whole.size(); ++i) differing += whole[i] != marked[i];
+  EXPECT_EQ(differing, 0u);
+}
