@@ -118,6 +118,9 @@ void sort_by_runs(std::vector<T>& v, std::vector<T>& aside, Less less) {
     starts.resize(kept);
     v.swap(aside);
   }
+  // A very large input's runs are not kept for the thread's life, as the
+  // scan's other scratch is not.
+  if (starts.capacity() > (std::size_t(1) << 16)) std::vector<std::size_t>().swap(starts);
 }
 
 // ---- fills ---------------------------------------------------------------------------
