@@ -580,6 +580,17 @@ class Canvas {
     const RECT vb = visible_box();
     return area.left >= vb.left && area.top >= vb.top && area.right <= vb.right && area.bottom <= vb.bottom;
   }
+  // The part of `area` the target shows, when what it shows is one
+  // rectangle (`area` then cut to it, empty when none shows); false
+  // otherwise.
+  bool direct_clip(RECT& area) const {
+    if (!info_.ok || empty(area)) return false;
+    if (region_ && !(region_->bands.size() == 1 && region_->bands[0].xs.size() == 2)) return false;
+    const RECT vb = visible_box();
+    area = RECT{std::max(area.left, vb.left), std::max(area.top, vb.top), std::min(area.right, vb.right),
+                std::min(area.bottom, vb.bottom)};
+    return true;
+  }
   bool open_direct(const RECT& area, Direct& d) {
     if (!direct_ok(area)) return false;
     area_ = area;
@@ -1789,13 +1800,19 @@ bool levels_then_blend(GraphicsData& g, const Box& box, Draw draw, Blend blend, 
 // cairo's. A row's levels do not depend on the rows scanned with it, so a
 // band (rows kept) scans and blends its own rows only and gets the bytes a
 // paint in one band gets there.
+//
+// A shape partly outside what the target shows has its levels scanned
+// and blended there only: the scans work out any window of rows and
+// columns as the whole would (edges left of it count at its first
+// column), and a shape crossing the window's side, or the view's when it
+// is zoomed in, is no longer sent the slow way round.
 template <class Scan, class Blend>
 bool own_levels_then_blend(GraphicsData& g, const Box& box, Scan scan, Blend blend, bool marked = false) {
-  const RECT area = grown_area(box);
-  RECT blended = area;
+  RECT area = grown_area(box);
   Canvas cv(g);
-  // Asked of the whole area, so that every band answers alike.
-  if (!cv.direct_ok(area)) return false;
+  if (!cv.direct_clip(area)) return false;
+  if (empty(area)) return true;  // none of it shows
+  RECT blended = area;
   if (g.kept_top < g.kept_bottom) {
     blended.top = std::max<LONG>(area.top, g.kept_top);
     blended.bottom = std::min<LONG>(area.bottom, g.kept_bottom);

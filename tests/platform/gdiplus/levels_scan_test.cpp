@@ -555,3 +555,48 @@ TEST(LevelsScan, ThinLinesBlendOnlyTheStretchesTheirScanMarked) {
   for (std::size_t i = 0; i < whole.size(); ++i) differing += whole[i] != marked[i];
   EXPECT_EQ(differing, 0u);
 }
+
+// A see-through fill or a thin line partly outside the picture is scanned
+// where it shows, as the rest of the page is: the same pixels as where the
+// same shapes lie whole within a larger picture (a level at most apart,
+// where a fill's edges left of the picture are summed at its first
+// column), not the outline's way round the picture's sides.
+TEST(LevelsScan, ShapesCrossingThePicturesSidesAreScannedWhereTheyShow) {
+  constexpr int kW = 200, kH = 150, kMargin = 100;
+  auto draw = [&](Bitmap& bmp, float shift) {
+    Graphics g(&bmp);
+    g.Clear(Color(kWhite));
+    g.SetSmoothingMode(SmoothingModeAntiAlias);
+    g.TranslateTransform(shift, shift);
+    std::uint32_t seed = 5;
+    auto rnd = [&seed](float span) {
+      seed = seed * 1103515245u + 12345u;
+      return float((seed >> 8) & 0xFFFF) / 65536.0f * span;
+    };
+    for (int i = 0; i < 60; ++i) {
+      // Around the picture's four sides.
+      const float cx = i % 4 == 0 ? 0 : i % 4 == 1 ? float(kW) : rnd(kW);
+      const float cy = i % 4 == 2 ? 0 : i % 4 == 3 ? float(kH) : rnd(kH);
+      const float w = 10 + rnd(80), h = 10 + rnd(60), x = cx - rnd(w), y = cy - rnd(h);
+      SolidBrush brush(Color(0xA0000000u | (std::uint32_t(rnd(1.0f) * 0xFFFFFF) & 0xFFFFFF)));
+      Pen pen(Color(0xC0000000u | (std::uint32_t(rnd(1.0f) * 0xFFFFFF) & 0xFFFFFF)), 1 + float(i % 3));
+      pen.SetLineJoin(LineJoinRound);
+      if (i % 2) {
+        g.FillEllipse(&brush, x, y, w, h);
+        g.DrawEllipse(&pen, x, y, w, h);
+      } else {
+        const PointF p[] = {{x, y}, {x + w, y + rnd(h)}, {x + rnd(w), y + h}, {x + w / 2, y + h / 3}};
+        g.FillPolygon(&brush, p, 4);
+        g.DrawPolygon(&pen, p, 4);
+      }
+    }
+    g.Flush();
+  };
+  Bitmap small(kW, kH, PixelFormat32bppPARGB), large(kW + 2 * kMargin, kH + 2 * kMargin, PixelFormat32bppPARGB);
+  draw(small, 0);
+  draw(large, float(kMargin));
+  int worst = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) worst = std::max(worst, channel_diff(at(small, x, y), at(large, x + kMargin, y + kMargin)));
+  EXPECT_LE(worst, 1);
+}
