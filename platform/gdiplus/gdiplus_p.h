@@ -656,6 +656,13 @@ void scan_fill_levels(const DevPath& path, bool winding, const LevelsTarget& t);
 // round or square), each pixel from its distance to the line, the largest
 // where pieces meet, into the target's rows (over what they hold).
 void scan_thin_line_levels(const DevPath& path, double width, LineCap cap, const LevelsTarget& t);
+// The same of figures flattened by flatten_thin_line (which the scan
+// changes: its repeated points are left out).
+void scan_thin_line_levels(Figures& figs, double width, LineCap cap, const LevelsTarget& t);
+// The path's figures flattened as a thin line's, in the thread's scratch
+// (until its next call): flattened once for both thin_line_scan_fits and
+// the scan.
+Figures& flatten_thin_line(const DevPath& path);
 // Whether the path's line of `width` pixels is one the distance scan draws
 // as its outline does: the larger level where two pieces meet in a pixel is
 // the line's only where one piece alone reaches it, so a figure narrower
@@ -664,6 +671,7 @@ void scan_thin_line_levels(const DevPath& path, double width, LineCap cap, const
 // pieces, and any two heading more than a right angle apart, which run
 // within a pen of each other, are worked out together.)
 bool thin_line_scan_fits(const DevPath& path, double width);
+bool thin_line_scan_fits(const Figures& figs, double width);
 // Fills a device path with a brush whose world placement is `brush_to_device`.
 Status render_fill(GraphicsData& g, const DevPath& path, const BrushData& brush, const FillOptions& opt);
 // Whether a fill may go through the coverages shared by the bands of the

@@ -858,12 +858,19 @@ void sharp_point_levels(const Piece& before, const Piece& after, double h, doubl
 // by a right angle or less: that piece carries its band back so far, with
 // the disc's levels before its start (where the first piece's band gives at
 // least as much), and no disc is gone over.
-bool thin_line_scan_fits(const DevPath& path, double width) {
-  FillScratch& s = fill_scratch();
-  const GiveBackIfLarge give_back{s};
-  polylines(path, kLineTolerance, s.figs);
+Figures& flatten_thin_line(const DevPath& path) {
+  thread_local Figures figs;
+  // What a very large path left is given back before the next is flattened.
+  std::size_t points = 0;
+  for (const Figure& f : figs) points += f.pts.capacity();
+  if (points > (std::size_t(1) << 16) || figs.capacity() > (std::size_t(1) << 16)) Figures().swap(figs);
+  polylines(path, kLineTolerance, figs);
+  return figs;
+}
+
+bool thin_line_scan_fits(const Figures& figs, double width) {
   const double span = width + 3;  // 2r + 2: the pen's reach both ways and a pixel
-  for (const Figure& f : s.figs) {
+  for (const Figure& f : figs) {
     // A single piece has no other side to meet.
     const std::vector<Pt>& p = f.pts;
     std::size_t distinct = 0;
@@ -878,11 +885,16 @@ bool thin_line_scan_fits(const DevPath& path, double width) {
   return true;
 }
 
+bool thin_line_scan_fits(const DevPath& path, double width) {
+  return thin_line_scan_fits(flatten_thin_line(path), width);
+}
+
 void scan_thin_line_levels(const DevPath& path, double width, LineCap cap, const LevelsTarget& t) {
+  scan_thin_line_levels(flatten_thin_line(path), width, cap, t);
+}
+
+void scan_thin_line_levels(Figures& figs, double width, LineCap cap, const LevelsTarget& t) {
   if (t.w <= 0 || t.rows <= 0) return;
-  FillScratch& s = fill_scratch();
-  const GiveBackIfLarge give_back{s};
-  polylines(path, kLineTolerance, s.figs);
   const double h = width / 2, r = h + 0.5;
   thread_local std::vector<Piece> pieces;
   thread_local std::vector<std::size_t> sharp;  // the pieces after a sharp point
@@ -901,7 +913,7 @@ void scan_thin_line_levels(const DevPath& path, double width, LineCap cap, const
       if (spans_aside.capacity() > (std::size_t(1) << 16)) std::vector<Span>().swap(spans_aside);
     }
   } const give_back_pieces;
-  for (Figure& f : s.figs) {
+  for (Figure& f : figs) {
     std::vector<Pt>& p = f.pts;
     p.erase(std::unique(p.begin(), p.end(), [](Pt a, Pt b) { return a.x == b.x && a.y == b.y; }), p.end());
     if (f.closed && p.size() > 1 && p.front().x == p.back().x && p.front().y == p.back().y) p.pop_back();

@@ -1973,9 +1973,10 @@ bool stroke_thin(GraphicsData& g, const PathData& path, const PenData& pen, cons
   const double reach = w / 2 * (pen.start_cap == LineCapSquare ? 1.5 : 1.0) + 0.5;
   box = Box{box.x0 - reach, box.y0 - reach, box.x1 + reach, box.y1 + reach};
   const ARGB colour = brush.color;
-  if (own_levels_scan && pen.join == LineJoinRound && thin_line_scan_fits(dp, w)) {
+  Figures* figs = own_levels_scan && pen.join == LineJoinRound ? &flatten_thin_line(dp) : nullptr;
+  if (figs && thin_line_scan_fits(*figs, w)) {
     const LineCap cap = pen.start_cap;
-    auto scan = [w, cap](const LevelsTarget& t) { scan_thin_line_levels(dp, w, cap, t); };
+    auto scan = [figs, w, cap](const LevelsTarget& t) { scan_thin_line_levels(*figs, w, cap, t); };
     return with_solid_blend(colour, [&](auto blend) { return own_levels_then_blend(g, box, scan, blend, true); });
   }
   auto draw = [w, &pen](cairo_t* cr, double dx, double dy) {
