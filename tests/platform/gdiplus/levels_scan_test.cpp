@@ -537,6 +537,22 @@ TEST(LevelsScan, ThinLinesBlendOnlyTheStretchesTheirScanMarked) {
       const PointF sliver[] = {{sx, sy}, {sx + 600, sy + 200}, {sx + 602, sy + 198}};
       g.FillPolygon(&brush, sliver, 3);
     }
+    // Hooks whose two flat-capped ends lie a pixel apart, the line leaving
+    // one and coming back to the other: the pixels before both ends take
+    // their levels from the two ends together alone (no piece's band
+    // reaches them, only the scan of pieces running back does), and a tail
+    // reaching left by 0 to 31 pixels more each time puts them at every
+    // place of a stretch of 32, the first stretch's last one among them.
+    Pen hook_pen(Color(0xFF102030u), 3);
+    hook_pen.SetLineJoin(LineJoinRound);
+    hook_pen.SetLineCap(LineCapFlat, LineCapFlat, DashCapFlat);
+    for (int d = 0; d < 32; ++d) {
+      const float hx = 40.0f + 64 * float(d), hy = 150.5f;
+      const float tail = hx - float(d);
+      const PointF hook[] = {{hx, hy},        {hx + 40, hy},      {hx + 40, hy + 30}, {tail, hy + 30},
+                             {tail, hy + 20}, {hx + 20, hy + 20}, {hx + 20, hy + 1},  {hx, hy + 1}};
+      g.DrawLines(&hook_pen, hook, 8);
+    }
     // Across the whole picture: a box wider than the marks reach.
     Pen long_pen(Color(0xA0204080u), 2);
     long_pen.SetLineJoin(LineJoinRound);
