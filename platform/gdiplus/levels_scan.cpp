@@ -769,6 +769,10 @@ void disc_levels(Pt p, double r, const LevelsTarget& target) {
 struct Piece {
   Pt a;
   double tx, ty, len;
+  // Where an open figure's flat or square end cuts the pen across, along
+  // the piece from a (0 or −h before it, len or len + h after it); past a
+  // join or a round end the pen is round.
+  double cut_lo = -HUGE_VAL, cut_hi = HUGE_VAL;
 };
 
 // The squared distance of p to the segment from a along the unit
@@ -778,6 +782,19 @@ inline double squared_distance(Pt p, const Piece& s) {
   const double u = std::clamp(px * s.tx + py * s.ty, 0.0, s.len);
   const double dx = px - u * s.tx, dy = py - u * s.ty;
   return dx * dx + dy * dy;
+}
+
+// Whether the pen (squared half width h2) covers point q along piece s:
+// within h of it, and before a flat or square end's cut.
+inline bool pen_covers(Pt q, const Piece& s, double h2) {
+  const double px = q.x - s.a.x, py = q.y - s.a.y;
+  const double u = px * s.tx + py * s.ty;
+  if ((u < 0 && s.cut_lo > -HUGE_VAL) || (u > s.len && s.cut_hi < HUGE_VAL)) {
+    if (u < s.cut_lo || u > s.cut_hi) return false;
+    const double v = px * s.ty - py * s.tx;
+    return v * v <= h2;
+  }
+  return squared_distance(q, s) <= h2;
 }
 
 // The x range, widened by r, of the piece's points between heights y0 and
@@ -808,7 +825,7 @@ inline void row_span(const Piece& p, double y0, double y1, double r, double& x0,
 // other adds (a point's inside grey instead of inked). The pixels within
 // reach of both pieces where both give a partial level take the share of
 // sixteen points spread over them (four by four) that lie within half the
-// pen of either piece.
+// pen of either piece (and short of a flat or square end's cut).
 void sharp_point_levels(const Piece& before, const Piece& after, double h, double r, const LevelsTarget& target) {
   const LevelsTarget t = target;
   auto box = [r](const Piece& p, double& x0, double& y0, double& x1, double& y1) {
@@ -843,7 +860,7 @@ void sharp_point_levels(const Piece& before, const Piece& after, double h, doubl
       for (int j = 0; j < 4; ++j)
         for (int i = 0; i < 4; ++i) {
           const Pt q{double(x) + (i + 0.5) / 4, y + (j + 0.5) / 4};
-          inside += squared_distance(q, before) <= h2 || squared_distance(q, after) <= h2;
+          inside += pen_covers(q, before, h2) || pen_covers(q, after, h2);
         }
       raise_level(row[x], inside / 16.0);
     }
@@ -926,6 +943,11 @@ void scan_thin_line_levels(Figures& figs, double width, LineCap cap, const Level
       const Pt a = p[i], b = p[(i + 1) % n];
       const double dx = b.x - a.x, dy = b.y - a.y, len = std::sqrt(dx * dx + dy * dy);
       pieces.push_back(Piece{a, dx / len, dy / len, len});
+    }
+    if (!f.closed && cap != LineCapRound) {
+      const double beyond = cap == LineCapSquare ? h : 0;
+      pieces.front().cut_lo = -beyond;
+      pieces.back().cut_hi = pieces.back().len + beyond;
     }
     for (std::size_t i = 0; i < count; ++i) {
       const Piece& c = pieces[i];

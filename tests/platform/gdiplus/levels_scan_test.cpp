@@ -446,6 +446,9 @@ TEST(LevelsScan, PiecesRunningBackWithinThePenInkTogether) {
   const Case cases[] = {
       {"an arrow", {{5, 20}, {50, 20}, {40, 15}, {50, 20}, {40, 25}}, false, 46, 21},
       {"a slanted thin box", {{5, 5}, {35, 35}, {36.2f, 33.8f}, {6.2f, 3.8f}}, true, 7, 6},
+      // A hairpin whose two flat ends lie side by side: inked between its
+      // arms, not past their ends.
+      {"a hairpin", {{20, 20.3f}, {50, 20.3f}, {55, 32}, {50, 21.7f}, {20, 21.7f}}, false, 30, 21},
   };
   for (const Case& c : cases) {
     auto draw = [&](bool off_outline) {
@@ -468,6 +471,11 @@ TEST(LevelsScan, PiecesRunningBackWithinThePenInkTogether) {
     std::unique_ptr<Bitmap> outline = draw(false), ours = draw(true);
     EXPECT_LE(channel_diff(at(*ours, c.x, c.y), at(*outline, c.x, c.y)), 16) << c.what;
     EXPECT_LE(int(at(*ours, c.x, c.y) & 0xFF), 40) << c.what << ": inked as both pieces together ink it";
+    // Past an open figure's first point, where a flat end cuts the pen, no
+    // more ink than the outline's.
+    for (int y = 0; y < 42 && !c.closed; ++y)
+      for (int x = 0; x < int(c.pts.front().X); ++x)
+        EXPECT_LE(channel_diff(at(*ours, x, y), at(*outline, x, y)), 16) << c.what << " at " << x << ", " << y;
     std::vector<Pt> pts;
     for (const PointF& q : c.pts) pts.push_back({q.X + 0.5, q.Y + 0.5});
     DevPath path;
