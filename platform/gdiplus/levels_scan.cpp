@@ -467,9 +467,11 @@ void write_row_in_sub_rows(FillScratch& s, bool winding, int w, std::uint8_t* ro
       if (p.ya <= at && at < p.yb) xs.push_back(Crossing{p.xa + (at - p.ya) * (p.xb - p.xa) / (p.yb - p.ya), p.dir});
     std::sort(xs.begin(), xs.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
     int wind = 0;
-    for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+    for (std::size_t i = 0; i < xs.size(); ++i) {
       wind += xs[i].dir > 0 ? 1 : -1;
-      if (winding ? wind != 0 : (wind & 1) != 0) add(xs[i].x, xs[i + 1].x);
+      // After the last crossing the stretch runs to the picture's right
+      // side: the edges wholly right of it, which close it, are left out.
+      if (winding ? wind != 0 : (wind & 1) != 0) add(xs[i].x, i + 1 < xs.size() ? xs[i + 1].x : double(w));
     }
   }
   for (long x = first; x < w; ++x) {
