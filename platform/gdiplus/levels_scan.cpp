@@ -487,7 +487,7 @@ void scan_fill_levels(const DevPath& path, bool winding, const LevelsTarget& t) 
   polylines(path, kFillTolerance, s.figs);
   s.edges.clear();
   s.runs.clear();
-  const double top = t.oy, bottom = double(t.oy) + t.rows, right = double(t.ox) + t.w;
+  const double top = t.oy, bottom = double(t.oy) + t.rows;
   int order = 0;
   for (const Figure& f : s.figs) {
     const std::size_t n = f.pts.size();
@@ -512,8 +512,9 @@ void scan_fill_levels(const DevPath& path, bool winding, const LevelsTarget& t) 
       double x0 = end.x, x1 = end.x;
       for (std::size_t i = p + 2; i <= last; ++i) x0 = std::min(x0, pt(i).x), x1 = std::max(x1, pt(i).x);
       if (x0 == x1) continue;  // repeated points only
-      // Only a run inside one of the rows scanned (not on a row's edge) cuts pixels.
-      if (end.y > top && end.y < bottom && end.y != std::floor(end.y) && x0 < right)
+      // Only a run inside one of the rows scanned (not on a row's edge) cuts
+      // pixels. One right of the picture is kept as the edges there are.
+      if (end.y > top && end.y < bottom && end.y != std::floor(end.y))
         s.runs.push_back(LevelRun{end.y, x0, x1, order + int((p + 1) % n), order + int(p), order + int(q)});
       const double ha = a0.y - end.y, hb = b1.y - end.y;
       if ((ha > 0) != (hb > 0) || from.x == end.x) continue;
@@ -535,7 +536,10 @@ void scan_fill_levels(const DevPath& path, bool winding, const LevelsTarget& t) 
       ++k;
       Edge e = a.y < b.y ? Edge{a.x, a.y, b.x, b.y, 0, 1, place, before, after}
                          : Edge{b.x, b.y, a.x, a.y, 0, -1, place, before, after};
-      if (e.y1 <= top || e.y0 >= bottom || (e.x0 >= right && e.x1 >= right)) continue;
+      // Edges right of the picture add no cell there, and are kept all the
+      // same: where they meet others in a pixel a row is sampled by
+      // sub-rows, which a scan of a larger picture does within this one too.
+      if (e.y1 <= top || e.y0 >= bottom) continue;
       e.dxdy = (e.x1 - e.x0) / (e.y1 - e.y0);
       s.edges.push_back(e);
     }

@@ -9,6 +9,7 @@
 #include <algorithm>  // max
 #include <cmath>      // fabs, round
 #include <cstdint>
+#include <cstdlib>    // abs
 #include <memory>     // unique_ptr
 #include <vector>
 
@@ -623,4 +624,45 @@ TEST(LevelsScan, ShapesCrossingThePicturesSidesAreScannedWhereTheyShow) {
   for (int y = 0; y < kH; ++y)
     for (int x = 0; x < kW; ++x) worst = std::max(worst, channel_diff(at(small, x, y), at(large, x + kMargin, y + kMargin)));
   EXPECT_LE(worst, 1);
+}
+
+// A window whose sides cut a fill's rows gives the levels the whole scan
+// gives there: a row sampled by sub-rows is filled on to the window's
+// right side, and one the whole scan samples (figures meeting in a pixel
+// right of the window) is sampled within the window too.
+TEST(LevelsScan, AWindowCuttingAFillsRowsGivesTheWholeScansLevels) {
+  auto two = [](std::vector<Pt> a, std::vector<Pt> b) {
+    DevPath path = polygon(a);
+    const DevPath second = polygon(b);
+    path.pts.insert(path.pts.end(), second.pts.begin(), second.pts.end());
+    path.ops.insert(path.ops.end(), second.ops.begin(), second.ops.end());
+    return path;
+  };
+  const DevPath paths[] = {
+      // Two figures whose left sides run in one column.
+      two({{2.3, 2.2}, {35.5, 2.7}, {35.5, 8.6}, {2.6, 8.3}}, {{2.5, 1.5}, {6, 1.5}, {2.4, 9.5}}),
+      // A long strip with slanting sides, met by a second figure right of
+      // the window only.
+      two({{2, 2.2}, {35.5, 2.9}, {35.5, 8.6}, {2, 8.1}}, {{25.3, 1.5}, {28, 1.5}, {25.4, 9.5}}),
+  };
+  for (const DevPath& path : paths)
+    for (const bool winding : {true, false}) {
+      Picture whole(40, 12);
+      Gdiplus::detail::scan_fill_levels(path, winding, whole.all());
+      struct Window {
+        int ox, w;
+      };
+      for (const Window win : {Window{0, 20}, Window{10, 12}, Window{3, 1}, Window{30, 10}}) {
+        std::vector<std::uint8_t> levels(std::size_t(win.w) * 12, 0);
+        LevelsTarget t;
+        t.data = levels.data(), t.stride = win.w, t.ox = win.ox, t.oy = 0, t.w = win.w, t.rows = 12;
+        Gdiplus::detail::scan_fill_levels(path, winding, t);
+        int worst = 0;
+        for (int y = 0; y < 12; ++y)
+          for (int x = 0; x < win.w; ++x)
+            worst = std::max(worst, std::abs(int(levels[std::size_t(y * win.w + x)]) - whole.at(win.ox + x, y)));
+        EXPECT_LE(worst, 1) << "path " << (&path - paths) << ", window from " << win.ox << ", " << win.w
+                            << " wide, winding " << winding;
+      }
+    }
 }
