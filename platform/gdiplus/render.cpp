@@ -1404,6 +1404,47 @@ void blend_see_through_scalar(std::uint32_t* px, std::uint8_t* lv, int from, int
 // along its path, a few stretches of a row whose box is as wide as its
 // shape, and walking the rest for nothing cost as much as the blend of a
 // fill. The pixels blended and their bytes are the same.
+// A stretch of 32 levels from x (within the row): skipped when empty, else
+// cleared and its steps of eight with levels blended.
+template <class Step>
+[[gnu::target("avx2"), gnu::always_inline]] inline void stretch_by_eight(const Step& b, std::uint32_t* px,
+                                                                         std::uint8_t* lv, int x) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lv + x));
+  if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, zero)) == -1) return;
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(lv + x), zero);
+  alignas(32) std::uint64_t m[4];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(m), v);
+  for (int k = 0; k < 4; ++k)
+    if (m[k] != 0) b.eight(px + x + 8 * k, m[k]);
+}
+
+// A row's pixels from x to its end w by steps of eight, the last a step
+// ending at the row's end over pixels done already, a row narrower than a
+// step handed to `rest`.
+template <class Step, class Rest>
+[[gnu::target("avx2"), gnu::always_inline]] inline void end_row_by_eight(const Step& b, std::uint32_t* px,
+                                                                         std::uint8_t* lv, int x, int w,
+                                                                         Rest& rest) {
+  for (; x + 8 <= w; x += 8) {
+    std::uint64_t m8;
+    std::memcpy(&m8, lv + x, 8);
+    if (m8 == 0) continue;
+    std::memset(lv + x, 0, 8);
+    b.eight(px + x, m8);
+  }
+  if (x < w && w >= 8) {
+    std::uint64_t m8;
+    std::memcpy(&m8, lv + w - 8, 8);
+    if (m8 != 0) {
+      std::memset(lv + w - 8, 0, 8);
+      b.eight(px + w - 8, m8);
+    }
+  } else {
+    rest(px, lv, x);
+  }
+}
+
 // The marked stretches of the row two on are asked of memory, as the
 // whole walk asks its pixels (four or eight rows on measured no quicker).
 constexpr int kChunksAhead = 2;
@@ -1424,35 +1465,12 @@ template <class Step, class Rest>
           _mm_prefetch(reinterpret_cast<const char*>(at + 16), _MM_HINT_T0);
         }
       for (std::uint64_t bits = chunks[y]; bits != 0; bits &= bits - 1) {
-        int x = 32 * __builtin_ctzll(bits);
-        if (x + 32 <= w) {
-          const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lv + x));
-          if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, zero)) == -1) continue;
-          _mm256_storeu_si256(reinterpret_cast<__m256i*>(lv + x), zero);
-          alignas(32) std::uint64_t m[4];
-          _mm256_store_si256(reinterpret_cast<__m256i*>(m), v);
-          for (int k = 0; k < 4; ++k)
-            if (m[k] != 0) b.eight(px + x + 8 * k, m[k]);
-          continue;
-        }
-        // The row's last stretch, as the whole walk ends a row.
-        for (; x + 8 <= w; x += 8) {
-          std::uint64_t m8;
-          std::memcpy(&m8, lv + x, 8);
-          if (m8 == 0) continue;
-          std::memset(lv + x, 0, 8);
-          b.eight(px + x, m8);
-        }
-        if (x < w && w >= 8) {
-          std::uint64_t m8;
-          std::memcpy(&m8, lv + w - 8, 8);
-          if (m8 != 0) {
-            std::memset(lv + w - 8, 0, 8);
-            b.eight(px + w - 8, m8);
-          }
-        } else {
-          rest(px, lv, x);
-        }
+        const int x = 32 * __builtin_ctzll(bits);
+        // The row's last stretch as the whole walk ends a row.
+        if (x + 32 <= w)
+          stretch_by_eight(b, px, lv, x);
+        else
+          end_row_by_eight(b, px, lv, x, w, rest);
       }
     }
     return;
@@ -1471,33 +1489,31 @@ template <class Step, class Rest>
       }
     }
     int x = 0;
-    for (; x + 32 <= w; x += 32) {
-      const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lv + x));
-      if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, zero)) == -1) continue;
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(lv + x), zero);
-      alignas(32) std::uint64_t m[4];
-      _mm256_store_si256(reinterpret_cast<__m256i*>(m), v);
-      for (int k = 0; k < 4; ++k)
-        if (m[k] != 0) b.eight(px + x + 8 * k, m[k]);
-    }
-    for (; x + 8 <= w; x += 8) {
-      std::uint64_t m8;
-      std::memcpy(&m8, lv + x, 8);
-      if (m8 == 0) continue;
-      std::memset(lv + x, 0, 8);
-      b.eight(px + x, m8);
-    }
-    if (x < w && w >= 8) {
-      std::uint64_t m8;
-      std::memcpy(&m8, lv + w - 8, 8);
-      if (m8 != 0) {
-        std::memset(lv + w - 8, 0, 8);
-        b.eight(px + w - 8, m8);
-      }
-      continue;
-    }
-    rest(px, lv, x);
+    for (; x + 32 <= w; x += 32) stretch_by_eight(b, px, lv, x);
+    end_row_by_eight(b, px, lv, x, w, rest);
   }
+}
+
+// Four pixels from x blended when they have levels, which are cleared.
+template <class Four>
+inline void step_by_four(Four& four, std::uint32_t* px, std::uint8_t* lv, int x) {
+  std::uint32_t m4;
+  std::memcpy(&m4, lv + x, 4);
+  if (m4 == 0) return;
+  std::memset(lv + x, 0, 4);
+  four(px + x, m4);
+}
+
+// A row's pixels from x to its end w by steps of four, the last a step
+// ending at the row's end over pixels done already, a row narrower than a
+// step handed to `rest`.
+template <class Four, class Rest>
+inline void end_row_by_four(Four& four, std::uint32_t* px, std::uint8_t* lv, int x, int w, Rest& rest) {
+  for (; x + 4 <= w; x += 4) step_by_four(four, px, lv, x);
+  if (x < w && w >= 4)
+    step_by_four(four, px, lv, w - 4);
+  else
+    rest(px, lv, x);
 }
 
 template <class Four, class Rest>
@@ -1507,27 +1523,12 @@ inline void walk_levels_by_four(Four four, std::uint32_t* px, std::ptrdiff_t px_
   if (chunks) {
     for (int y = 0; y < h; ++y, px += px_stride, lv += lv_stride)
       for (std::uint64_t bits = chunks[y]; bits != 0; bits &= bits - 1) {
-        int x = 32 * __builtin_ctzll(bits);
-        const int end = std::min(w, x + 32);
-        for (; x + 4 <= end; x += 4) {
-          std::uint32_t m4;
-          std::memcpy(&m4, lv + x, 4);
-          if (m4 == 0) continue;
-          std::memset(lv + x, 0, 4);
-          four(px + x, m4);
-        }
-        if (x == end) continue;
-        // The row's last pixels, as the whole walk ends a row.
-        if (w >= 4) {
-          std::uint32_t m4;
-          std::memcpy(&m4, lv + w - 4, 4);
-          if (m4 != 0) {
-            std::memset(lv + w - 4, 0, 4);
-            four(px + w - 4, m4);
-          }
-        } else {
-          rest(px, lv, x);
-        }
+        const int x = 32 * __builtin_ctzll(bits);
+        // The row's last stretch as the whole walk ends a row.
+        if (x + 32 <= w)
+          for (int k = 0; k < 32; k += 4) step_by_four(four, px, lv, x + k);
+        else
+          end_row_by_four(four, px, lv, x, w, rest);
       }
     return;
   }
@@ -1542,23 +1543,7 @@ inline void walk_levels_by_four(Four four, std::uint32_t* px, std::ptrdiff_t px_
       for (int k = 0; k < 4; ++k)
         if (m[k] != 0) four(px + x + 4 * k, m[k]);
     }
-    for (; x + 4 <= w; x += 4) {
-      std::uint32_t m4;
-      std::memcpy(&m4, lv + x, 4);
-      if (m4 == 0) continue;
-      std::memset(lv + x, 0, 4);
-      four(px + x, m4);
-    }
-    if (x < w && w >= 4) {
-      std::uint32_t m4;
-      std::memcpy(&m4, lv + w - 4, 4);
-      if (m4 != 0) {
-        std::memset(lv + w - 4, 0, 4);
-        four(px + w - 4, m4);
-      }
-      continue;
-    }
-    rest(px, lv, x);
+    end_row_by_four(four, px, lv, x, w, rest);
   }
 }
 
