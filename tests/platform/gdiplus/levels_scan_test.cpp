@@ -36,6 +36,23 @@ struct Picture {
   int at(int x, int y) const { return levels[std::size_t(y) * std::size_t(w) + std::size_t(x)]; }
 };
 
+// A repeatable stream of numbers in [0, span), for pages of random shapes.
+struct Draws {
+  std::uint32_t seed;
+  float operator()(float span) {
+    seed = seed * 1103515245u + 12345u;
+    return float((seed >> 8) & 0xFFFF) / 65536.0f * span;
+  }
+};
+
+// The picture's pixels, row by row.
+std::vector<ARGB> pixels_of(Bitmap& bmp, int w, int h) {
+  std::vector<ARGB> px;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) px.push_back(at(bmp, x, y));
+  return px;
+}
+
 DevPath polygon(const std::vector<Pt>& pts) {
   DevPath p;
   for (std::size_t i = 0; i < pts.size(); ++i) {
@@ -339,11 +356,7 @@ TEST(LevelsScan, SeeThroughFillsLookAsCairos) {
     Graphics g(&bmp);
     g.Clear(Color(kWhite));
     g.SetSmoothingMode(SmoothingModeAntiAlias);
-    std::uint32_t seed = 3;
-    auto rnd = [&seed](float span) {
-      seed = seed * 1103515245u + 12345u;
-      return float((seed >> 8) & 0xFFFF) / 65536.0f * span;
-    };
+    Draws rnd{3u};
     for (int i = 0; i < 80; ++i) {
       const float x = 5 + rnd(kW - 80), y = 5 + rnd(kH - 80), w = 3 + rnd(70), h = 3 + rnd(70);
       SolidBrush brush(Color(0xA0000000u | (std::uint32_t(rnd(1.0f) * 0xFFFFFF) & 0xFFFFFF)));
@@ -356,10 +369,7 @@ TEST(LevelsScan, SeeThroughFillsLookAsCairos) {
     }
     g.Flush();
     Gdiplus::detail::own_levels_scan = true;
-    std::vector<ARGB> px;
-    for (int y = 0; y < kH; ++y)
-      for (int x = 0; x < kW; ++x) px.push_back(at(bmp, x, y));
-    return px;
+    return pixels_of(bmp, kW, kH);
   };
   const std::vector<ARGB> cairo = draw(false), own = draw(true);
   int worst = 0;
@@ -512,11 +522,7 @@ TEST(LevelsScan, ThinLinesBlendOnlyTheStretchesTheirScanMarked) {
     Graphics g(&bmp);
     g.Clear(Color(kWhite));
     g.SetSmoothingMode(SmoothingModeAntiAlias);
-    std::uint32_t seed = 11;
-    auto rnd = [&seed](float span) {
-      seed = seed * 1103515245u + 12345u;
-      return float((seed >> 8) & 0xFFFF) / 65536.0f * span;
-    };
+    Draws rnd{11u};
     const LineCap caps[] = {LineCapFlat, LineCapRound, LineCapSquare};
     for (int i = 0; i < 240; ++i) {
       const float x = rnd(kW) - 30, y = rnd(kH) - 30, w = 4 + rnd(i % 10 == 0 ? 400 : 90), h = 4 + rnd(90);
@@ -570,10 +576,7 @@ TEST(LevelsScan, ThinLinesBlendOnlyTheStretchesTheirScanMarked) {
     g.FillRectangle(&last, 0, 0, kW, kH);
     g.Flush();
     Gdiplus::detail::levels_by_chunks = true;
-    std::vector<ARGB> px;
-    for (int y = 0; y < kH; ++y)
-      for (int x = 0; x < kW; ++x) px.push_back(at(bmp, x, y));
-    return px;
+    return pixels_of(bmp, kW, kH);
   };
   const std::vector<ARGB> whole = draw(false), marked = draw(true);
   std::size_t differing = 0;
@@ -593,11 +596,7 @@ TEST(LevelsScan, ShapesCrossingThePicturesSidesAreScannedWhereTheyShow) {
     g.Clear(Color(kWhite));
     g.SetSmoothingMode(SmoothingModeAntiAlias);
     g.TranslateTransform(shift, shift);
-    std::uint32_t seed = 5;
-    auto rnd = [&seed](float span) {
-      seed = seed * 1103515245u + 12345u;
-      return float((seed >> 8) & 0xFFFF) / 65536.0f * span;
-    };
+    Draws rnd{5u};
     for (int i = 0; i < 60; ++i) {
       // Around the picture's four sides.
       const float cx = i % 4 == 0 ? 0 : i % 4 == 1 ? float(kW) : rnd(kW);
