@@ -409,14 +409,14 @@ bool carre_inscrit(const T2DPOINT* q, std::int32_t n, double& x0, double& y0, do
   return true;
 }
 
-// The pixels the fill of an opaque plain rectangle, or of the square a
-// convex figure holds, covers whole, inside the view's clip: its points go
-// to whole pixels, the view moves them by whole pixels, and a pixel and a
+// The pixels the fill of a plain rectangle, or of the square a convex
+// figure holds, covers whole, inside the view's clip: its points go to
+// whole pixels, the view moves them by whole pixels, and a pixel and a
 // half each way is left to both roundings and to an offset of the pixel
-// grid. False for any other shape or fill: only the
-// plain path of the point arrays' painting, a colour of full opacity with
+// grid. False for any other shape or fill: only the plain path of the
+// point arrays' painting, a plain colour (of the fill's opacity) with
 // nothing over or instead of it, is relied on.
-bool interieur_opaque(const TForme& f, bool rendu_complet_du_calque, const Vue_de_peinture& v, Pixels& p) {
+bool interieur_plein(const TForme& f, bool rendu_complet_du_calque, const Vue_de_peinture& v, Pixels& p) {
   if (!rendu_complet_du_calque || !peinte_par_rangs(f) || f.rec_mirroir.activer || f.rec_gradian.activer ||
       f.epaisseur != f.epaisseur_went)
     return false;
@@ -427,7 +427,7 @@ bool interieur_opaque(const TForme& f, bool rendu_complet_du_calque, const Vue_d
     case degra_carre: return false;
     default: break;
   }
-  if (f.remplissage_evider || !f.avec_remplissage || f.transparence_des_corps || f.transparent != 255) return false;
+  if (f.remplissage_evider || !f.avec_remplissage || f.transparence_des_corps || f.transparent == 0) return false;
   const auto& t = static_cast<const tforme_tab&>(f);  // a path or a point array (peinte_par_rangs)
   if (!t.listtabpt || t.listtabpt->count() != 1) return false;
   const o_tab_generique* m = t.listtabpt->at_tab(0);
@@ -450,7 +450,10 @@ bool interieur_opaque(const TForme& f, bool rendu_complet_du_calque, const Vue_d
 
 Couverture_opaque::Couverture_opaque(std::int32_t largeur, std::int32_t hauteur)
     : largeur_(std::max(largeur, 0)), hauteur_(std::max(hauteur, 0)), mots_((largeur_ + 63) / 64),
-      bits_(std::size_t(mots_) * std::size_t(hauteur_), 0), groupes_(std::size_t(mots_) * std::size_t(hauteur_ / 8), 0) {}
+      bits_(std::size_t(mots_) * std::size_t(hauteur_), 0), groupes_(std::size_t(mots_) * std::size_t(hauteur_ / 8), 0),
+      cellules_x_((largeur_ + 7) / 8), cellules_y_((hauteur_ + 7) / 8),
+      ecart_(std::size_t(cellules_x_) * std::size_t(cellules_y_), 255),
+      attenuation_(std::size_t(cellules_x_) * std::size_t(cellules_y_), 0.0f) {}
 
 namespace {
 
@@ -510,6 +513,34 @@ void Couverture_opaque::couvrir(std::int32_t x0, std::int32_t y0, std::int32_t x
   }
 }
 
+// How far the veils over a cell must hold down what lies under them (in
+// halvings) before the cell counts as covered.
+constexpr float kMoities_d_un_voile_couvrant = 48;
+
+void Couverture_opaque::voiler(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
+                               std::uint8_t opacite) {
+  if (opacite == 0 || opacite == 255) return;
+  x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, largeur_), y1 = std::min(y1, hauteur_);
+  // What a level of the veil lets through: one level more than its opacity
+  // says, for a pixel the fill's scan leaves a level short of whole.
+  const std::uint32_t passe = std::min<std::uint32_t>(255, 256u - opacite);
+  const float moitie = float(std::log2(255.0 / double(255 - opacite)));
+  // The cells whose pixels within the view all lie inside.
+  const std::int32_t cx0 = (x0 + 7) / 8, cy0 = (y0 + 7) / 8;
+  const std::int32_t cx1 = x1 == largeur_ ? cellules_x_ : x1 / 8, cy1 = y1 == hauteur_ ? cellules_y_ : y1 / 8;
+  for (std::int32_t cy = cy0; cy < cy1; ++cy)
+    for (std::int32_t cx = cx0; cx < cx1; ++cx) {
+      const std::size_t i = std::size_t(cy) * std::size_t(cellules_x_) + std::size_t(cx);
+      if (ecart_[i] == 0) continue;
+      ecart_[i] = std::uint8_t(std::min<std::uint32_t>(ecart_[i], ecart_[i] * passe / 255 + 1));
+      attenuation_[i] += moitie;
+      if (ecart_[i] <= 1 && attenuation_[i] >= kMoities_d_un_voile_couvrant) {
+        ecart_[i] = 0;
+        couvrir(cx * 8, cy * 8, cx * 8 + 8, cy * 8 + 8);
+      }
+    }
+}
+
 void chercher_les_formes_cachees(const std::vector<Calque_a_chercher>& calques, const Vue_de_peinture& vue,
                                  std::int32_t ouvriers, Couverture_opaque& couverture, Formes_cachees& cachees) {
   // What each element is to the search, worked out on the bands' threads:
@@ -520,29 +551,41 @@ void chercher_les_formes_cachees(const std::vector<Calque_a_chercher>& calques, 
   // eight-band paint's serial part at 10,000 shapes).
   struct Examen {
     Pixels portee, interieur;
-    bool candidate = false, occultante = false;
+    std::uint8_t opacite = 0;  // of a plain fill covering `interieur` whole
+    bool candidate = false, peinte = false;
   };
   std::vector<std::int32_t> debuts{0};  // the first examen of each layer
   for (const Calque_a_chercher& c : calques) debuts.push_back(debuts.back() + std::max(c.calque->count(), 0));
   const std::int32_t total = debuts.back();
   if (total <= 0) return;
   std::vector<Examen> examens(static_cast<std::size_t>(total));
+  std::atomic<bool> vue_lue{false};
   constexpr int kPar_tranche = 256;
   platform::run_row_slices(total, std::max(ouvriers, 1), kPar_tranche, [&](int debut, int fin) {
     std::size_t c = std::size_t(std::upper_bound(debuts.begin(), debuts.end(), debut) - debuts.begin()) - 1;
     for (std::int32_t k = debut; k < fin; ++k) {
       while (k >= debuts[c + 1]) ++c;
-      const TForme* f = calques[c].calque->forme(k - debuts[c]);
+      TForme* f = calques[c].calque->forme(k - debuts[c]);
       if (f == nullptr || !f->visible || !dans_le_clip(f->rect, &vue.clip)) continue;
       Examen& e = examens[std::size_t(k)];
+      e.peinte = true;
+      if (lit_la_vue_en_peignant(*f)) vue_lue.store(true, std::memory_order_relaxed);
       // Only a shape the bands already trust to stay within its reach is
       // left out (a mirror paints below its frame), and not one whose fade
       // is to show (the bands hand the paint to the interface thread).
       e.candidate = peinte_par_rangs(*f) && !f->rec_mirroir.activer && !f->Fondu_a_montrer();
       if (e.candidate) e.portee = portee_en_pixels(*f, vue);
-      e.occultante = interieur_opaque(*f, calques[c].rendu_complet, vue, e.interieur);
+      if (interieur_plein(*f, calques[c].rendu_complet, vue, e.interieur)) e.opacite = f->transparent;
     }
   });
+  // Veils hold down what lies under them only where every shape painted
+  // over it mixes each pixel with what lay under that pixel alone, by
+  // weights that never push two values further apart: plain shapes. A
+  // picture reading the view around it may carry what lies under a veil to
+  // a pixel no veil covers: with one, there are none. Any other element
+  // met on the way back may push apart what the veils under it brought
+  // together: the veils found over it still count, those under it do not.
+  bool voiles = !vue_lue.load();
   // From the last element painted back to the first.
   for (std::size_t c = calques.size(); c-- > 0;) {
     tcol_dessin_main& calque = *calques[c].calque;
@@ -559,7 +602,11 @@ void chercher_les_formes_cachees(const std::vector<Calque_a_chercher>& calques, 
         ++cachees.nombre;
         continue;
       }
-      if (e.occultante) couverture.couvrir(e.interieur.x0, e.interieur.y0, e.interieur.x1, e.interieur.y1);
+      if (e.peinte && !e.candidate) voiles = false;
+      if (e.opacite == 255)
+        couverture.couvrir(e.interieur.x0, e.interieur.y0, e.interieur.x1, e.interieur.y1);
+      else if (e.opacite != 0 && voiles && e.candidate)
+        couverture.voiler(e.interieur.x0, e.interieur.y0, e.interieur.x1, e.interieur.y1, e.opacite);
     }
   }
 }

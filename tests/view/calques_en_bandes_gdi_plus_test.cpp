@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>  // a star's points
+#include <cstdlib>  // abs
 #include <memory>
 #include <string>
 #include <vector>
@@ -410,6 +412,113 @@ TEST_F(CalquesGdiPlusEnBandes, ShapesUnderOpaqueFillsAreLeftOutWithTheOneBandPix
   // when its fill is painted.
   EXPECT_GT(cachees_par_mode[2], 5);
   EXPECT_GT(cachees_par_mode[1], cachees_par_mode[2]);
+}
+
+// Shapes under a stack of see-through fills so deep that nothing of them
+// reaches a pixel are left out like shapes under opaque fills: veils of
+// colours at random give the picture of every shape painted, byte for
+// byte; veils of one colour, within a level. A stack a veil too thin, a
+// text over the veils (which may push apart what they brought together)
+// or a see-through picture anywhere (which may carry what lies under them
+// elsewhere) leaves out only what the opaque fills hide.
+TEST_F(CalquesGdiPlusEnBandes, ShapesUnderADeepStackOfVeilsAreLeftOut) {
+  Vue_de_peinture v;
+  v.clip = clip_de_la_vue_gp();
+  v.echelle = kEchelleGp;
+  v.origine = kOrigineGp;
+  const std::int32_t sans_voile = dessin_.chercher_les_formes_cachees(v, kLargeurGp, kHauteurGp, 1).nombre;
+  enum class Dessus { rien, texte, image };
+  struct Cas {
+    const char* nom;
+    int voiles;
+    bool une_couleur;
+    Dessus dessus;
+    bool voiles_comptent;
+  };
+  const Cas cas[] = {
+      {"couleurs au hasard", 40, false, Dessus::rien, true},
+      {"une couleur", 40, true, Dessus::rien, true},
+      {"un voile de moins que assez", 33, false, Dessus::rien, false},
+      {"un texte par-dessus", 40, false, Dessus::texte, false},
+      {"une image transparente", 40, false, Dessus::image, false},
+  };
+  const std::int32_t avant = dessin_.calque(0)->count();
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::uint32_t graine = 17;
+    for (int i = 0; i < c.voiles; ++i) {
+      graine = graine * 1103515245u + 12345u;
+      const COLORREF fond = c.une_couleur ? RGB(200, 60, 90) : COLORREF((graine >> 4) & 0xFFFFFF);
+      // Over the whole view, a pen of a pixel.
+      Tforme_dessin* f = chemin_gp(0, 0, 2700, 1800, 0, RGB(0, 0, 0), fond, 10);
+      f->transparent = f->transparence_ligne = 160;
+      f->avec_remplissage = true;
+      ajouter(f);
+    }
+    if (c.dessus == Dessus::texte) {
+      auto* t = new tforme_ligne(700, 900, 0, "Voilé", "Arial", 14, false, false, false, false, RGB(0, 0, 0));
+      t->calcul();
+      ajouter(t);
+    } else if (c.dessus == Dessus::image) {
+      ajouter_une_image_transparente();
+    }
+    const std::int32_t cachees = dessin_.chercher_les_formes_cachees(v, kLargeurGp, kHauteurGp, 1).nombre;
+    if (c.voiles_comptent)
+      EXPECT_GT(cachees, sans_voile + 20);
+    else
+      EXPECT_EQ(cachees, sans_voile);
+    const std::vector<std::uint32_t> toutes = peindre({});
+    for (const std::vector<std::int32_t>& bornes : {std::vector<std::int32_t>{0, kHauteurGp},
+                                                    std::vector<std::int32_t>{0, 40, 80, 120, kHauteurGp}}) {
+      const std::vector<std::uint32_t> p = peindre(bornes);
+      int ecart = 0, differents = 0;
+      for (std::size_t i = 0; i < p.size(); ++i) {
+        differents += p[i] != toutes[i];
+        for (int k = 0; k < 24; k += 8)
+          ecart = std::max(ecart, std::abs(int((p[i] >> k) & 0xFF) - int((toutes[i] >> k) & 0xFF)));
+      }
+      if (c.une_couleur)
+        EXPECT_LE(ecart, 1) << differents << " pixels differ, bands " << bornes.size() - 1;
+      else
+        EXPECT_EQ(differents, 0) << "by up to " << ecart << " levels, bands " << bornes.size() - 1;
+    }
+    while (dessin_.calque(0)->count() > avant) dessin_.calque(0)->atfree(dessin_.calque(0)->count() - 1);
+  }
+}
+
+// Veils count only on the cells of 8 x 8 pixels they cover whole, and a
+// cell counts as covered once they let through less than 2^-48 of what
+// lies under them and leave two pixels a level apart at most: 34 veils at
+// 160 of 255, seven at 254, never at 1.
+TEST(CouvertureOpaque, VeilsCoverTheCellsTheyHoldDown) {
+  struct Cas {
+    std::uint8_t opacite;
+    int assez;
+  };
+  for (const Cas c : {Cas{160, 34}, Cas{254, 7}, Cas{1, 0}}) {
+    SCOPED_TRACE(int(c.opacite));
+    Couverture_opaque couverture(61, 45);
+    const int voiles = c.assez == 0 ? 5000 : c.assez;
+    for (int i = 0; i < voiles; ++i) {
+      EXPECT_FALSE(couverture.couvre(8, 8, 40, 40)) << "after " << i << " veils";
+      // Cells 1 to 4 across and 1 to 4 down lie whole inside; the cells the
+      // edges cut take nothing, and the last ones, cut by the view's right
+      // and bottom sides, count whole.
+      couverture.voiler(3, 5, 41, 43, c.opacite);
+      couverture.voiler(50, 40, 61, 45, c.opacite);
+    }
+    if (c.assez == 0) {
+      // A veil of 1 in 255, a level short of it, lets everything through:
+      // however many, they hold down nothing.
+      EXPECT_FALSE(couverture.couvre(8, 8, 40, 40));
+      continue;
+    }
+    EXPECT_TRUE(couverture.couvre(8, 8, 40, 40));
+    EXPECT_FALSE(couverture.couvre(7, 8, 40, 40));
+    EXPECT_FALSE(couverture.couvre(8, 8, 41, 40));
+    EXPECT_TRUE(couverture.couvre(56, 40, 61, 45));
+    EXPECT_FALSE(couverture.couvre(55, 40, 61, 45));
+  }
 }
 
 // The map of covered pixels answers as one bit a pixel would, whatever the
