@@ -419,32 +419,36 @@ TEST_F(CalquesGdiPlusEnBandes, ShapesUnderOpaqueFillsAreLeftOutWithTheOneBandPix
 // colours at random give the picture of every shape painted, byte for
 // byte; veils of one colour, within a level. A stack a veil too thin, a
 // text over the veils (which may push apart what they brought together)
-// or a see-through picture anywhere (which may carry what lies under them
-// elsewhere) leaves out only what the opaque fills hide.
+// or a see-through picture anywhere, even under the veils (which may carry
+// what lies under them elsewhere), leaves out only what the opaque fills
+// hide.
 TEST_F(CalquesGdiPlusEnBandes, ShapesUnderADeepStackOfVeilsAreLeftOut) {
   Vue_de_peinture v;
   v.clip = clip_de_la_vue_gp();
   v.echelle = kEchelleGp;
   v.origine = kOrigineGp;
   const std::int32_t sans_voile = dessin_.chercher_les_formes_cachees(v, kLargeurGp, kHauteurGp, 1).nombre;
-  enum class Dessus { rien, texte, image };
+  enum class Ajout { rien, texte_dessus, image_dessous };
   struct Cas {
     const char* nom;
     int voiles;
     bool une_couleur;
-    Dessus dessus;
+    Ajout ajout;
     bool voiles_comptent;
   };
   const Cas cas[] = {
-      {"couleurs au hasard", 40, false, Dessus::rien, true},
-      {"une couleur", 40, true, Dessus::rien, true},
-      {"un voile de moins que assez", 33, false, Dessus::rien, false},
-      {"un texte par-dessus", 40, false, Dessus::texte, false},
-      {"une image transparente", 40, false, Dessus::image, false},
+      {"couleurs au hasard", 40, false, Ajout::rien, true},
+      {"une couleur", 40, true, Ajout::rien, true},
+      {"un voile de moins que assez", 33, false, Ajout::rien, false},
+      {"un texte par-dessus", 40, false, Ajout::texte_dessus, false},
+      {"une image transparente dessous", 40, false, Ajout::image_dessous, false},
   };
   const std::int32_t avant = dessin_.calque(0)->count();
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
+    // Under the veils and over the shapes they would hide: only the
+    // picture's reading of the view keeps the veils from counting.
+    if (c.ajout == Ajout::image_dessous) ajouter_une_image_transparente();
     std::uint32_t graine = 17;
     for (int i = 0; i < c.voiles; ++i) {
       graine = graine * 1103515245u + 12345u;
@@ -455,12 +459,10 @@ TEST_F(CalquesGdiPlusEnBandes, ShapesUnderADeepStackOfVeilsAreLeftOut) {
       f->avec_remplissage = true;
       ajouter(f);
     }
-    if (c.dessus == Dessus::texte) {
+    if (c.ajout == Ajout::texte_dessus) {
       auto* t = new tforme_ligne(700, 900, 0, "Voilé", "Arial", 14, false, false, false, false, RGB(0, 0, 0));
       t->calcul();
       ajouter(t);
-    } else if (c.dessus == Dessus::image) {
-      ajouter_une_image_transparente();
     }
     const std::int32_t cachees = dessin_.chercher_les_formes_cachees(v, kLargeurGp, kHauteurGp, 1).nombre;
     if (c.voiles_comptent)
@@ -489,13 +491,16 @@ TEST_F(CalquesGdiPlusEnBandes, ShapesUnderADeepStackOfVeilsAreLeftOut) {
 // Veils count only on the cells of 8 x 8 pixels they cover whole, and a
 // cell counts as covered once they let through less than 2^-48 of what
 // lies under them and leave two pixels a level apart at most: 34 veils at
-// 160 of 255, seven at 254, never at 1.
+// 160 of 255, seven at 254, 48 at 129, never at 128 (whose veils, each
+// counted a level short of whole, may keep two pixels two levels apart
+// however many there are, though they let through less than 2^-48 after
+// 48 of them) nor at 1.
 TEST(CouvertureOpaque, VeilsCoverTheCellsTheyHoldDown) {
   struct Cas {
     std::uint8_t opacite;
     int assez;
   };
-  for (const Cas c : {Cas{160, 34}, Cas{254, 7}, Cas{1, 0}}) {
+  for (const Cas c : {Cas{160, 34}, Cas{254, 7}, Cas{129, 48}, Cas{128, 0}, Cas{1, 0}}) {
     SCOPED_TRACE(int(c.opacite));
     Couverture_opaque couverture(61, 45);
     const int voiles = c.assez == 0 ? 5000 : c.assez;
@@ -508,7 +513,8 @@ TEST(CouvertureOpaque, VeilsCoverTheCellsTheyHoldDown) {
       couverture.voiler(50, 40, 61, 45, c.opacite);
     }
     if (c.assez == 0) {
-      // A veil of 1 in 255, a level short of it, lets everything through:
+      // A veil of 1 in 255, a level short of it, lets everything through,
+      // and veils of 128 bring two pixels no closer than two levels:
       // however many, they hold down nothing.
       EXPECT_FALSE(couverture.couvre(8, 8, 40, 40));
       continue;
