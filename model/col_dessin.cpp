@@ -324,9 +324,13 @@ bool lit_la_vue_en_peignant(TForme& f) {
 
 // The rows a plain shape may touch, in twips: its frame (which holds its
 // pen) grown by ten pen widths, the longest reach of a mitred join or of an
-// arrow end, and three pixels of antialiasing.
+// arrow end, by the radius of the circles it draws along its outline
+// (centred on it, outside the frame), and three pixels of antialiasing.
 double marge_de_bande(const TForme& f, double zoom) {
-  return 10.0 * std::max(std::abs(double(f.epaisseur)), std::abs(double(f.epaisseur_went))) + 3.0 * zoom;
+  const double cercles = f.with_regular_circle_on_the_rozo && f.with_circle_who_as_diameter_of > 0
+                             ? double(f.with_circle_who_as_diameter_of)
+                             : 0.0;
+  return 10.0 * std::max(std::abs(double(f.epaisseur)), std::abs(double(f.epaisseur_went))) + cercles + 3.0 * zoom;
 }
 double haut_atteint(const TForme& f, double zoom) {
   return double(std::min(f.rect.top, f.rect.bottom)) - marge_de_bande(f, zoom);

@@ -587,3 +587,26 @@ TEST_F(CalquesGdiPlusEnBandes, AFailingBandFallsBackToOneBand) {
 }
 
 }  // namespace
+
+// The circles a path may draw along its outline reach their radius past
+// its frame: bands the circles cross paint them, and an opaque fill over
+// the frame and its pen, but not over the circles, leaves the path painted.
+TEST_F(CalquesGdiPlusEnBandes, CirclesAlongAnOutlineReachTheirRadiusPastTheFrame) {
+  Tforme_dessin* f = chemin_gp(900, 700, 600, 200, 0, RGB(0, 0, 0), RGB(0, 200, 0), 10);
+  f->with_regular_circle_on_the_rozo = true;
+  f->with_circle_who_as_diameter_of = 400;  // a radius of 40 pixels
+  f->Number_of_division_concentrique = 1;
+  f->couleur_numerique_du_dessin_des_cercles = RGB(0, 0, 255);
+  f->calcul();
+  ajouter(f);
+  Tforme_dessin* dessus = chemin_gp(700, 500, 1000, 600, 0, RGB(0, 0, 0), RGB(250, 250, 0), 10);
+  dessus->transparent = 255;
+  dessus->avec_remplissage = true;
+  dessus->calcul();
+  ajouter(dessus);
+  reference_ = peindre({});
+  for (const std::vector<std::int32_t>& c : {std::vector<std::int32_t>{0, kHauteurGp},
+                                             std::vector<std::int32_t>{0, 20, 100, kHauteurGp},
+                                             std::vector<std::int32_t>{0, 40, 80, 120, kHauteurGp}})
+    EXPECT_EQ(ecarts(peindre(c), c), "");
+}
