@@ -190,6 +190,32 @@ struct PenData {
 // The dash lengths of a pen in multiples of its width (empty: solid).
 std::vector<double> dash_lengths(const PenData& pen);
 
+// One dash of a dashed figure: its points along the figure, and whether it
+// begins where the figure begins or ends where it ends.
+struct Dash {
+  std::vector<Pt> pts;
+  bool at_start = false;
+  bool at_end = false;
+};
+enum class Dashing { nothing, plain, dashed };
+// The dashes of the figure `p` (worked on in place: a closed figure's
+// first point is added at its end while dashing, and taken off again when
+// it is drawn plain) for `pattern` (dash and gap lengths in turn, in
+// multiples of `unit`, the pen's width) started `offset` units in:
+// `dashed` with the dashes in `list` (its first `count`; the dash through a
+// closed figure's start made one), `plain` when they are finer than
+// anything drawable (the figure is then drawn as a plain line), `nothing`
+// for a pattern of no length. `list` keeps its points' memory from call to
+// call.
+Dashing dashes_along(std::vector<Pt>& p, bool closed, const std::vector<double>& pattern, double unit, double offset,
+                     std::vector<Dash>& list, std::size_t& count);
+// A thin round pen's dashes along the path, cut where the stroker cuts
+// them, as open figures in device pixels for the thin line's scan (a dot
+// of round caps as one point, the pen's disc), in `out`; false when their
+// ends would take more than one cap, `cap`, or one the scan does not draw,
+// or a figure is a single point.
+bool thin_dashes(const PathData& path, const PenData& pen, const Affine& to_device, Figures& out, LineCap& cap);
+
 struct StrokeOptions {
   double width_scale = 1;       // 2 for inset strokes (clipped to the figure afterwards)
   double min_device_width = 1;  // thinnest stroke in device units (0 for geometry queries)
@@ -622,14 +648,19 @@ constexpr double kThinStrokeWidth = 3;
 // blended from them: with round joins from each pixel's distance to the
 // line (scan_thin_line_levels, own_levels_scan on), with bevelled ones by
 // cairo's stroker sampled four by four a pixel (then with rows kept,
-// stroked whole and blended over those rows only); false when the pen,
-// the map or the target do not allow it (the outline is then filled).
+// stroked whole and blended over those rows only); a dashed round-joined
+// one cut into its dashes (thin_dashes), each scanned as an open line;
+// false when the pen, the map or the target do not allow it (the outline
+// is then filled).
 bool stroke_thin(GraphicsData& g, const PathData& path, const PenData& pen, const Affine& to_device,
                  const BrushData& brush, bool antialias);
 // Whether see-through solid fills and thin round-joined strokes have their
 // levels scanned by the renderer itself (true) or by cairo: the tests
 // compare the two.
 extern bool own_levels_scan;
+// Whether thin dashed round-joined strokes are scanned dash by dash (true)
+// or filled as the stroker's outline: the tests compare the two.
+extern bool own_dashes_scan;
 // Whether a thin line's blend walks only the stretches of levels its scan
 // marked (on; off walks its whole box, for the tests that compare the two).
 extern bool levels_by_chunks;
@@ -671,7 +702,10 @@ Figures& flatten_thin_line(const DevPath& path);
 // pieces, and any two heading more than a right angle apart, which run
 // within a pen of each other, are worked out together.)
 bool thin_line_scan_fits(const DevPath& path, double width);
-bool thin_line_scan_fits(const Figures& figs, double width);
+// The same of flattened figures; `open_bends_fit`: an open figure turning
+// by a right angle or less along its way (a dash) fits whatever its size,
+// as no piece of it comes back beside another.
+bool thin_line_scan_fits(const Figures& figs, double width, bool open_bends_fit = false);
 // Fills a device path with a brush whose world placement is `brush_to_device`.
 Status render_fill(GraphicsData& g, const DevPath& path, const BrushData& brush, const FillOptions& opt);
 // Whether a fill may go through the coverages shared by the bands of the

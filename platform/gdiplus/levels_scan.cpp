@@ -696,6 +696,16 @@ void piece_levels(Pt a, double tx, double ty, double len, double u_lo, double u_
   // Where the ends shape the levels: before `plain_lo` and after `plain_hi`.
   const double plain_lo = lo == End::flat ? u_lo + 1 : lo == End::round ? 0 : -1e300;
   const double plain_hi = hi == End::flat ? u_hi - 1 : hi == End::round ? len : 1e300;
+  // The share of a pixel centred at u along the piece that lies within its
+  // flat ends: past the one it is near, and, a piece shorter than a pixel
+  // between two flat ends (a dash, a dot) lying within the pixel, only its
+  // length.
+  const bool both_flat = lo == End::flat && hi == End::flat;
+  auto flat_share = [&](double u) {
+    double share = u < plain_lo ? u - u_lo : u_hi - u;
+    if (both_flat) share = std::min({share, u - u_lo, u_hi - u, u_hi - u_lo - 1});
+    return share;
+  };
   for (int y = y_first; y <= y_last; ++y) {
     const double yc = y + 0.5 - a.y;
     // The pixel centres' range, from a.x: within r of the line, and within
@@ -737,10 +747,10 @@ void piece_levels(Pt a, double tx, double ty, double len, double u_lo, double u_
     for (long x = x0; x <= x1; ++x, v -= ty, u += tx) {
       double c;
       if (u < plain_lo) {
-        c = lo == End::round ? r - std::sqrt(u * u + v * v) : std::min(1.0, r - std::fabs(v)) * (u - u_lo);
+        c = lo == End::round ? r - std::sqrt(u * u + v * v) : std::min(1.0, r - std::fabs(v)) * flat_share(u);
       } else if (u > plain_hi) {
         const double e = u - len;
-        c = hi == End::round ? r - std::sqrt(e * e + v * v) : std::min(1.0, r - std::fabs(v)) * (u_hi - u);
+        c = hi == End::round ? r - std::sqrt(e * e + v * v) : std::min(1.0, r - std::fabs(v)) * flat_share(u);
       } else {
         c = r - std::fabs(v);
       }
@@ -889,7 +899,25 @@ Figures& flatten_thin_line(const DevPath& path) {
   return figs;
 }
 
-bool thin_line_scan_fits(const Figures& figs, double width) {
+namespace {
+
+// How far an open figure turns along its way, in radians (each turn taken
+// as its size, whichever way).
+double turning(const std::vector<Pt>& p) {
+  double sum = 0, px = 0, py = 0;
+  bool have = false;
+  for (std::size_t i = 0; i + 1 < p.size(); ++i) {
+    const double dx = p[i + 1].x - p[i].x, dy = p[i + 1].y - p[i].y;
+    if (dx == 0 && dy == 0) continue;
+    if (have) sum += std::atan2(std::fabs(px * dy - py * dx), px * dx + py * dy);
+    px = dx, py = dy, have = true;
+  }
+  return sum;
+}
+
+}  // namespace
+
+bool thin_line_scan_fits(const Figures& figs, double width, bool open_bends_fit) {
   const double span = width + 3;  // 2r + 2: the pen's reach both ways and a pixel
   for (const Figure& f : figs) {
     // A single piece has no other side to meet.
@@ -901,6 +929,9 @@ bool thin_line_scan_fits(const Figures& figs, double width) {
       b.add(p[i]);
     }
     if (distinct < 3) continue;
+    // An open figure whose pieces all head within a right angle of one
+    // another goes ever further one way: no piece comes back beside another.
+    if (open_bends_fit && !f.closed && turning(p) <= M_PI / 2) continue;
     if (b.x1 - b.x0 < span || b.y1 - b.y0 < span) return false;
   }
   return true;
@@ -939,6 +970,8 @@ void scan_thin_line_levels(Figures& figs, double width, LineCap cap, const Level
     p.erase(std::unique(p.begin(), p.end(), [](Pt a, Pt b) { return a.x == b.x && a.y == b.y; }), p.end());
     if (f.closed && p.size() > 1 && p.front().x == p.back().x && p.front().y == p.back().y) p.pop_back();
     const std::size_t n = p.size();
+    // A dot of round caps (a dotted line's) is the pen's disc.
+    if (n == 1 && !f.closed && cap == LineCapRound) disc_levels(p[0], r, t);
     if (n < 2) continue;
     const std::size_t count = f.closed ? n : n - 1;
     pieces.clear();
@@ -963,6 +996,10 @@ void scan_thin_line_levels(Figures& figs, double width, LineCap cap, const Level
         const double sine = std::fabs(b.tx * c.ty - b.ty * c.tx), cosine = b.tx * c.tx + b.ty * c.ty;
         if (cosine >= 0) {
           u_lo = -r * sine, lo = End::round;
+          // The join's disc reaches past an open figure's end whose piece is
+          // shorter than the pen's reach (a dash cut just short of a
+          // vertex), where no band of the line carries it.
+          if (!f.closed && ((i == 1 && b.len < r) || (i + 1 == count && c.len < r))) disc_levels(c.a, r, t);
         } else {
           disc_levels(c.a, r, t);
           sharp.push_back(i);

@@ -1295,6 +1295,7 @@ bool fill_through_coverage(GraphicsData& g, const DevPath& path, const Box& box,
 bool own_see_through_blend = true;
 bool own_opaque_blend = true;
 bool own_levels_scan = true;
+bool own_dashes_scan = true;
 bool levels_by_chunks = true;
 
 namespace {
@@ -1935,12 +1936,16 @@ bool stroke_thin(GraphicsData& g, const PathData& path, const PenData& pen, cons
                  const BrushData& brush, bool antialias) {
   if (!thin_strokes_off_outline || !antialias || brush.type != BrushTypeSolidColor || (brush.color >> 24) == 0 ||
       g.st.compositing == CompositingModeSourceCopy || pen.alignment != PenAlignmentCenter ||
-      pen.dash_style != DashStyleSolid || !pen.transform.IsIdentity() ||
+      !pen.transform.IsIdentity() ||
       (pen.join != LineJoinRound && pen.join != LineJoinBevel) || pen.start_cap != pen.end_cap ||
       (pen.start_cap != LineCapFlat && pen.start_cap != LineCapRound && pen.start_cap != LineCapSquare) ||
       path.pts.empty())
     return false;
   if ((brush.color >> 24) == 0xFF ? !own_opaque_blend : !own_see_through_blend) return false;
+  // A dashed pen's dashes are scanned as open lines of their own: cairo's
+  // stroker below draws no dashes.
+  const bool dashed = pen.dash_style != DashStyleSolid;
+  if (dashed && !(own_levels_scan && own_dashes_scan && pen.join == LineJoinRound)) return false;
   // A round nib stays round only through a map that turns and scales
   // alike in every direction.
   const Affine& m = to_device;
@@ -1959,8 +1964,15 @@ bool stroke_thin(GraphicsData& g, const PathData& path, const PenData& pen, cons
   box = Box{box.x0 - reach, box.y0 - reach, box.x1 + reach, box.y1 + reach};
   const ARGB colour = brush.color;
   Figures* figs = own_levels_scan && pen.join == LineJoinRound ? &flatten_thin_line(dp) : nullptr;
-  if (figs && thin_line_scan_fits(*figs, w)) {
-    const LineCap cap = pen.start_cap;
+  LineCap cap = pen.start_cap;
+  if (dashed) {
+    thread_local Figures dashes;
+    // What a very large path left is given back before the next is cut.
+    if (dashes.capacity() > (std::size_t(1) << 16)) Figures().swap(dashes);
+    if (!thin_dashes(path, pen, to_device, dashes, cap) || !thin_line_scan_fits(dashes, w, true)) return false;
+    figs = &dashes;
+  }
+  if (figs && (dashed || thin_line_scan_fits(*figs, w))) {
     auto scan = [figs, w, cap](const LevelsTarget& t) { scan_thin_line_levels(*figs, w, cap, t); };
     return with_solid_blend(colour, [&](auto blend) { return own_levels_then_blend(g, box, scan, blend, true); });
   }

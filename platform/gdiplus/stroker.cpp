@@ -50,6 +50,69 @@ LineCap cap_of(DashCap c) {
   }
 }
 
+// Shortens a polyline by `a` at its start and `b` at its end (a + b < length).
+void trim(std::vector<Pt>& q, double a, double b) {
+  while (a > 0 && q.size() >= 2) {
+    const double l = length(sub(q[1], q[0]));
+    if (l > a) {
+      q[0] = add(q[0], mul(unit(sub(q[1], q[0])), a));
+      break;
+    }
+    a -= l;
+    q.erase(q.begin());
+  }
+  while (b > 0 && q.size() >= 2) {
+    const std::size_t n = q.size();
+    const double l = length(sub(q[n - 1], q[n - 2]));
+    if (l > b) {
+      q[n - 1] = add(q[n - 1], mul(unit(sub(q[n - 2], q[n - 1])), b));
+      break;
+    }
+    b -= l;
+    q.pop_back();
+  }
+}
+
+// One dash made ready for its caps, in `q` (repeated points left out):
+// its caps at each end (the pen's own where the dash begins or ends an
+// open figure, the dash cap elsewhere), and true when it is long enough
+// for them, trimmed by half the width `h` at each end whose cap is round
+// or triangular (such caps lie within the dash, so dots stay dots and
+// gaps stay gaps). False when it is too short: both caps then meet at the
+// dash's middle, `mid`, heading `dir`.
+bool dash_ready(const Dash& d, bool closed, const PenData& pen, double h, std::vector<Pt>& q, LineCap& start,
+                LineCap& end, Pt& mid, Pt& dir) {
+  const LineCap dash_cap = cap_of(pen.dash_cap);
+  q.clear();
+  for (Pt x : d.pts)
+    if (q.empty() || apart(x, q.back())) q.push_back(x);
+  const bool start_is_dash = !(d.at_start && !closed), end_is_dash = !(d.at_end && !closed);
+  start = start_is_dash ? dash_cap : pen.start_cap;
+  end = end_is_dash ? dash_cap : pen.end_cap;
+  const double cut_start = (start_is_dash && dash_cap != LineCapFlat) ? h : 0;
+  const double cut_end = (end_is_dash && dash_cap != LineCapFlat) ? h : 0;
+  double len = 0;
+  for (std::size_t j = 0; j + 1 < q.size(); ++j) len += length(sub(q[j + 1], q[j]));
+  if (q.size() < 2 || len <= cut_start + cut_end) {
+    mid = q.front(), dir = Pt{1, 0};
+    double at = std::max(0.0, (len - cut_start - cut_end) / 2 + cut_start);
+    for (std::size_t j = 0; j + 1 < q.size(); ++j) {
+      const Pt step = sub(q[j + 1], q[j]);
+      // A dash of one segment (every dot) has its length already.
+      const double l = q.size() == 2 ? len : length(step);
+      dir = l > 0 ? Pt{step.x / l, step.y / l} : Pt{1, 0};  // unit(step), its length known
+      if (at <= l || j + 2 == q.size()) {
+        mid = add(q[j], mul(dir, std::min(at, l)));
+        break;
+      }
+      at -= l;
+    }
+    return false;
+  }
+  trim(q, cut_start, cut_end);
+  return true;
+}
+
 class Stroker {
  public:
   // The device points written are added to `bounds`.
@@ -526,139 +589,37 @@ class Stroker {
   }
   static bool same_bits(Pt a, Pt b) { return std::memcmp(&a, &b, sizeof(Pt)) == 0; }
 
-  struct Dash {
-    std::vector<Pt> pts;
-    bool at_start = false;  // begins where the figure begins
-    bool at_end = false;    // ends where the figure ends
-  };
-
   // The dashes of a figure, kept by the thread with their points' memory: a
   // dotted outline has a dash every width or two, and each dash allocated
   // its lists anew.
-  struct Dashes {
-    std::vector<Dash> list;
-    std::size_t n = 0;
-    Dash& add() {
-      if (n == list.size()) list.emplace_back();
-      Dash& d = list[n++];
-      d.pts.clear();
-      d.at_start = d.at_end = false;
-      return d;
-    }
-  };
-  static Dashes& thread_dashes() {
-    thread_local Dashes d;
+  static std::vector<Dash>& thread_dashes() {
+    thread_local std::vector<Dash> d;
     return d;
   }
 
   // `p` is the thread's figure, worked on in place.
   void dashed(std::vector<Pt>& p, bool closed, const std::vector<double>& pattern_units) {
-    if (closed) p.push_back(p.front());
-    thread_local std::vector<double> pat;
-    pat.clear();
-    double total = 0;
-    for (double u : pattern_units) {
-      pat.push_back(u * 2 * h_);
-      total += pat.back();
+    std::vector<Dash>& list = thread_dashes();
+    std::size_t count = 0;
+    switch (dashes_along(p, closed, pattern_units, 2 * h_, pen_.dash_offset, list, count)) {
+      case Dashing::nothing: return;
+      case Dashing::plain:
+        if (closed)
+          closed_polyline(p);
+        else
+          open_polyline(p, pen_.start_cap, pen_.end_cap);
+        return;
+      case Dashing::dashed: break;
     }
-    if (!(total > 0)) return;
-    double figure_length = 0;
-    for (std::size_t i = 0; i + 1 < p.size(); ++i) figure_length += length(sub(p[i + 1], p[i]));
-    if (figure_length / total > 1e6) {  // dashes finer than anything drawable: a plain line
-      if (closed) {
-        p.pop_back();
-        closed_polyline(p);
-      } else {
-        open_polyline(p, pen_.start_cap, pen_.end_cap);
-      }
-      return;
-    }
-    double phase = std::fmod(double(pen_.dash_offset) * 2 * h_, total);
-    if (phase < 0) phase += total;
-    std::size_t idx = 0;
-    while (phase >= pat[idx]) {
-      phase -= pat[idx];
-      idx = (idx + 1) % pat.size();
-    }
-    double remain = pat[idx] - phase;
-    bool on = idx % 2 == 0;
-
-    Dashes& dashes = thread_dashes();
-    dashes.n = 0;
-    // The dash being made, when on; its point from where the last one ended
-    // otherwise (a gap's start, which the next dash does not keep).
-    Dash* cur = nullptr;
-    if (on) {
-      cur = &dashes.add();
-      cur->pts.push_back(p[0]);
-      cur->at_start = true;
-    }
-    for (std::size_t i = 0; i + 1 < p.size(); ++i) {
-      const Pt a = p[i], b = p[i + 1];
-      const double len = length(sub(b, a));
-      double pos = 0;
-      while (len - pos > remain) {
-        pos += remain;
-        const Pt q = add(a, mul(sub(b, a), pos / len));
-        if (on) {
-          cur->pts.push_back(q);
-          cur = nullptr;
-        } else {
-          cur = &dashes.add();
-          cur->pts.push_back(q);
-        }
-        on = !on;
-        idx = (idx + 1) % pat.size();
-        remain = pat[idx];
-      }
-      remain -= len - pos;
-      if (on) cur->pts.push_back(b);
-    }
-    if (on && cur != nullptr) cur->at_end = true;
-    std::vector<Dash>& list = dashes.list;
-    std::size_t count = dashes.n;
-    // Around a closed figure the dash through the starting point is one dash.
-    if (closed && count > 1 && list[0].at_start && list[count - 1].at_end) {
-      Dash& last = list[count - 1];
-      last.pts.insert(last.pts.end(), list[0].pts.begin() + 1, list[0].pts.end());
-      std::swap(list[0].pts, last.pts);
-      list[0].at_start = list[0].at_end = false;
-      --count;
-    }
-    const LineCap dash_cap = cap_of(pen_.dash_cap);
     thread_local std::vector<Pt> q;
     for (std::size_t k = 0; k < count; ++k) {
-      const Dash& d = list[k];
-      q.clear();
-      for (Pt x : d.pts)
-        if (q.empty() || apart(x, q.back())) q.push_back(x);
-      const bool start_is_dash = !(d.at_start && !closed), end_is_dash = !(d.at_end && !closed);
-      const LineCap start = start_is_dash ? dash_cap : pen_.start_cap;
-      const LineCap end = end_is_dash ? dash_cap : pen_.end_cap;
-      // Round and triangular dash caps lie within the dash: its ends move
-      // in by half the width, so dots stay dots and gaps stay gaps.
-      const double cut_start = (start_is_dash && dash_cap != LineCapFlat) ? h_ : 0;
-      const double cut_end = (end_is_dash && dash_cap != LineCapFlat) ? h_ : 0;
-      double len = 0;
-      for (std::size_t j = 0; j + 1 < q.size(); ++j) len += length(sub(q[j + 1], q[j]));
-      if (q.size() < 2 || len <= cut_start + cut_end) {
-        // Too short for its caps: both caps meet at the dash's middle.
-        Pt mid = q.front(), dir{1, 0};
-        double at = std::max(0.0, (len - cut_start - cut_end) / 2 + cut_start);
-        for (std::size_t j = 0; j + 1 < q.size(); ++j) {
-          const Pt step = sub(q[j + 1], q[j]);
-          // A dash of one segment (every dot) has its length already.
-          const double l = q.size() == 2 ? len : length(step);
-          dir = l > 0 ? Pt{step.x / l, step.y / l} : Pt{1, 0};  // unit(step), its length known
-          if (at <= l || j + 2 == q.size()) {
-            mid = add(q[j], mul(dir, std::min(at, l)));
-            break;
-          }
-          at -= l;
-        }
-        // Two round caps there are the same disc twice (each cap is the
-        // whole disc): one inks the same pixels with half the edges. A
-        // dotted line is all such dots.
+      LineCap start, end;
+      Pt mid, dir;
+      if (!dash_ready(list[k], closed, pen_, h_, q, start, end, mid, dir)) {
+        // Too short for its caps: both caps meet at the dash's middle. Two
+        // round caps there are the same disc twice (each cap is the whole
+        // disc): one inks the same pixels with half the edges. A dotted
+        // line is all such dots.
         if (start == LineCapRound && end == LineCapRound) {
           disc(mid, h_);
           continue;
@@ -667,37 +628,13 @@ class Stroker {
         cap(mid, dir, end);
         continue;
       }
-      trim(q, cut_start, cut_end);
       open_polyline(q, start, end);
     }
     // A large figure's lists give their memory back.
     constexpr std::size_t kLarge = std::size_t(1) << 16;
     if (q.capacity() > kLarge) std::vector<Pt>().swap(q);
-    for (std::size_t k = 0; k < dashes.n; ++k)
+    for (std::size_t k = 0; k < count; ++k)
       if (list[k].pts.capacity() > kLarge) std::vector<Pt>().swap(list[k].pts);
-  }
-
-  // Shortens a polyline by `a` at its start and `b` at its end (a + b < length).
-  static void trim(std::vector<Pt>& q, double a, double b) {
-    while (a > 0 && q.size() >= 2) {
-      const double l = length(sub(q[1], q[0]));
-      if (l > a) {
-        q[0] = add(q[0], mul(unit(sub(q[1], q[0])), a));
-        break;
-      }
-      a -= l;
-      q.erase(q.begin());
-    }
-    while (b > 0 && q.size() >= 2) {
-      const std::size_t n = q.size();
-      const double l = length(sub(q[n - 1], q[n - 2]));
-      if (l > b) {
-        q[n - 1] = add(q[n - 1], mul(unit(sub(q[n - 2], q[n - 1])), b));
-        break;
-      }
-      b -= l;
-      q.pop_back();
-    }
   }
 
   const PenData& pen_;
@@ -771,6 +708,85 @@ std::vector<double> dash_lengths(const PenData& pen) {
   }
 }
 
+Dashing dashes_along(std::vector<Pt>& p, bool closed, const std::vector<double>& pattern, double unit, double offset,
+                     std::vector<Dash>& list, std::size_t& count) {
+  count = 0;
+  if (closed) p.push_back(p.front());
+  thread_local std::vector<double> pat;
+  pat.clear();
+  double total = 0;
+  for (double u : pattern) {
+    pat.push_back(u * unit);
+    total += pat.back();
+  }
+  if (!(total > 0)) {
+    if (closed) p.pop_back();
+    return Dashing::nothing;
+  }
+  double figure_length = 0;
+  for (std::size_t i = 0; i + 1 < p.size(); ++i) figure_length += length(sub(p[i + 1], p[i]));
+  if (figure_length / total > 1e6) {  // dashes finer than anything drawable: a plain line
+    if (closed) p.pop_back();
+    return Dashing::plain;
+  }
+  double phase = std::fmod(double(offset) * unit, total);
+  if (phase < 0) phase += total;
+  std::size_t idx = 0;
+  while (phase >= pat[idx]) {
+    phase -= pat[idx];
+    idx = (idx + 1) % pat.size();
+  }
+  double remain = pat[idx] - phase;
+  bool on = idx % 2 == 0;
+  auto add_dash = [&]() -> Dash& {
+    if (count == list.size()) list.emplace_back();
+    Dash& d = list[count++];
+    d.pts.clear();
+    d.at_start = d.at_end = false;
+    return d;
+  };
+  // The dash being made, when on; its point from where the last one ended
+  // otherwise (a gap's start, which the next dash does not keep).
+  Dash* cur = nullptr;
+  if (on) {
+    cur = &add_dash();
+    cur->pts.push_back(p[0]);
+    cur->at_start = true;
+  }
+  for (std::size_t i = 0; i + 1 < p.size(); ++i) {
+    const Pt a = p[i], b = p[i + 1];
+    const double len = length(sub(b, a));
+    double pos = 0;
+    while (len - pos > remain) {
+      pos += remain;
+      const Pt q = add(a, mul(sub(b, a), pos / len));
+      if (on) {
+        cur->pts.push_back(q);
+        cur = nullptr;
+      } else {
+        cur = &add_dash();
+        cur->pts.push_back(q);
+      }
+      on = !on;
+      idx = (idx + 1) % pat.size();
+      remain = pat[idx];
+    }
+    remain -= len - pos;
+    if (on) cur->pts.push_back(b);
+  }
+  if (on && cur != nullptr) cur->at_end = true;
+  // Around a closed figure the dash through the starting point is one dash.
+  if (closed && count > 1 && list[0].at_start && list[count - 1].at_end) {
+    Dash& last = list[count - 1];
+    last.pts.insert(last.pts.end(), list[0].pts.begin() + 1, list[0].pts.end());
+    std::swap(list[0].pts, last.pts);
+    list[0].at_start = list[0].at_end = false;
+    --count;
+  }
+  return Dashing::dashed;
+}
+
+
 namespace {
 
 // The outline's figures one by one (every piece is closed).
@@ -800,6 +816,81 @@ bool lines_only(const PathData& path) {
 }
 
 }  // namespace
+
+bool thin_dashes(const PathData& path, const PenData& pen, const Affine& to_device, Figures& out, LineCap& cap) {
+  // The figures and their dashes as the stroker makes them (in the pen's
+  // space, its width as it strokes it), so that the dashes fall where the
+  // outline's do, then taken to the device.
+  Affine pen_inv, total;
+  double h = 0;
+  if (!prepare(pen, to_device, StrokeOptions{}, pen_inv, total, h)) return false;
+  const StrokeOptions opt;
+  thread_local Figures figs;
+  figs.clear();
+  if (lines_only(path)) {
+    for (std::size_t i = 0; i < path.pts.size(); ++i) {
+      if ((path.types[i] & PathPointTypePathTypeMask) == PathPointTypeStart || figs.empty()) figs.push_back(Figure{});
+      figs.back().pts.push_back(pen_inv.apply(Pt{path.pts[i].X, path.pts[i].Y}));
+      if (path.types[i] & PathPointTypeCloseSubpath) figs.back().closed = true;
+    }
+  } else {
+    flatten(path, pen_inv, opt.tolerance / std::max(total.max_scale(), 1e-12), figs);
+  }
+  const std::vector<double> pattern = dash_lengths(pen);
+  thread_local std::vector<Dash> list;
+  thread_local std::vector<Pt> q;
+  std::size_t used = 0;
+  auto emit = [&](const std::vector<Pt>& pts, bool closed) {
+    if (used == out.size()) out.emplace_back();
+    Figure& f = out[used++];
+    f.pts.clear();
+    for (const Pt& x : pts) f.pts.push_back(total.apply(x));
+    f.closed = closed;
+  };
+  // The scan draws every end of its figures with one cap.
+  bool have_cap = false;
+  auto take = [&](LineCap c) {
+    if (c != LineCapFlat && c != LineCapRound && c != LineCapSquare) return false;
+    if (!have_cap) cap = c, have_cap = true;
+    return c == cap;
+  };
+  for (Figure& f : figs) {
+    // Repeated points make no segment and no direction.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < f.pts.size(); ++i)
+      if (kept == 0 || apart(f.pts[i], f.pts[kept - 1])) f.pts[kept++] = f.pts[i];
+    f.pts.resize(kept);
+    if (f.closed && f.pts.size() > 1 && !apart(f.pts.front(), f.pts.back())) f.pts.pop_back();
+    if (f.pts.size() < 2) return false;  // the pen's dot: the outline's
+    std::size_t count = 0;
+    switch (dashes_along(f.pts, f.closed, pattern, 2 * h, pen.dash_offset, list, count)) {
+      case Dashing::nothing: continue;
+      case Dashing::plain:
+        if (!f.closed && !(take(pen.start_cap) && take(pen.end_cap))) return false;
+        emit(f.pts, f.closed);
+        continue;
+      case Dashing::dashed: break;
+    }
+    for (std::size_t k = 0; k < count; ++k) {
+      LineCap start, end;
+      Pt mid, dir;
+      const bool ready = dash_ready(list[k], f.closed, pen, h, q, start, end, mid, dir);
+      if (start != end || !take(start)) return false;
+      if (ready) {
+        emit(q, false);
+      } else if (start == LineCapRound) {
+        emit(std::vector<Pt>{mid}, false);  // a dot: the pen's disc
+      } else if (start == LineCapSquare) {
+        return false;  // a square of the pen with no length to give it its way
+      }
+      // A dash of no length between flat caps inks nothing.
+    }
+  }
+  out.resize(used);
+  constexpr std::size_t kLarge = std::size_t(1) << 16;
+  if (figs.capacity() > kLarge) Figures().swap(figs);
+  return true;
+}
 
 void stroke_figures(const Figures& world_figs, const PenData& pen, const Affine& to_device, const StrokeOptions& opt,
                     DevPath& out) {

@@ -1085,19 +1085,21 @@ TEST(Stroke, OutlineWithoutItsInnerVerticesInksWhatTheOutlineThroughThemInks) {
 
 // A thin plain pen (1 to 3 device pixels, round or bevelled joins, flat,
 // round or square caps) is drawn from its own scan (round joins: each
-// pixel's distance to the line) or by cairo's stroker (bevelled) instead
-// of filling the stroker's outline: its levels differ at the edges by a
-// few steps,
+// pixel's distance to the line; dashed, dash by dash, a dot of round caps
+// as the pen's disc) or by cairo's stroker (bevelled) instead of filling
+// the stroker's outline: its levels differ at the edges by a few steps,
 // never so much that the picture looks different. Both ways over a page
 // of rectangles, ellipses, closed and open curves and polylines, opaque
 // and see-through, on white and on a dark ground: each pixel's channels
 // stay close, and after a blur of two pixels (the eye's) almost none
 // differ by a tenth of the range and none by a quarter. A pen the route
-// leaves out (wider, mitred, triangle caps, dashed) gives the outline's
-// very bytes.
+// leaves out (wider, mitred, triangle caps, dashed with bevelled joins or
+// with dash ends and line ends of other caps) gives the outline's very
+// bytes.
 TEST(Stroke, ThinPenOffTheOutlineLooksAsItsOutline) {
   constexpr int kW = 400, kH = 300;
-  GraphicsPath page;
+  // Each figure a shape of its own, as a drawing's shapes are stroked.
+  std::vector<std::unique_ptr<GraphicsPath>> shapes;
   std::uint32_t seed = 7;
   auto rnd = [&seed](float span) {
     seed = seed * 1103515245u + 12345u;
@@ -1106,7 +1108,8 @@ TEST(Stroke, ThinPenOffTheOutlineLooksAsItsOutline) {
   for (int i = 0; i < 60; ++i) {
     // Within the picture, curves and all (a stroke the picture cuts is the outline's).
     const float x = 10 + rnd(kW - 100), y = 45 + rnd(kH - 170), w = 4 + rnd(70), h = 4 + rnd(70);
-    page.StartFigure();
+    shapes.push_back(std::make_unique<GraphicsPath>());
+    GraphicsPath& page = *shapes.back();
     switch (i % 4) {
       case 0: page.AddRectangle(RectF(x, y, w, h)); break;
       case 1: page.AddEllipse(x, y, w, h); break;
@@ -1131,7 +1134,7 @@ TEST(Stroke, ThinPenOffTheOutlineLooksAsItsOutline) {
     Graphics g(bmp.get());
     g.Clear(Color(ground));
     g.SetSmoothingMode(SmoothingModeAntiAlias);
-    g.DrawPath(&pen, &page);
+    for (const auto& shape : shapes) g.DrawPath(&pen, shape.get());
     g.Flush();
     off_outline = true;
     std::vector<int> px;  // channels, three a pixel
@@ -1167,27 +1170,49 @@ TEST(Stroke, ThinPenOffTheOutlineLooksAsItsOutline) {
     float width;
     LineJoin join;
     LineCap cap;
+    DashStyle dashes = DashStyleSolid;
+    DashCap dash_cap = DashCapFlat;
+  };
+  auto pen_of = [](const Case& c, ARGB colour) {
+    auto pen = std::make_unique<Pen>(Color(colour), c.width);
+    pen->SetLineJoin(c.join);
+    pen->SetLineCap(c.cap, c.cap, c.dash_cap);
+    pen->SetDashStyle(c.dashes);
+    return pen;
   };
   const Case thin[] = {{"hairline", 0.5f, LineJoinRound, LineCapRound},
                        {"1 px round", 1, LineJoinRound, LineCapRound},
                        {"2 px round", 2, LineJoinRound, LineCapRound},
                        {"3 px round", 3, LineJoinRound, LineCapRound},
                        {"1.5 px bevel flat", 1.5f, LineJoinBevel, LineCapFlat},
-                       {"3 px bevel square", 3, LineJoinBevel, LineCapSquare}};
+                       {"3 px bevel square", 3, LineJoinBevel, LineCapSquare},
+                       {"0.7 px dotted, round dots", 0.7f, LineJoinRound, LineCapRound, DashStyleDot, DashCapRound},
+                       {"2 px dotted, round dots", 2, LineJoinRound, LineCapRound, DashStyleDot, DashCapRound},
+                       {"1 px dashed, round", 1, LineJoinRound, LineCapRound, DashStyleDash, DashCapRound},
+                       {"3 px dash-dot, round", 3, LineJoinRound, LineCapRound, DashStyleDashDot, DashCapRound},
+                       {"1 px dotted, flat", 1, LineJoinRound, LineCapFlat, DashStyleDot, DashCapFlat},
+                       {"2.5 px dash-dot-dot, flat", 2.5f, LineJoinRound, LineCapFlat, DashStyleDashDotDot, DashCapFlat},
+                       // The open polylines' ends square, their dashes' ends flat: those
+                       // are left to the outline, the closed figures' dashes are not.
+                       {"1 px dotted, square ends", 1, LineJoinRound, LineCapSquare, DashStyleDot, DashCapFlat}};
   for (const Case& c : thin)
     for (const ARGB colour : {0xFF204080u, 0xA0C03010u})
       for (const ARGB ground : {kWhite, 0xFF101010u}) {
-        Pen pen(Color(colour), c.width);
-        pen.SetLineJoin(c.join);
-        pen.SetLineCap(c.cap, c.cap, DashCapFlat);
+        const std::unique_ptr<Pen> made = pen_of(c, colour);
+        const Pen& pen = *made;
         const std::vector<int> outline = draw(false, pen, ground), ours = draw(true, pen, ground);
         int worst = 0;
         std::size_t inked = 0, differing = 0;
         for (std::size_t i = 0; i < ours.size(); ++i) {
           worst = std::max(worst, std::abs(ours[i] - outline[i]));
           if (i % 3 == 0) {
-            const int g0 = int(ground >> 16 & 0xFF);
-            inked += outline[i] != g0 || outline[i + 1] != int(ground >> 8 & 0xFF) || ours[i] != g0;
+            // Inked by either picture, in any channel.
+            bool ink = false;
+            for (std::size_t k = 0; k < 3; ++k) {
+              const int g = int(ground >> (16 - 8 * k) & 0xFF);
+              ink |= outline[i + k] != g || ours[i + k] != g;
+            }
+            inked += ink;
             differing += ours[i] != outline[i] || ours[i + 1] != outline[i + 1] || ours[i + 2] != outline[i + 2];
           }
         }
@@ -1206,18 +1231,14 @@ TEST(Stroke, ThinPenOffTheOutlineLooksAsItsOutline) {
       }
   const Case left_out[] = {{"4 px round", 4, LineJoinRound, LineCapRound},
                            {"2 px mitred", 2, LineJoinMiter, LineCapRound},
-                           {"2 px triangle caps", 2, LineJoinRound, LineCapTriangle}};
+                           {"2 px triangle caps", 2, LineJoinRound, LineCapTriangle},
+                           {"2 px dashed, bevelled", 2, LineJoinBevel, LineCapRound, DashStyleDash, DashCapRound},
+                           {"2 px dashed, triangle dashes", 2, LineJoinRound, LineCapRound, DashStyleDash,
+                            DashCapTriangle}};
   for (const Case& c : left_out) {
-    Pen pen(Color(0xFF204080u), c.width);
-    pen.SetLineJoin(c.join);
-    pen.SetLineCap(c.cap, c.cap, DashCapFlat);
-    EXPECT_EQ(draw(false, pen, kWhite), draw(true, pen, kWhite)) << c.what;
+    const std::unique_ptr<Pen> pen = pen_of(c, 0xFF204080u);
+    EXPECT_EQ(draw(false, *pen, kWhite), draw(true, *pen, kWhite)) << c.what;
   }
-  Pen dashed(Color(0xFF204080u), 2);
-  dashed.SetLineJoin(LineJoinRound);
-  dashed.SetLineCap(LineCapRound, LineCapRound, DashCapRound);
-  dashed.SetDashStyle(DashStyleDash);
-  EXPECT_EQ(draw(false, dashed, kWhite), draw(true, dashed, kWhite)) << "dashed";
 }
 
 // Figures whose points lie within cairo's step of each other (a shape far
