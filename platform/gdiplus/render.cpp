@@ -1963,7 +1963,9 @@ bool stroke_thin(GraphicsData& g, const PathData& path, const PenData& pen, cons
   const double reach = w / 2 * (pen.start_cap == LineCapSquare ? 1.5 : 1.0) + 0.5;
   box = Box{box.x0 - reach, box.y0 - reach, box.x1 + reach, box.y1 + reach};
   const ARGB colour = brush.color;
-  Figures* figs = own_levels_scan && pen.join == LineJoinRound ? &flatten_thin_line(dp) : nullptr;
+  // A dashed line's figures are its dashes, cut below: its whole path is
+  // not flattened for nothing.
+  Figures* figs = !dashed && own_levels_scan && pen.join == LineJoinRound ? &flatten_thin_line(dp) : nullptr;
   LineCap cap = pen.start_cap;
   if (dashed) {
     thread_local Figures dashes;

@@ -10,6 +10,7 @@
 // pieces mapped back with the pen's linear part and the world -> device map.
 
 #include <algorithm>  // reverse, clamp
+#include <array>      // a dot's one point
 #include <cmath>      // hypot, acos, ceil, fmod
 #include <cstring>    // memcpy
 #include <string>
@@ -633,7 +634,9 @@ class Stroker {
     // A large figure's lists give their memory back.
     constexpr std::size_t kLarge = std::size_t(1) << 16;
     if (q.capacity() > kLarge) std::vector<Pt>().swap(q);
-    for (std::size_t k = 0; k < count; ++k)
+    // (The dash past `count` holds the first dash's points when the dash
+    // through a closed figure's start was made one.)
+    for (std::size_t k = 0; k < std::min(count + 1, list.size()); ++k)
       if (list[k].pts.capacity() > kLarge) std::vector<Pt>().swap(list[k].pts);
   }
 
@@ -829,7 +832,10 @@ bool thin_dashes(const PathData& path, const PenData& pen, const Affine& to_devi
   figs.clear();
   if (lines_only(path)) {
     for (std::size_t i = 0; i < path.pts.size(); ++i) {
-      if ((path.types[i] & PathPointTypePathTypeMask) == PathPointTypeStart || figs.empty()) figs.push_back(Figure{});
+      // A figure ends where the next starts and where it is closed, as the
+      // stroker reads it.
+      if ((path.types[i] & PathPointTypePathTypeMask) == PathPointTypeStart || figs.empty() || figs.back().closed)
+        figs.push_back(Figure{});
       figs.back().pts.push_back(pen_inv.apply(Pt{path.pts[i].X, path.pts[i].Y}));
       if (path.types[i] & PathPointTypeCloseSubpath) figs.back().closed = true;
     }
@@ -839,8 +845,10 @@ bool thin_dashes(const PathData& path, const PenData& pen, const Affine& to_devi
   const std::vector<double> pattern = dash_lengths(pen);
   thread_local std::vector<Dash> list;
   thread_local std::vector<Pt> q;
+  // The dashes a large figure left in `out` give their memory back.
+  for (Figure& f : out) give_back_if_large(f.pts);
   std::size_t used = 0;
-  auto emit = [&](const std::vector<Pt>& pts, bool closed) {
+  auto emit = [&](const auto& pts, bool closed) {
     if (used == out.size()) out.emplace_back();
     Figure& f = out[used++];
     f.pts.clear();
@@ -854,42 +862,51 @@ bool thin_dashes(const PathData& path, const PenData& pen, const Affine& to_devi
     if (!have_cap) cap = c, have_cap = true;
     return c == cap;
   };
-  for (Figure& f : figs) {
-    // Repeated points make no segment and no direction.
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < f.pts.size(); ++i)
-      if (kept == 0 || apart(f.pts[i], f.pts[kept - 1])) f.pts[kept++] = f.pts[i];
-    f.pts.resize(kept);
-    if (f.closed && f.pts.size() > 1 && !apart(f.pts.front(), f.pts.back())) f.pts.pop_back();
-    if (f.pts.size() < 2) return false;  // the pen's dot: the outline's
-    std::size_t count = 0;
-    switch (dashes_along(f.pts, f.closed, pattern, 2 * h, pen.dash_offset, list, count)) {
-      case Dashing::nothing: continue;
-      case Dashing::plain:
-        if (!f.closed && !(take(pen.start_cap) && take(pen.end_cap))) return false;
-        emit(f.pts, f.closed);
-        continue;
-      case Dashing::dashed: break;
-    }
-    for (std::size_t k = 0; k < count; ++k) {
-      LineCap start, end;
-      Pt mid, dir;
-      const bool ready = dash_ready(list[k], f.closed, pen, h, q, start, end, mid, dir);
-      if (start != end || !take(start)) return false;
-      if (ready) {
-        emit(q, false);
-      } else if (start == LineCapRound) {
-        emit(std::vector<Pt>{mid}, false);  // a dot: the pen's disc
-      } else if (start == LineCapSquare) {
-        return false;  // a square of the pen with no length to give it its way
+  // The figures' points, kept by the thread, are given back after a large
+  // path whichever way the cutting ends.
+  auto cut = [&]() {
+    for (Figure& f : figs) {
+      // Repeated points make no segment and no direction.
+      std::size_t kept = 0;
+      for (std::size_t i = 0; i < f.pts.size(); ++i)
+        if (kept == 0 || apart(f.pts[i], f.pts[kept - 1])) f.pts[kept++] = f.pts[i];
+      f.pts.resize(kept);
+      if (f.closed && f.pts.size() > 1 && !apart(f.pts.front(), f.pts.back())) f.pts.pop_back();
+      if (f.pts.size() < 2) return false;  // the pen's dot: the outline's
+      std::size_t count = 0;
+      switch (dashes_along(f.pts, f.closed, pattern, 2 * h, pen.dash_offset, list, count)) {
+        case Dashing::nothing: continue;
+        case Dashing::plain:
+          if (!f.closed && !(take(pen.start_cap) && take(pen.end_cap))) return false;
+          emit(f.pts, f.closed);
+          continue;
+        case Dashing::dashed: break;
       }
-      // A dash of no length between flat caps inks nothing.
+      for (std::size_t k = 0; k < count; ++k) {
+        LineCap start, end;
+        Pt mid, dir;
+        const bool ready = dash_ready(list[k], f.closed, pen, h, q, start, end, mid, dir);
+        if (start != end || !take(start)) return false;
+        if (ready) {
+          emit(q, false);
+        } else if (start == LineCapRound) {
+          emit(std::array<Pt, 1>{mid}, false);  // a dot: the pen's disc
+        } else if (start == LineCapSquare) {
+          return false;  // a square of the pen with no length to give it its way
+        }
+        // A dash of no length between flat caps inks nothing.
+      }
+      // A large figure's lists give their memory back.
+      give_back_if_large(q);
+      for (std::size_t k = 0; k < std::min(count + 1, list.size()); ++k) give_back_if_large(list[k].pts);
     }
-  }
-  out.resize(used);
-  constexpr std::size_t kLarge = std::size_t(1) << 16;
-  if (figs.capacity() > kLarge) Figures().swap(figs);
-  return true;
+    out.resize(used);
+    return true;
+  };
+  const bool ok = cut();
+  for (Figure& f : figs) give_back_if_large(f.pts);
+  if (figs.capacity() > (std::size_t(1) << 16)) Figures().swap(figs);
+  return ok;
 }
 
 void stroke_figures(const Figures& world_figs, const PenData& pen, const Affine& to_device, const StrokeOptions& opt,

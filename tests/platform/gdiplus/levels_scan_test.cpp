@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>    // abs
 #include <memory>     // unique_ptr
+#include <utility>    // pair
 #include <vector>
 
 using namespace gp_test;
@@ -340,6 +341,44 @@ TEST(LevelsScan, AThinLineCoversPixelsByTheirDistanceToIt) {
       EXPECT_EQ(bands.levels, p.levels) << "bands of " << band;
     }
   }
+}
+
+// Near a thin line's flat ends: a piece shorter than a pixel between flat
+// or square ends covers each pixel by the length of it within those ends,
+// and where an end piece is shorter than the pen's reach, the round join
+// just past it still inks its disc behind the flat end, at both ends.
+TEST(LevelsScan, ShortEndPiecesKeepTheirLengthAndTheJoinsDisc) {
+  auto open_line = [](std::vector<Pt> pts) {
+    DevPath p;
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+      p.pts.push_back(pts[i]);
+      p.ops.push_back(i == 0 ? 'M' : 'L');
+    }
+    return p;
+  };
+  struct Short {
+    double x0, x1;
+    Gdiplus::LineCap cap;
+    std::vector<std::pair<int, double>> shares;  // pixel column, share of it inked
+  };
+  const Short pieces[] = {{10.2, 10.6, Gdiplus::LineCapFlat, {{9, 0}, {10, 0.4}, {11, 0}}},
+                          {10.7, 11.2, Gdiplus::LineCapFlat, {{9, 0}, {10, 0.3}, {11, 0.2}, {12, 0}}},
+                          {10.2, 10.6, Gdiplus::LineCapSquare, {{8, 0}, {9, 0.3}, {10, 1}, {11, 0.1}, {12, 0}}}};
+  for (const Short& s : pieces) {
+    Picture p(30, 20);
+    Gdiplus::detail::scan_thin_line_levels(open_line({{s.x0, 10.5}, {s.x1, 10.5}}), 1, s.cap, p.all());
+    for (const auto& [x, share] : s.shares) EXPECT_NEAR(p.at(x, 10), share * 255, 1) << s.x0 << " " << x;
+  }
+  // A 3-pixel pen (reach 2), flat ends, half-pixel end pieces beside the
+  // joins at (10.5, 10.5) and (26.5, 22.5), turning by 37 degrees: the
+  // pixels centred a pixel back and aside of each join are within its
+  // disc, behind the end and beyond the long piece's reach.
+  Picture p(40, 40);
+  Gdiplus::detail::scan_thin_line_levels(open_line({{10, 10.5}, {10.5, 10.5}, {26.5, 22.5}, {27, 22.5}}), 3,
+                                         Gdiplus::LineCapFlat, p.all());
+  const double disc = (2 - std::sqrt(2.0)) * 255;
+  EXPECT_NEAR(p.at(9, 9), disc, 1);
+  EXPECT_NEAR(p.at(27, 23), disc, 1);
 }
 
 // A see-through fill goes through the renderer's own scan; beside cairo's

@@ -1241,6 +1241,109 @@ TEST(Stroke, ThinPenOffTheOutlineLooksAsItsOutline) {
   }
 }
 
+// A thin dashed pen's dashes for the line's scan are the stroker's, in
+// device pixels: their length counts the pen's width after it is widened
+// to a pixel, the dash through a closed figure's start is one dash round
+// its corner, a figure ends where the next begins or where it was closed;
+// ends the scan cannot draw with one cap leave the pen to the outline.
+TEST(Stroke, ThinDashesAreTheStrokersDashesInDevicePixels) {
+  using Gdiplus::detail::Figures;
+  using Gdiplus::detail::PathData;
+  using Gdiplus::detail::PenData;
+  using Gdiplus::detail::Pt;
+  struct Case {
+    const char* what;
+    float width;
+    double scale;  // device pixels a unit
+    float offset;
+    bool square;  // the closed 10 by 10 square, else the line from (0, 0) to (20, 0)
+    std::vector<std::vector<Pt>> dashes;  // in device pixels
+  };
+  auto line_dashes = [](double dash, double period, double end) {
+    std::vector<std::vector<Pt>> d;
+    for (double x = 0; x < end; x += period) d.push_back({{x, 0}, {std::min(x + dash, end), 0}});
+    return d;
+  };
+  const Case cases[] = {
+      {"a pixel's pen", 1, 1, 0, false, line_dashes(3, 4, 20)},
+      {"half a pixel, widened to one", 0.5f, 1, 0, false, line_dashes(3, 4, 20)},
+      {"a unit's pen two pixels across", 1, 2, 0, false, line_dashes(6, 8, 40)},
+      {"a quarter unit, half a pixel, widened", 0.25f, 2, 0, false, line_dashes(3, 4, 40)},
+      {"the square, the dash through its start made one", 1, 1, 2, true,
+       {{{0, 2}, {0, 0}, {1, 0}}, {{2, 0}, {5, 0}}, {{6, 0}, {9, 0}}, {{10, 0}, {10, 3}}, {{10, 4}, {10, 7}},
+        {{10, 8}, {10, 10}, {9, 10}}, {{8, 10}, {5, 10}}, {{4, 10}, {1, 10}}, {{0, 10}, {0, 7}}, {{0, 6}, {0, 3}}}},
+  };
+  for (const Case& c : cases) {
+    PathData path;
+    if (c.square) {
+      path.start_at(PointF(0, 0));
+      for (const PointF p : {PointF(10, 0), PointF(10, 10), PointF(0, 10)}) path.line_to(p);
+      path.close();
+    } else {
+      path.start_at(PointF(0, 0));
+      path.line_to(PointF(20, 0));
+    }
+    PenData pen;
+    pen.width = c.width;
+    pen.join = LineJoinRound;
+    pen.dash_style = DashStyleDash;
+    pen.dash_offset = c.offset;
+    const Gdiplus::detail::Affine to_device{c.scale, 0, 0, c.scale, 0, 0};
+    Figures out;
+    LineCap cap = LineCapRound;
+    ASSERT_TRUE(Gdiplus::detail::thin_dashes(path, pen, to_device, out, cap)) << c.what;
+    EXPECT_EQ(cap, LineCapFlat) << c.what;
+    ASSERT_EQ(out.size(), c.dashes.size()) << c.what;
+    for (std::size_t k = 0; k < out.size(); ++k) {
+      EXPECT_FALSE(out[k].closed) << c.what << " dash " << k;
+      ASSERT_EQ(out[k].pts.size(), c.dashes[k].size()) << c.what << " dash " << k;
+      for (std::size_t i = 0; i < out[k].pts.size(); ++i) {
+        EXPECT_NEAR(out[k].pts[i].x, c.dashes[k][i].x, 1e-9) << c.what << " dash " << k;
+        EXPECT_NEAR(out[k].pts[i].y, c.dashes[k][i].y, 1e-9) << c.what << " dash " << k;
+      }
+    }
+  }
+  {
+    // Lines after a closed figure, with no start of their own: an open
+    // figure of their own, as the stroker makes it.
+    PathData path;
+    path.pts = {PointF(0, 0), PointF(10, 0), PointF(10, 10), PointF(20, 0), PointF(40, 0)};
+    path.types = {PathPointTypeStart, PathPointTypeLine, BYTE(PathPointTypeLine | PathPointTypeCloseSubpath),
+                  PathPointTypeLine, PathPointTypeLine};
+    PenData pen;
+    pen.join = LineJoinRound;
+    pen.dash_style = DashStyleDash;
+    Figures out;
+    LineCap cap = LineCapRound;
+    ASSERT_TRUE(Gdiplus::detail::thin_dashes(path, pen, Gdiplus::detail::Affine{}, out, cap));
+    ASSERT_FALSE(out.empty());
+    const Pt last = out.back().pts.back();
+    EXPECT_NEAR(last.x, 39, 1e-9);  // the dash from 36 to 39 along the open line, not round a closing side
+    EXPECT_NEAR(last.y, 0, 1e-9);
+  }
+  struct Refused {
+    const char* what;
+    LineCap line_cap;
+    DashCap dash_cap;
+    DashStyle style;
+  };
+  for (const Refused& r : {Refused{"triangle dash ends", LineCapFlat, DashCapTriangle, DashStyleDash},
+                           Refused{"round dash ends, flat line ends", LineCapFlat, DashCapRound, DashStyleDash},
+                           Refused{"square line ends, flat dot ends", LineCapSquare, DashCapFlat, DashStyleDot}}) {
+    PathData path;
+    path.start_at(PointF(0, 0));
+    path.line_to(PointF(20, 0));
+    PenData pen;
+    pen.join = LineJoinRound;
+    pen.start_cap = pen.end_cap = r.line_cap;
+    pen.dash_cap = r.dash_cap;
+    pen.dash_style = r.style;
+    Figures out;
+    LineCap cap = LineCapRound;
+    EXPECT_FALSE(Gdiplus::detail::thin_dashes(path, pen, Gdiplus::detail::Affine{}, out, cap)) << r.what;
+  }
+}
+
 // Figures whose points lie within cairo's step of each other (a shape far
 // smaller than a pixel, as a page zoomed far out gives): cairo's stroker
 // sees no segment there and draws nothing for flat or square caps and for
