@@ -885,8 +885,16 @@ bool thin_dashes(const PathData& path, const PenData& pen, const Affine& to_devi
       for (std::size_t k = 0; k < count; ++k) {
         LineCap start, end;
         Pt mid, dir;
-        const bool ready = dash_ready(list[k], f.closed, pen, h, q, start, end, mid, dir);
+        bool ready = dash_ready(list[k], f.closed, pen, h, q, start, end, mid, dir);
         if (start != end || !take(start)) return false;
+        // A round-capped dash a hair longer than its caps (a dot whose
+        // length the pattern's sums left a rounding over) is the dot it
+        // looks: the scan gives a dot its disc's area, a line's ends more.
+        double left = 0;
+        for (std::size_t j = 0; ready && start == LineCapRound && j + 1 < q.size(); ++j) left += length(sub(q[j + 1], q[j]));
+        if (ready && start == LineCapRound && left * total.max_scale() < 1e-3) {
+          mid = q[q.size() / 2], ready = false;
+        }
         if (ready) {
           emit(q, false);
         } else if (start == LineCapRound) {

@@ -1344,6 +1344,37 @@ TEST(Stroke, ThinDashesAreTheStrokersDashesInDevicePixels) {
   }
 }
 
+// A dot of a round-capped dotted pen drawn from the scan carries its
+// disc's ink: at a pen of one pixel a dot is all edge, and the line's
+// distance rule gave it a third more than its area. (The outline's dot is
+// an octagon, a tenth lighter.) Along a straight line of length L a dotted
+// pen of width w has a dot every 2w, ceil(L / 2w) of them.
+TEST(Stroke, ThinDotsCarryTheirDiscsInk) {
+  constexpr int kW = 240, kH = 160;
+  struct Line {
+    float x0, y0, x1, y1;
+  };
+  for (const Line l : {Line{10.3f, 20.6f, 230.1f, 20.6f}, Line{10.2f, 10.9f, 200.7f, 150.4f}})
+    for (const float width : {0.7f, 1.0f, 1.5f, 2.0f, 3.0f}) {
+      auto bmp = std::make_unique<Bitmap>(kW, kH, PixelFormat32bppPARGB);
+      Graphics g(bmp.get());
+      g.Clear(Color(kWhite));
+      g.SetSmoothingMode(SmoothingModeAntiAlias);
+      Pen pen(Color(0xFF000000u), width);
+      pen.SetLineJoin(LineJoinRound);
+      pen.SetLineCap(LineCapRound, LineCapRound, DashCapRound);
+      pen.SetDashStyle(DashStyleDot);
+      g.DrawLine(&pen, l.x0, l.y0, l.x1, l.y1);
+      g.Flush();
+      double ink = 0;
+      for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) ink += (255 - int(at(*bmp, x, y) >> 8 & 0xFF)) / 255.0;
+      const double w = std::max(1.0f, width), length = std::hypot(l.x1 - l.x0, l.y1 - l.y0);
+      const double dots = std::ceil(length / (2 * w)), disc = M_PI * w * w / 4;
+      EXPECT_NEAR(ink / (dots * disc), 1.0, 0.03) << "pen " << width << ", line to " << l.x1 << "," << l.y1;
+    }
+}
+
 // Figures whose points lie within cairo's step of each other (a shape far
 // smaller than a pixel, as a page zoomed far out gives): cairo's stroker
 // sees no segment there and draws nothing for flat or square caps and for
