@@ -759,36 +759,12 @@ void piece_levels(Pt a, double tx, double ty, double len, double u_lo, double u_
   }
 }
 
-// The levels of the pen's round join at p where the line turns back by more
-// than a right angle: r − the distance to p.
-void disc_levels(Pt p, double r, const LevelsTarget& target) {
+// Each pixel of the target whose centre lies within `reach` of p, with its
+// centre's offset from p: `each(level, dx, dy)`; the stretches of the rows
+// it walks are marked.
+template <class Each>
+void disc_pixels(Pt p, double reach, const LevelsTarget& target, Each each) {
   const LevelsTarget t = target;
-  const int y_first = int(std::max<long>(t.oy, ceil_of(p.y - r - 0.5)));
-  const int y_last = int(std::min<long>(t.oy + t.rows - 1, floor_of(p.y + r - 0.5)));
-  for (int y = y_first; y <= y_last; ++y) {
-    const double dy = y + 0.5 - p.y, half = std::sqrt(std::max(0.0, r * r - dy * dy));
-    const long x0 = std::max<long>(t.ox, ceil_of(p.x - half - 0.5));
-    const long x1 = std::min<long>(t.ox + t.w - 1, floor_of(p.x + half - 0.5));
-    if (x0 > x1) continue;
-    mark_chunks(t, y, x0, x1);
-    std::uint8_t* row = t.data + std::ptrdiff_t(y - t.oy) * t.stride - t.ox;
-    for (long x = x0; x <= x1; ++x) {
-      if (row[x] == 255) continue;
-      const double dx = double(x) + 0.5 - p.x;
-      raise_level(row[x], r - std::sqrt(dx * dx + dy * dy));
-    }
-  }
-}
-
-// The levels of a dot of round caps at p, a disc of radius h (a dotted
-// line's): each pixel takes the area the disc shares with a disc of the
-// pixel's area about its centre. The line's distance rule (r − the
-// distance) inks a disc this small a third more than its area at a pen of
-// one pixel, where a dot is all edge; this spreads the dot's area over
-// the pixels as the disc lies.
-void dot_levels(Pt p, double h, const LevelsTarget& target) {
-  const LevelsTarget t = target;
-  const double rho2 = 1 / M_PI, rho = std::sqrt(rho2), reach = h + rho;
   const int y_first = int(std::max<long>(t.oy, ceil_of(p.y - reach - 0.5)));
   const int y_last = int(std::min<long>(t.oy + t.rows - 1, floor_of(p.y + reach - 0.5)));
   for (int y = y_first; y <= y_last; ++y) {
@@ -798,24 +774,42 @@ void dot_levels(Pt p, double h, const LevelsTarget& target) {
     if (x0 > x1) continue;
     mark_chunks(t, y, x0, x1);
     std::uint8_t* row = t.data + std::ptrdiff_t(y - t.oy) * t.stride - t.ox;
-    for (long x = x0; x <= x1; ++x) {
-      const double dx = double(x) + 0.5 - p.x, d2 = dx * dx + dy * dy, d = std::sqrt(d2);
-      double area;
-      if (d >= reach) {
-        continue;
-      } else if (d <= std::fabs(h - rho)) {
-        const double small = std::min(h, rho);
-        area = M_PI * small * small;
-      } else {
-        // The lens two circles of radii h and rho make, their centres d apart.
-        const double a = std::acos(std::clamp((d2 + h * h - rho2) / (2 * d * h), -1.0, 1.0));
-        const double b = std::acos(std::clamp((d2 + rho2 - h * h) / (2 * d * rho), -1.0, 1.0));
-        const double k = (-d + h + rho) * (d + h - rho) * (d - h + rho) * (d + h + rho);
-        area = h * h * a + rho2 * b - 0.5 * std::sqrt(std::max(0.0, k));
-      }
-      raise_level(row[x], area);  // the pixel's area is 1
-    }
+    for (long x = x0; x <= x1; ++x) each(row[x], double(x) + 0.5 - p.x, dy);
   }
+}
+
+// The levels of the pen's round join at p where the line turns back by more
+// than a right angle: r − the distance to p.
+void disc_levels(Pt p, double r, const LevelsTarget& target) {
+  disc_pixels(p, r, target, [r](std::uint8_t& level, double dx, double dy) {
+    if (level != 255) raise_level(level, r - std::sqrt(dx * dx + dy * dy));
+  });
+}
+
+// The levels of a dot of round caps at p, a disc of radius h (a dotted
+// line's): each pixel takes the area the disc shares with a disc of the
+// pixel's area about its centre. The line's distance rule (r − the
+// distance) inks a disc this small a third more than its area at a pen of
+// one pixel, where a dot is all edge; this spreads the dot's area over
+// the pixels as the disc lies.
+void dot_levels(Pt p, double h, const LevelsTarget& target) {
+  const double rho2 = 1 / M_PI, rho = std::sqrt(rho2), reach = h + rho;
+  disc_pixels(p, reach, target, [&](std::uint8_t& level, double dx, double dy) {
+    const double d2 = dx * dx + dy * dy, d = std::sqrt(d2);
+    if (d >= reach) return;
+    double area;
+    if (d <= std::fabs(h - rho)) {
+      const double small = std::min(h, rho);
+      area = M_PI * small * small;
+    } else {
+      // The lens two circles of radii h and rho make, their centres d apart.
+      const double a = std::acos(std::clamp((d2 + h * h - rho2) / (2 * d * h), -1.0, 1.0));
+      const double b = std::acos(std::clamp((d2 + rho2 - h * h) / (2 * d * rho), -1.0, 1.0));
+      const double k = (-d + h + rho) * (d + h - rho) * (d - h + rho) * (d + h + rho);
+      area = h * h * a + rho2 * b - 0.5 * std::sqrt(std::max(0.0, k));
+    }
+    raise_level(level, area);  // the pixel's area is 1
+  });
 }
 
 struct Piece {

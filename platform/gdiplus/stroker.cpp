@@ -818,6 +818,34 @@ bool lines_only(const PathData& path) {
   return true;
 }
 
+// The path's figures in the pen's space as the stroker reads them,
+// `each(points, closed)` for each (the points are the thread's, worked on
+// in place): curves flattened, polygons and polylines taken point by point
+// as they are read, a figure ending where the next starts and where it is
+// closed.
+template <class Each>
+void pen_figures(const PathData& path, const Affine& pen_inv, const Affine& total, const StrokeOptions& opt, Each each) {
+  if (!lines_only(path)) {
+    Figures figs;
+    flatten(path, pen_inv, opt.tolerance / std::max(total.max_scale(), 1e-12), figs);
+    for (Figure& f : figs) each(f.pts, f.closed);
+    return;
+  }
+  std::vector<Pt>& pts = thread_figure();
+  pts.clear();
+  auto figure_done = [&](bool closed) {
+    if (!pts.empty()) each(pts, closed);
+    pts.clear();
+  };
+  for (std::size_t i = 0; i < path.pts.size(); ++i) {
+    if ((path.types[i] & PathPointTypePathTypeMask) == PathPointTypeStart) figure_done(false);
+    pts.push_back(pen_inv.apply(Pt{path.pts[i].X, path.pts[i].Y}));
+    if (path.types[i] & PathPointTypeCloseSubpath) figure_done(true);
+  }
+  figure_done(false);
+  give_back_if_large(pts);
+}
+
 }  // namespace
 
 bool thin_dashes(const PathData& path, const PenData& pen, const Affine& to_device, Figures& out, LineCap& cap) {
@@ -830,18 +858,8 @@ bool thin_dashes(const PathData& path, const PenData& pen, const Affine& to_devi
   const StrokeOptions opt;
   thread_local Figures figs;
   figs.clear();
-  if (lines_only(path)) {
-    for (std::size_t i = 0; i < path.pts.size(); ++i) {
-      // A figure ends where the next starts and where it is closed, as the
-      // stroker reads it.
-      if ((path.types[i] & PathPointTypePathTypeMask) == PathPointTypeStart || figs.empty() || figs.back().closed)
-        figs.push_back(Figure{});
-      figs.back().pts.push_back(pen_inv.apply(Pt{path.pts[i].X, path.pts[i].Y}));
-      if (path.types[i] & PathPointTypeCloseSubpath) figs.back().closed = true;
-    }
-  } else {
-    flatten(path, pen_inv, opt.tolerance / std::max(total.max_scale(), 1e-12), figs);
-  }
+  pen_figures(path, pen_inv, total, opt,
+              [&](const std::vector<Pt>& pts, bool closed) { figs.push_back(Figure{pts, closed}); });
   const std::vector<double> pattern = dash_lengths(pen);
   thread_local std::vector<Dash> list;
   thread_local std::vector<Pt> q;
@@ -952,28 +970,9 @@ void stroke_path(const PathData& path, const PenData& pen, const Affine& to_devi
   double half = 0;
   if (!prepare(pen, to_device, opt, pen_inv, total, half)) return;
   Stroker s(pen, total, half, opt.tolerance, opt, out, bounds);
-  if (!lines_only(path)) {
-    Figures figs;
-    flatten(path, pen_inv, opt.tolerance / std::max(total.max_scale(), 1e-12), figs);
-    for (Figure& f : figs) s.figure(f.pts, f.closed);
-    return;
-  }
-  // Polygons and polylines: each figure is taken into pen space and stroked
-  // as it is read, the figures that flatten would make, in one list the
-  // thread keeps.
-  std::vector<Pt>& pts = thread_figure();
-  pts.clear();
-  auto figure_done = [&](bool closed) {
-    if (!pts.empty()) s.figure(pts, closed);
-    pts.clear();
-  };
-  for (std::size_t i = 0; i < path.pts.size(); ++i) {
-    if ((path.types[i] & PathPointTypePathTypeMask) == PathPointTypeStart) figure_done(false);
-    pts.push_back(pen_inv.apply(Pt{path.pts[i].X, path.pts[i].Y}));
-    if (path.types[i] & PathPointTypeCloseSubpath) figure_done(true);
-  }
-  figure_done(false);
-  give_back_if_large(pts);
+  // Polygons and polylines are stroked figure by figure as they are read,
+  // in one list the thread keeps.
+  pen_figures(path, pen_inv, total, opt, [&](std::vector<Pt>& pts, bool closed) { s.figure(pts, closed); });
 }
 
 void stroke_path(const PathData& path, const PenData& pen, const Affine& to_device, const StrokeOptions& opt,
